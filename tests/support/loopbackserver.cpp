@@ -1,0 +1,38 @@
+#include "loopbackserver.h"
+
+#include <stdexcept>
+
+LoopbackServer::LoopbackServer()
+{
+    m_server.set_logger([this](const httplib::Request &request, const httplib::Response &) {
+        std::lock_guard lock(m_mutex);
+        m_targets.append(QString::fromStdString(request.target));
+    });
+}
+
+LoopbackServer::~LoopbackServer()
+{
+    m_server.stop();
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void LoopbackServer::start()
+{
+    // bind_to_any_port() already listens, so connections queue until the thread accepts them.
+    m_port = m_server.bind_to_any_port("127.0.0.1");
+    if (m_port <= 0)
+        throw std::runtime_error("cannot bind a loopback port");
+    m_thread = std::thread([this] { m_server.listen_after_bind(); });
+}
+
+QString LoopbackServer::baseAddress() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+}
+
+QStringList LoopbackServer::requestTargets() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_targets;
+}

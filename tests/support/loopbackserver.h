@@ -1,0 +1,35 @@
+// An HTTP server on 127.0.0.1 and a free port, run on its own thread for one test.
+#pragma once
+
+#include <httplib.h>
+
+#include <QString>
+#include <QStringList>
+
+#include <mutex>
+#include <thread>
+
+class LoopbackServer final
+{
+public:
+    LoopbackServer();
+    ~LoopbackServer();
+    Q_DISABLE_COPY_MOVE(LoopbackServer)
+
+    // Register handlers on server() first, then start().
+    httplib::Server &server() { return m_server; }
+    void start();
+
+    int port() const { return m_port; }
+    QString baseAddress() const; // "http://127.0.0.1:PORT"
+
+    // Every request target ("/path?query", as sent) in order of arrival.
+    QStringList requestTargets() const;
+
+private:
+    httplib::Server m_server;
+    std::thread m_thread;
+    int m_port = 0;
+    mutable std::mutex m_mutex;
+    QStringList m_targets;
+};

@@ -1,0 +1,59 @@
+#include "guardedrequest.h"
+
+#include <QNetworkReply>
+
+QNetworkRequest guardedRequest(const QUrl &url, std::chrono::milliseconds timeout)
+{
+    QNetworkRequest request(url);
+    // NoLessSafe allows http->http, http->https and https->https only: no other scheme, no downgrade.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setMaximumRedirectsAllowed(maximumRedirects);
+    request.setTransferTimeout(timeout);
+    // A transparently decompressed body would not match the Content-Length the server sent.
+    request.setRawHeader("Accept-Encoding", "identity");
+    return request;
+}
+
+static QString describeNetworkError(const QNetworkReply &reply)
+{
+    switch (reply.error()) {
+    case QNetworkReply::ConnectionRefusedError:
+        return QStringLiteral("Connection refused");
+    case QNetworkReply::RemoteHostClosedError:
+        return QStringLiteral("The server closed the connection");
+    case QNetworkReply::HostNotFoundError:
+        return QStringLiteral("Host not found: %1").arg(reply.url().host());
+    case QNetworkReply::TooManyRedirectsError:
+        return QStringLiteral("Too many redirections (more than %1)").arg(maximumRedirects);
+    case QNetworkReply::InsecureRedirectError:
+        return QStringLiteral("Refused an unsafe redirection to %1").arg(reply.url().toDisplayString());
+    case QNetworkReply::ProtocolUnknownError:
+        return QStringLiteral("Unsupported address: %1").arg(reply.url().toDisplayString());
+    default:
+        return reply.errorString();
+    }
+}
+
+QString describeFailure(const QNetworkReply &reply, std::chrono::milliseconds timeout, bool timedOut)
+{
+    if (timedOut) {
+        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(timeout).count();
+        if (seconds > 0)
+            return QStringLiteral("Timed out after %1 s").arg(seconds);
+        return QStringLiteral("Timed out after %1 ms").arg(timeout.count());
+    }
+    const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (status.isValid()) {
+        const int code = status.toInt();
+        if (code >= 200 && code <= 299 && reply.error() == QNetworkReply::NoError)
+            return {};
+        if (code < 200 || code > 299) {
+            const QString reason = reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
+            return reason.isEmpty() ? QStringLiteral("HTTP %1").arg(code)
+                                    : QStringLiteral("HTTP %1 %2").arg(code).arg(reason);
+        }
+    }
+    if (reply.error() == QNetworkReply::NoError)
+        return QStringLiteral("No HTTP response from %1").arg(reply.url().toDisplayString());
+    return describeNetworkError(reply);
+}

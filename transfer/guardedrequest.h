@@ -1,0 +1,20 @@
+// The rules every HTTP request of ours follows, and the text a person reads when one fails.
+#pragma once
+
+#include <QNetworkRequest>
+#include <QString>
+
+#include <chrono>
+
+class QNetworkReply;
+
+inline constexpr std::chrono::milliseconds defaultTransferTimeout{60'000};
+inline constexpr int maximumRedirects = 20;
+
+// A GET request that follows at most 20 redirections, only between http and https and never
+// from https down to http, and gives up after `timeout` without any progress.
+QNetworkRequest guardedRequest(const QUrl &url, std::chrono::milliseconds timeout);
+
+// Why a finished reply is not a usable document: empty when it succeeded with a 2xx status.
+// Examples: "HTTP 404 Not Found", "Connection refused", "Timed out after 60 s".
+QString describeFailure(const QNetworkReply &reply, std::chrono::milliseconds timeout, bool timedOut);

@@ -1,0 +1,63 @@
+// The transfer control: one HTTP GET at a time, its body spooled to a file as it arrives and
+// read back in chunks once the whole response is in.
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <chrono>
+#include <memory>
+
+class QNetworkAccessManager;
+
+class Inet final : public QObject
+{
+    Q_OBJECT
+public:
+    // Values of StateChanged that callers act upon.
+    static constexpr short icError = 11;            // the request failed; see errorDescription()
+    static constexpr short icResponseCompleted = 12; // the whole body has arrived
+
+    explicit Inet(QObject *parent = nullptr);
+    ~Inet() override;
+    Q_DISABLE_COPY_MOVE(Inet)
+
+    void setURL(const QString &url);
+    QString URL() const;
+
+    // "Get" starts a GET of URL() and returns at once; false when refused (a request is running,
+    // or the address is not http/https). "QUIT" stops any request, closes the connection and
+    // removes the spool file. Operation names are compared without case.
+    bool Execute(const QString &operation);
+
+    // After icResponseCompleted: a response header (name compared without case), empty when absent.
+    QString GetHeader(const QString &name) const;
+    // After icResponseCompleted: the body's next bytes in order, at most `size`, then an empty array.
+    // The spool file is removed once the body has been read out.
+    QByteArray GetChunk(qint64 size);
+
+    // After icResponseCompleted: moves the whole unread body to `path` without copying it, never
+    // replacing an existing file (false, with the cause in *error, when that fails).
+    bool takeBody(const QString &path, QString *error);
+
+    // After icError: why the request failed, e.g. "HTTP 404 Not Found" or "Timed out after 60 s".
+    QString errorDescription() const;
+
+    bool isBusy() const;
+
+    // Where the spool file is created (default: the system's temporary folder). Spooling into the
+    // folder the video is saved in lets takeBody() rename instead of copy.
+    void setSpoolDirectory(const QString &directory);
+    // Time without any progress after which a request fails (60 s unless changed, e.g. by tests).
+    void setTimeout(std::chrono::milliseconds timeout);
+
+Q_SIGNALS:
+    void StateChanged(short State);
+    // Bytes received so far and the expected total (-1 when unknown), while the body arrives.
+    void progress(qint64 received, qint64 total);
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
