@@ -15,6 +15,8 @@ struct Hooks
     std::function<void(const QString &folder)> openFolder;
     // The local date and time.
     std::function<QDateTime()> now;
+    // Ends the program once its window has agreed to close.
+    std::function<void()> endProgram;
 };
 
 // Message boxes through QMessageBox, folders through QDesktopServices, the system clock.

@@ -1,0 +1,141 @@
+#include "form1.h"
+
+#include "twips.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPalette>
+#include <QScreen>
+
+namespace {
+
+// The id of the sample video that the stand-in service ships, so the example works out of the box.
+const QString exampleVideoId = QStringLiteral("vantrelDemo");
+
+QCursor handCursor()
+{
+    return QCursor(QPixmap(QStringLiteral(":/vantrel/hand.png")), 12, 1);
+}
+
+QFont tahoma(double points)
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(points);
+    font.setBold(true);
+    return font;
+}
+
+} // namespace
+
+Form1::Form1(Form1Options options, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_options(std::move(options))
+{
+    setWindowTitle(QStringLiteral("Vantrel"));
+    setWindowIcon(QIcon(QStringLiteral(":/vantrel/vantrel.ico")));
+    setFixedSize(twipsToPixels(6960), twipsToPixels(5280));
+    setMouseTracking(true);
+    QPalette skin = palette();
+    skin.setBrush(QPalette::Window, QPixmap(QStringLiteral(":/vantrel/skin.jpg")));
+    setPalette(skin);
+    setAutoFillBackground(true);
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    wb.setTimeout(m_options.timeout);
+    Inet1.setTimeout(m_options.timeout);
+    createElements();
+    connectHandlers();
+    txtURL->setFocus();
+}
+
+Form1::~Form1() = default;
+
+QString Form1::downloadFolder() const
+{
+    return m_options.programFolder + QStringLiteral("/download");
+}
+
+// Elements are made from the bottom-most up, so each lies over the ones before it.
+void Form1::createElements()
+{
+    imgDown1 = new ImageElement(this, 2850, 2070, 1035, 885);
+
+    imgDown2 = new ImageElement(this, 2760, 1930, 1170, 1125);
+    imgDown2->setPicture(QPixmap(QStringLiteral(":/vantrel/hover.jpg")), false);
+    imgDown2->setToolTip(QStringLiteral("Download the Video Now!"));
+    imgDown2->hide();
+
+    imgPB = new ImageElement(this, 720, 3330, 15, 255);
+    imgPB->setPicture(QPixmap(QStringLiteral(":/vantrel/fill.jpg")), true);
+    imgPB->hide();
+
+    Shape1 = new ShapeElement(this, 690, 3330, 5535, 285, Qt::black);
+    Shape1->hide();
+
+    Label1 = new LabelElement(this, 2580, 3360, 1515, 210);
+    Label1->setFont(tahoma(9));
+    QPalette black = Label1->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    Label1->setPalette(black);
+    Label1->setCaption(QStringLiteral("Analysing URL..."));
+    Label1->hide();
+
+    imgDownload = new ImageElement(this, 180, 330, 195, 195);
+    imgDownload->setToolTip(QStringLiteral("Download the video from URL"));
+    imgExit = new ImageElement(this, 510, 330, 195, 195);
+    imgExit->setToolTip(QStringLiteral("Exit"));
+    imgMini = new ImageElement(this, 6480, 60, 195, 195);
+    imgEnd = new ImageElement(this, 6720, 30, 195, 195);
+    for (ImageElement *hotSpot : {imgDownload, imgExit, imgMini, imgEnd})
+        hotSpot->setCursor(handCursor());
+
+    txtURL = new TextBox(this, 690, 1500, 5535, 345);
+    txtURL->setFont(tahoma(10.5));
+    txtURL->setText(m_options.service + QStringLiteral("/watch?v=") + exampleVideoId);
+}
+
+void Form1::connectHandlers()
+{
+    connect(imgDown2, &ImageElement::Click, this, &Form1::imgDown2_Click);
+    connect(imgDownload, &ImageElement::Click, this, &Form1::imgDown2_Click);
+    connect(&wb, &WebBrowser::DocumentComplete, this, &Form1::wb_DocumentComplete);
+    connect(&Inet1, &Inet::StateChanged, this, &Form1::Inet1_StateChanged);
+    connect(imgDown1, &ImageElement::MouseMove, this, &Form1::imgDown1_MouseMove);
+    connect(imgMini, &ImageElement::Click, this, &Form1::imgMini_Click);
+    connect(imgExit, &ImageElement::Click, this, &QWidget::close);
+    connect(imgEnd, &ImageElement::Click, this, &QWidget::close);
+    connect(txtURL, &TextBox::Click, this, &Form1::txtURL_Click);
+}
+
+void Form1::enterAnalysingState()
+{
+    imgDown1->setEnabled(false);
+    imgDown2->setEnabled(false);
+    txtURL->setEnabled(false);
+    Label1->setCaption(QStringLiteral("Analysing URL..."));
+    Label1->show();
+}
+
+void Form1::enterDownloadingState()
+{
+    Shape1->show();
+    imgPB->show();
+    Label1->setCaption(QStringLiteral("Downloading..."));
+    Label1->show();
+}
+
+void Form1::enterIdleState()
+{
+    imgDown1->setEnabled(true);
+    imgDown2->setEnabled(true);
+    txtURL->setEnabled(true);
+    Shape1->hide();
+    imgPB->hide();
+    Label1->hide();
+}
+
+void Form1::warn(const QString &message)
+{
+    m_options.hooks.messageBox(message, 48, QStringLiteral("Warning"));
+}

@@ -1,0 +1,91 @@
+// The program's one window: a skinned, frameless surface with image hot spots over painted marks.
+#pragma once
+
+#include "hooks.h"
+#include "imageelement.h"
+#include "inet.h"
+#include "labelelement.h"
+#include "progresscounter.h"
+#include "shapeelement.h"
+#include "textbox.h"
+#include "webbrowser.h"
+
+#include <QWidget>
+
+#include <chrono>
+
+struct Form1Options
+{
+    QString service;       // the video service's web address, e.g. "http://www.youtube.com"
+    QString programFolder; // the "download" folder is made beside it
+    Hooks hooks;
+    std::chrono::milliseconds timeout{60'000}; // without progress, for the browser and the transfer
+};
+
+class Form1 final : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr qint16 True = -1;
+    static constexpr qint16 False = 0;
+
+    explicit Form1(Form1Options options, QWidget *parent = nullptr);
+    ~Form1() override;
+    Q_DISABLE_COPY_MOVE(Form1)
+
+    // Elements, top-most first; handlers and tests reach them directly.
+    TextBox *txtURL;
+    WebBrowser wb;
+    ProgressCounter psb;
+    Inet Inet1;
+    ImageElement *imgEnd;
+    ImageElement *imgMini;
+    ImageElement *imgExit;
+    ImageElement *imgDownload;
+    LabelElement *Label1;
+    ShapeElement *Shape1;
+    ImageElement *imgPB;
+    ImageElement *imgDown2;
+    ImageElement *imgDown1;
+
+    // Window-state fields.
+    qint16 Dragging = False;
+    qint32 DragX = 0;
+    qint32 DragY = 0;
+    QString VideoID;
+    qint16 Downloading = False;
+
+    // Where finished videos go: the "download" folder beside the program.
+    QString downloadFolder() const;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createElements();
+    void connectHandlers();
+
+    // Display states.
+    void enterAnalysingState();
+    void enterDownloadingState();
+    void enterIdleState();
+
+    // Download: the action, the completed navigation, the finished transfer.
+    void imgDown2_Click();
+    void wb_DocumentComplete(QObject *pDisp, const QString &URL);
+    void Inet1_StateChanged(short State);
+    void saveVideo();
+    void failDownload(const QString &message);
+    void setFillWidth(float twips);
+    void warn(const QString &message);
+
+    // Window behaviour.
+    void imgDown1_MouseMove();
+    void imgMini_Click();
+    void txtURL_Click();
+
+    Form1Options m_options;
+};

@@ -1,0 +1,99 @@
+// The three steps of a download: the Download action, the completed navigation, the finished transfer.
+#include "form1.h"
+
+#include "contentlength.h"
+#include "messages.h"
+#include "token.h"
+#include "videofile.h"
+#include "watchaddress.h"
+
+void Form1::imgDown2_Click()
+{
+    const WatchAddress address = parseWatchAddress(txtURL->text());
+    if (!address.accepted()) {
+        warn(address.refusal);
+        return;
+    }
+    enterAnalysingState();
+    VideoID = address.videoId;
+    Downloading = True;
+    wb.Navigate(videoPageAddress(m_options.service, VideoID));
+}
+
+void Form1::wb_DocumentComplete(QObject *, const QString &URL)
+{
+    if (Downloading != True)
+        return;
+    const std::optional<QString> token = extractToken(URL);
+    if (!token) {
+        warn(messages::noVideo);
+        Downloading = False;
+        Label1->setCaption(QStringLiteral("Analysing URL..."));
+        enterIdleState();
+        return;
+    }
+    Inet1.setURL(videoFileAddress(m_options.service, VideoID, *token));
+    Inet1.Execute(QStringLiteral("Get"));
+    enterDownloadingState();
+}
+
+void Form1::Inet1_StateChanged(short State)
+{
+    if (State == Inet::icError)
+        failDownload(QStringLiteral("Could not download the video file: ") + Inet1.errorDescription());
+    else if (State == Inet::icResponseCompleted)
+        saveVideo();
+}
+
+// Copies the whole body into a new file in 1024-byte chunks while the fill grows. Nothing else of
+// the window runs until the file is closed; the fill is repainted here whenever it grows a pixel.
+void Form1::saveVideo()
+{
+    psb.Max = static_cast<float>(contentLengthValue(Inet1.GetHeader(QStringLiteral("Content-length"))));
+    psb.Value = 0; // every transfer counts from empty
+
+    const QString folder = downloadFolder();
+    QString error;
+    VideoFile file;
+    if (!prepareFolder(folder, &error) || !file.create(folder, timestampFileName(m_options.hooks.now()), &error)) {
+        failDownload(error);
+        return;
+    }
+
+    QByteArray chunk = Inet1.GetChunk(chunkSize);
+    while (chunk.size() >= 2) {
+        if (!file.write(chunk)) {
+            failDownload(file.errorString());
+            return;
+        }
+        advanceCounter(psb);
+        chunk = Inet1.GetChunk(chunkSize);
+        if (const std::optional<float> width = fillWidthTwips(psb))
+            setFillWidth(*width);
+    }
+    if (!file.write(chunk) || !file.commit(&error)) {
+        failDownload(error.isEmpty() ? file.errorString() : error);
+        return;
+    }
+
+    Downloading = False;
+    imgPB->setWidth(finishedFillTwips);
+    enterIdleState();
+    m_options.hooks.openFolder(folder);
+}
+
+void Form1::setFillWidth(float twips)
+{
+    if (imgPB->setWidth(twips))
+        imgPB->repaint();
+}
+
+// A download that cannot finish: the user learns why, the window is free again, and whatever
+// was received or half-written is gone.
+void Form1::failDownload(const QString &message)
+{
+    Inet1.Execute(QStringLiteral("QUIT"));
+    warn(message);
+    Downloading = False;
+    enterIdleState();
+}

@@ -1,0 +1,38 @@
+// An image element of the skinned window: a rectangle in twips with an optional picture, which
+// takes the pointer itself wherever it lies, picture or not.
+#pragma once
+
+#include <QPixmap>
+#include <QWidget>
+
+class ImageElement final : public QWidget
+{
+    Q_OBJECT
+public:
+    ImageElement(QWidget *parent, double left, double top, double width, double height);
+
+    // Drawn at its natural size (the element takes the picture's size) or stretched to the element.
+    void setPicture(const QPixmap &picture, bool stretch);
+
+    float Width() const { return m_widthTwips; }
+    // Returns whether the width in whole pixels changed, so callers can repaint only then.
+    bool setWidth(float twips);
+
+Q_SIGNALS:
+    void Click();
+    void MouseMove();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    QPixmap m_picture;
+    bool m_stretch = false;
+    bool m_pressed = false;
+    float m_widthTwips;
+};

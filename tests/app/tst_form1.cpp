@@ -1,0 +1,218 @@
+// The window as it opens, and the Download action against a loopback server.
+#include "form1.h"
+#include "loopbackserver.h"
+#include "testhooks.h"
+#include "twips.h"
+#include "watchaddress.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestForm1 : public QObject
+{
+    Q_OBJECT
+
+    struct Fixture
+    {
+        TestHooks hooks;
+        LoopbackServer server;
+        std::unique_ptr<Form1> form;
+
+        Fixture()
+        {
+            server.server().Get(R"(/v/.*)", [](const httplib::Request &, httplib::Response &response) {
+                response.set_content("<html></html>", "text/html");
+            });
+            server.start();
+            form = std::make_unique<Form1>(Form1Options{.service = server.baseAddress(),
+                                                        .programFolder = QDir::tempPath(),
+                                                        .hooks = hooks.hooks(),
+                                                        .timeout = std::chrono::seconds(5)});
+        }
+    };
+
+    QWidget *element(Form1 &form, const QString &name)
+    {
+        const QHash<QString, QWidget *> elements{
+            {u"txtURL"_s, form.txtURL},         {u"imgEnd"_s, form.imgEnd},   {u"imgMini"_s, form.imgMini},
+            {u"imgExit"_s, form.imgExit},       {u"imgDownload"_s, form.imgDownload},
+            {u"Shape1"_s, form.Shape1},         {u"imgPB"_s, form.imgPB},     {u"imgDown2"_s, form.imgDown2},
+            {u"imgDown1"_s, form.imgDown1},     {u"Label1"_s, form.Label1},
+        };
+        return elements.value(name);
+    }
+
+    static bool hasHandCursor(const QWidget *widget)
+    {
+        return widget->cursor().shape() == Qt::BitmapCursor && widget->cursor().hotSpot() == QPoint(12, 1);
+    }
+
+private Q_SLOTS:
+    void windowOpensIdle()
+    {
+        Fixture f;
+        Form1 &form = *f.form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.windowTitle(), u"Vantrel"_s);
+        QVERIFY(form.windowFlags().testFlag(Qt::FramelessWindowHint));
+        QCOMPARE(form.size(), QSize(464, 352));
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+        QVERIFY(!form.windowIcon().isNull());
+
+        QCOMPARE(form.Dragging, Form1::False);
+        QCOMPARE(form.DragX, 0);
+        QCOMPARE(form.DragY, 0);
+        QVERIFY(form.VideoID.isEmpty());
+        QCOMPARE(form.Downloading, Form1::False);
+        QCOMPARE(form.psb.Max, 100.0f);
+        QCOMPARE(form.psb.Value, 0.0f);
+        QCOMPARE(form.imgPB->Width(), 15.0f);
+        QCOMPARE(form.Label1->Caption(), u"Analysing URL..."_s);
+
+        QTRY_COMPARE(QApplication::focusWidget(), form.txtURL);
+        QVERIFY(form.txtURL->text().startsWith(f.server.baseAddress() + u"/watch?v="_s));
+        const WatchAddress example = parseWatchAddress(form.txtURL->text());
+        QVERIFY(example.accepted());
+        QCOMPARE(example.videoId.size(), 11);
+        QCOMPARE(form.txtURL->font().family(), u"Tahoma"_s);
+        QVERIFY(form.txtURL->font().bold());
+    }
+
+    void elementsAtTheirPlaces_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("twips");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<QString>("toolTip");
+        QTest::addColumn<bool>("hand");
+        QTest::newRow("txtURL") << u"txtURL"_s << QRect(690, 1500, 5535, 345) << true << QString() << false;
+        QTest::newRow("imgEnd") << u"imgEnd"_s << QRect(6720, 30, 195, 195) << true << QString() << true;
+        QTest::newRow("imgMini") << u"imgMini"_s << QRect(6480, 60, 195, 195) << true << QString() << true;
+        QTest::newRow("imgExit") << u"imgExit"_s << QRect(510, 330, 195, 195) << true << u"Exit"_s << true;
+        QTest::newRow("imgDownload") << u"imgDownload"_s << QRect(180, 330, 195, 195) << true
+                                     << u"Download the video from URL"_s << true;
+        QTest::newRow("Shape1") << u"Shape1"_s << QRect(690, 3330, 5535, 285) << false << QString() << false;
+        QTest::newRow("imgPB") << u"imgPB"_s << QRect(720, 3330, 15, 255) << false << QString() << false;
+        QTest::newRow("imgDown2") << u"imgDown2"_s << QRect(2760, 1930, 1170, 1125) << false
+                                  << u"Download the Video Now!"_s << false;
+        QTest::newRow("imgDown1") << u"imgDown1"_s << QRect(2850, 2070, 1035, 885) << true << QString() << false;
+    }
+
+    void elementsAtTheirPlaces()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, twips);
+        QFETCH(bool, visible);
+        QFETCH(QString, toolTip);
+        QFETCH(bool, hand);
+        Fixture f;
+        f.form->show();
+        QWidget *widget = element(*f.form, name);
+        QVERIFY(widget);
+        QCOMPARE(widget->geometry(), twipsRect(twips.x(), twips.y(), twips.width(), twips.height()));
+        QCOMPARE(widget->isVisible(), visible);
+        QVERIFY(widget->isEnabled());
+        QCOMPARE(widget->toolTip(), toolTip);
+        QCOMPARE(hasHandCursor(widget), hand);
+    }
+
+    // Higher elements lie over lower ones and take the pointer first.
+    void stackingOrder()
+    {
+        Fixture f;
+        Form1 &form = *f.form;
+        const QObjectList children = form.children();
+        const QList<QWidget *> topFirst{form.txtURL, form.imgEnd, form.imgMini, form.imgExit, form.imgDownload,
+                                        form.Label1, form.Shape1, form.imgPB, form.imgDown2, form.imgDown1};
+        for (qsizetype i = 1; i < topFirst.size(); ++i)
+            QVERIFY2(children.indexOf(topFirst[i - 1]) > children.indexOf(topFirst[i]),
+                     qPrintable(topFirst[i - 1]->metaObject()->className()));
+        QCOMPARE(form.imgDown2->width() * 15, 1170);
+        QCOMPARE(form.imgDown2->height() * 15, 1125);
+        QVERIFY(form.imgDown2->geometry().contains(form.imgDown1->geometry()));
+    }
+
+    void labelSizesToItsCaption()
+    {
+        Fixture f;
+        LabelElement *label = f.form->Label1;
+        const int left = label->x();
+        QCOMPARE(left * 15, 2580);
+        const int analysingWidth = label->width();
+        label->setCaption(u"Downloading..."_s);
+        QVERIFY(label->width() < analysingWidth);
+        QCOMPARE(label->x(), left);
+    }
+
+    void refusalsChangeNothing_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty") << QString() << u"Please enter the URL of youtube video"_s;
+        QTest::newRow("no scheme") << u"www.example.com/watch?v=abc"_s << u"URL must be based on HTTP Socket"_s;
+        QTest::newRow("no watch") << u"http://example.com/?v=abc"_s << u"Can not get the video file from this URL"_s;
+    }
+
+    void refusalsChangeNothing()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        Fixture f;
+        Form1 &form = *f.form;
+        form.show();
+        form.txtURL->setText(text);
+        QTest::mouseClick(form.imgDownload, Qt::LeftButton);
+        QCOMPARE(f.hooks.messages.size(), 1);
+        QCOMPARE(f.hooks.messages[0].prompt, message);
+        QCOMPARE(f.hooks.messages[0].style, 48);
+        QCOMPARE(f.hooks.messages[0].title, u"Warning"_s);
+        QCOMPARE(form.Downloading, Form1::False);
+        QVERIFY(form.VideoID.isEmpty());
+        QVERIFY(form.txtURL->isEnabled());
+        QVERIFY(form.imgDown1->isEnabled());
+        QVERIFY(form.Label1->isHidden());
+        QTest::qWait(100);
+        QVERIFY(f.server.requestTargets().isEmpty());
+    }
+
+    // Both Download hot spots send the browser to the "/v/" address of the id and show the analysing state.
+    void acceptedAddressStartsAnalysing_data()
+    {
+        QTest::addColumn<bool>("viaHoverPicture");
+        QTest::newRow("imgDownload") << false;
+        QTest::newRow("imgDown2") << true;
+    }
+
+    void acceptedAddressStartsAnalysing()
+    {
+        QFETCH(bool, viaHoverPicture);
+        Fixture f;
+        Form1 &form = *f.form;
+        form.show();
+        form.txtURL->setText(f.server.baseAddress() + u"/watch?v=abc_-123XYZ&feature=related"_s);
+        if (viaHoverPicture) {
+            form.imgDown2->show();
+            QTest::mouseClick(form.imgDown2, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(form.imgDownload, Qt::LeftButton);
+        }
+        QVERIFY(f.hooks.messages.isEmpty());
+        QCOMPARE(form.VideoID, u"abc_-123XYZ"_s);
+        QCOMPARE(form.Downloading, Form1::True);
+        QVERIFY(!form.txtURL->isEnabled());
+        QVERIFY(!form.imgDown1->isEnabled());
+        QVERIFY(!form.imgDown2->isEnabled());
+        QVERIFY(form.imgDownload->isEnabled());
+        QVERIFY(form.Label1->isVisible());
+        QCOMPARE(form.Label1->Caption(), u"Analysing URL..."_s);
+        QVERIFY(form.Shape1->isHidden());
+        QTRY_COMPARE(f.server.requestTargets(), QStringList{u"/v/abc_-123XYZ"_s});
+    }
+};
+
+QTEST_MAIN(TestForm1)
+#include "tst_form1.moc"

@@ -1,0 +1,80 @@
+#include "downloadfolder.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString folderError(const char *action, const QString &folder, const QString &cause)
+{
+    return u"Cannot %1 the folder \"%2\": %3"_s.arg(QLatin1StringView(action), folder, cause);
+}
+
+} // namespace
+
+QString timestampFileName(const QDateTime &when)
+{
+    const QDate date = when.date();
+    const QTime time = when.time();
+    return u"%1_%2_%3_%4_%5.flv"_s.arg(date.month())
+        .arg(date.day())
+        .arg(time.hour())
+        .arg(time.minute())
+        .arg(time.second());
+}
+
+QString candidateFileName(const QString &fileName, int n)
+{
+    if (n <= 1)
+        return fileName;
+    const QString suffix = u"-%1"_s.arg(n);
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    if (dot < 0)
+        return fileName + suffix;
+    return fileName.left(dot) + suffix + fileName.mid(dot);
+}
+
+QString downloadFolder(const QString &programFolder)
+{
+    if (programFolder.endsWith(u'/'))
+        return programFolder + u"download"_s;
+    return programFolder + u"/download"_s;
+}
+
+QString fallbackDownloadFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + u"/Vantrel"_s;
+}
+
+bool prepareFolder(const QString &folder, QString *error)
+{
+    const QFileInfo info(folder);
+    if (info.exists() && !info.isDir()) {
+        *error = folderError("create", folder, QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+        return false;
+    }
+    std::error_code failure;
+    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), failure);
+    if (failure) {
+        *error = folderError("create", folder, QString::fromLocal8Bit(failure.message()));
+        return false;
+    }
+
+    // Creating a file is the only sure test: permissions, read-only mounts and ACLs all count.
+    QTemporaryFile probe(folder + u"/.vantrel-probe-XXXXXX"_s);
+    if (!probe.open()) {
+        *error = folderError("write in", folder, probe.errorString());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,25 @@
+// Where videos are saved and under which names.
+#pragma once
+
+#include <QString>
+
+class QDateTime;
+
+// "M_D_h_m_s.flv", each number in decimal without leading zeros: 09:05:03 on 7 March gives
+// "3_7_9_5_3.flv". The name carries no year and is unique only to the second.
+QString timestampFileName(const QDateTime &when);
+
+// The n-th name tried for a file (n from 1): the name itself, then "-2", "-3", ... before its
+// extension ("3_7_9_5_3-2.flv"), or at its end when it has none.
+QString candidateFileName(const QString &fileName, int n);
+
+// The "download" folder inside the program's folder, without a trailing separator.
+QString downloadFolder(const QString &programFolder);
+
+// For an installed program, whose own folder is not writable: "Vantrel" in the user's downloads.
+QString fallbackDownloadFolder();
+
+// Creates the folder with its parents when missing and checks that files can be created in it.
+// On failure *error names the folder and the cause, e.g.
+// Cannot create the folder "/x/download": Permission denied
+bool prepareFolder(const QString &folder, QString *error);
