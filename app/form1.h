@@ -55,7 +55,8 @@ public:
     QString VideoID;
     qint16 Downloading = False;
 
-    // Where finished videos go: the "download" folder beside the program.
+    // Where finished videos go: the "download" folder beside the program (or, when that cannot
+    // be written, the user's downloads; see chooseDownloadFolder()).
     QString downloadFolder() const;
 
 protected:
@@ -88,4 +89,5 @@ private:
     void txtURL_Click();
 
     Form1Options m_options;
+    bool m_fallbackNoticeShown = false;
 };

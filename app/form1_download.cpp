@@ -26,7 +26,7 @@ void Form1::wb_DocumentComplete(QObject *, const QString &URL)
         return;
     const std::optional<QString> token = extractToken(URL);
     if (!token) {
-        warn(messages::noVideo);
+        warn(messages::noVideo());
         Downloading = False;
         Label1->setCaption(QStringLiteral("Analysing URL..."));
         enterIdleState();
@@ -49,13 +49,13 @@ void Form1::Inet1_StateChanged(short State)
 // the window runs until the file is closed; the fill is repainted here whenever it grows a pixel.
 void Form1::saveVideo()
 {
-    psb.Max = static_cast<float>(contentLengthValue(Inet1.GetHeader(QStringLiteral("Content-length"))));
-    psb.Value = 0; // every transfer counts from empty
+    startCounter(psb, contentLengthValue(Inet1.GetHeader(QStringLiteral("Content-length"))));
 
-    const QString folder = downloadFolder();
     QString error;
+    QString notice;
+    const QString folder = chooseDownloadFolder(downloadFolder(), &notice, &error);
     VideoFile file;
-    if (!prepareFolder(folder, &error) || !file.create(folder, timestampFileName(m_options.hooks.now()), &error)) {
+    if (folder.isEmpty() || !file.create(folder, timestampFileName(m_options.hooks.now()), &error)) {
         failDownload(error);
         return;
     }
@@ -79,6 +79,10 @@ void Form1::saveVideo()
     Downloading = False;
     imgPB->setWidth(finishedFillTwips);
     enterIdleState();
+    if (!notice.isEmpty() && !m_fallbackNoticeShown) {
+        m_fallbackNoticeShown = true;
+        m_options.hooks.messageBox(notice, 64, QStringLiteral("Vantrel"));
+    }
     m_options.hooks.openFolder(folder);
 }
 

@@ -10,7 +10,8 @@ namespace {
 int showMessageBox(const QString &prompt, int style, const QString &title)
 {
     const bool withCancel = (style & 1) != 0;
-    QMessageBox box(QMessageBox::Warning, title, prompt,
+    const QMessageBox::Icon icon = (style & 64) != 0 ? QMessageBox::Information : QMessageBox::Warning;
+    QMessageBox box(icon, title, prompt,
                     withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);
     box.setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::Ok);
     return box.exec() == QMessageBox::Ok ? 1 : 2;

@@ -24,6 +24,8 @@ public:
 
     // Why the latest navigation failed (empty when it loaded a document with a 2xx status).
     QString lastFailure() const;
+    // Whether that failure may pass if tried again (refused or reset connection, time-out, 5xx).
+    bool lastFailureIsPassing() const;
 
 Q_SIGNALS:
     // Raised on the UI thread once per navigation, with the final address; also when the

@@ -27,19 +27,14 @@ double contentLengthValue(const QString &text)
 
     // The number itself, in a form std::from_chars reads without a sign.
     std::string number;
-    bool hasDigits = false;
-    for (; pos < text.size() && isAsciiDigit(text[pos]); ++pos) {
+    for (; pos < text.size() && isAsciiDigit(text[pos]); ++pos)
         number += char(text[pos].unicode());
-        hasDigits = true;
-    }
     if (pos + 1 < text.size() && text[pos] == u'.' && isAsciiDigit(text[pos + 1])) {
         number += '.';
-        for (++pos; pos < text.size() && isAsciiDigit(text[pos]); ++pos) {
+        for (++pos; pos < text.size() && isAsciiDigit(text[pos]); ++pos)
             number += char(text[pos].unicode());
-            hasDigits = true;
-        }
     }
-    if (!hasDigits)
+    if (number.empty())
         return 0;
 
     double value = 0;

@@ -1,6 +1,7 @@
 #include "downloadfolder.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -77,4 +78,19 @@ bool prepareFolder(const QString &folder, QString *error)
         return false;
     }
     return true;
+}
+
+QString chooseDownloadFolder(const QString &preferred, QString *notice, QString *error)
+{
+    QString preferredError;
+    if (prepareFolder(preferred, &preferredError))
+        return preferred;
+    const QString fallback = fallbackDownloadFolder();
+    QString fallbackError;
+    if (!prepareFolder(fallback, &fallbackError)) {
+        *error = preferredError;
+        return {};
+    }
+    *notice = preferredError + u"; saving to \""_s + QDir::toNativeSeparators(fallback) + u"\" instead"_s;
+    return fallback;
 }

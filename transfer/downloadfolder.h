@@ -23,3 +23,8 @@ QString fallbackDownloadFolder();
 // On failure *error names the folder and the cause, e.g.
 // Cannot create the folder "/x/download": Permission denied
 bool prepareFolder(const QString &folder, QString *error);
+
+// The folder to save in: `preferred` when it can be prepared, else the fallback folder, in which
+// case *notice says so, naming both. Empty, with *error from the preferred folder and the
+// fallback's cause, when neither can be used.
+QString chooseDownloadFolder(const QString &preferred, QString *notice, QString *error);

@@ -8,10 +8,36 @@ QNetworkRequest guardedRequest(const QUrl &url, std::chrono::milliseconds timeou
     // NoLessSafe allows http->http, http->https and https->https only: no other scheme, no downgrade.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setMaximumRedirectsAllowed(maximumRedirects);
-    request.setTransferTimeout(timeout);
+    request.setTransferTimeout(int(timeout.count())); // Qt 6.4 has no std::chrono overload
     // A transparently decompressed body would not match the Content-Length the server sent.
     request.setRawHeader("Accept-Encoding", "identity");
     return request;
+}
+
+bool endedByTimeout(const QNetworkReply &reply)
+{
+    return reply.error() == QNetworkReply::OperationCanceledError ||
+           reply.error() == QNetworkReply::TimeoutError;
+}
+
+bool isPassingFailure(const QNetworkReply &reply, bool timedOut)
+{
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (timedOut || (status >= 500 && status <= 599))
+        return true;
+    switch (reply.error()) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyConnectionClosedError:
+    case QNetworkReply::ProxyTimeoutError:
+        return true;
+    default:
+        return false;
+    }
 }
 
 static QString describeNetworkError(const QNetworkReply &reply)
@@ -43,7 +69,10 @@ QString describeFailure(const QNetworkReply &reply, std::chrono::milliseconds ti
         return QStringLiteral("Timed out after %1 ms").arg(timeout.count());
     }
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (status.isValid()) {
+    // A refused redirection leaves the 3xx status behind; the refusal is what matters.
+    const bool redirectionRefused = reply.error() == QNetworkReply::TooManyRedirectsError ||
+                                    reply.error() == QNetworkReply::InsecureRedirectError;
+    if (status.isValid() && !redirectionRefused) {
         const int code = status.toInt();
         if (code >= 200 && code <= 299 && reply.error() == QNetworkReply::NoError)
             return {};

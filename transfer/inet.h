@@ -9,14 +9,12 @@
 #include <chrono>
 #include <memory>
 
-class QNetworkAccessManager;
-
 class Inet final : public QObject
 {
     Q_OBJECT
 public:
     // Values of StateChanged that callers act upon.
-    static constexpr short icError = 11;            // the request failed; see errorDescription()
+    static constexpr short icError = 11;             // the request failed; see errorDescription()
     static constexpr short icResponseCompleted = 12; // the whole body has arrived
 
     explicit Inet(QObject *parent = nullptr);
@@ -26,23 +24,32 @@ public:
     void setURL(const QString &url);
     QString URL() const;
 
-    // "Get" starts a GET of URL() and returns at once; false when refused (a request is running,
-    // or the address is not http/https). "QUIT" stops any request, closes the connection and
-    // removes the spool file. Operation names are compared without case.
+    // "Get" starts a GET of URL() and returns at once; every started Get ends in exactly one
+    // StateChanged, icResponseCompleted or icError. It is refused, returning false and raising
+    // nothing, while a request runs (which goes on) or when the address is not http/https (the
+    // cause is then in errorDescription()). A new Get discards the previous body.
+    // "QUIT" stops any request without raising StateChanged, closes the connection and removes the
+    // spool file; harmless when idle. Operation names are compared without case.
     bool Execute(const QString &operation);
 
     // After icResponseCompleted: a response header (name compared without case), empty when absent.
     QString GetHeader(const QString &name) const;
-    // After icResponseCompleted: the body's next bytes in order, at most `size`, then an empty array.
-    // The spool file is removed once the body has been read out.
+    // After icResponseCompleted: the body's next bytes in order, at most `size` (up to 1 MiB), then
+    // an empty array. The spool file is removed once the body has been read out. Should reading the
+    // spool fail, the array is empty early and errorDescription() tells why.
     QByteArray GetChunk(qint64 size);
 
-    // After icResponseCompleted: moves the whole unread body to `path` without copying it, never
-    // replacing an existing file (false, with the cause in *error, when that fails).
+    // After icResponseCompleted: gives the whole body the name `path` without copying it, never
+    // replacing an existing file. False, with the cause in *error and the body kept for GetChunk,
+    // when that fails, e.g. when `path` is taken or not on the spool directory's file system.
     bool takeBody(const QString &path, QString *error);
 
     // After icError: why the request failed, e.g. "HTTP 404 Not Found" or "Timed out after 60 s".
     QString errorDescription() const;
+
+    // After icError: whether the cause may pass (a refused or broken connection, a time-out, HTTP 5xx),
+    // so that trying again makes sense.
+    bool lastFailureIsPassing() const;
 
     bool isBusy() const;
 

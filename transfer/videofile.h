@@ -7,9 +7,6 @@
 #include <QString>
 
 #include <functional>
-#include <memory>
-
-class QFile;
 
 // Creates its file exclusively, so that an existing file is never overwritten and two programs
 // saving in the same second both keep their videos. Unless commit() succeeds, the file is
@@ -25,8 +22,8 @@ public:
     // Creates `fileName` in `folder`, or the first free one of its candidate names ("-2", "-3"...).
     bool create(const QString &folder, const QString &fileName, QString *error);
 
-    // Appends to the file; writes are buffered. After a failure the file is gone and every
-    // later write fails as well.
+    // Appends to the file; small writes are gathered in a buffer. After a failure the file is
+    // gone and every later write fails as well.
     bool write(const char *data, qint64 size);
     bool write(const QByteArray &data);
 
@@ -36,14 +33,18 @@ public:
     // The file's path once created.
     QString path() const;
     // Why the last operation failed, naming the file and the cause, e.g.
-    // Cannot write the file "/x/download/3_7_9_5_3.flv": No space left on device
+    // Cannot write to the file "/x/download/3_7_9_5_3.flv": No space left on device
     QString errorString() const;
 
 private:
+    bool isWritable();
+    bool flushBuffer();
     void fail(const char *action, const QString &cause);
     void discard();
+    void removePartial();
 
-    std::unique_ptr<QFile> m_file;
+    int m_fd = -1;
+    QByteArray m_buffer;
     QString m_path;
     QString m_error;
 };
@@ -52,5 +53,5 @@ private:
 // `moveTo` must never replace an existing file; when it fails while a file of that name exists,
 // the name counts as taken and the next one is tried. Any other failure ends the search with
 // its *error. On success *finalPath is where the file now is.
-bool placeFile(const std::function<bool(const QString &path, QString *error)> &moveTo,
-               const QString &folder, const QString &fileName, QString *error, QString *finalPath);
+bool placeFile(const std::function<bool(const QString &path, QString *error)> &moveTo, const QString &folder,
+               const QString &fileName, QString *error, QString *finalPath);

@@ -129,8 +129,7 @@ private Q_SLOTS:
         const QList<QWidget *> topFirst{form.txtURL, form.imgEnd, form.imgMini, form.imgExit, form.imgDownload,
                                         form.Label1, form.Shape1, form.imgPB, form.imgDown2, form.imgDown1};
         for (qsizetype i = 1; i < topFirst.size(); ++i)
-            QVERIFY2(children.indexOf(topFirst[i - 1]) > children.indexOf(topFirst[i]),
-                     qPrintable(topFirst[i - 1]->metaObject()->className()));
+            QVERIFY2(children.indexOf(topFirst[i - 1]) > children.indexOf(topFirst[i]), topFirst[i - 1]->metaObject()->className());
         QCOMPARE(form.imgDown2->width() * 15, 1170);
         QCOMPARE(form.imgDown2->height() * 15, 1125);
         QVERIFY(form.imgDown2->geometry().contains(form.imgDown1->geometry()));

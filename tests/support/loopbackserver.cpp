@@ -24,6 +24,9 @@ void LoopbackServer::start()
     if (m_port <= 0)
         throw std::runtime_error("cannot bind a loopback port");
     m_thread = std::thread([this] { m_server.listen_after_bind(); });
+    // stop() does nothing before the accept loop runs, so an early stop would leave the join hanging.
+    while (!m_server.is_running())
+        std::this_thread::yield();
 }
 
 QString LoopbackServer::baseAddress() const

@@ -1,0 +1,20 @@
+// The program's command line: with watch addresses it downloads them without a window.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+struct CommandLine
+{
+    QString service;      // empty: take VANTREL_SERVICE or the default
+    QString outputFolder; // empty: the "download" folder beside the program
+    bool quiet = false;
+    bool help = false;
+    bool version = false;
+    QStringList addresses;
+    QString error; // a usage error, for stderr with exit status 2
+};
+
+CommandLine parseCommandLine(const QStringList &arguments);
+
+QString usageText();

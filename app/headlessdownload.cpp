@@ -1,0 +1,175 @@
+#include "headlessdownload.h"
+
+#include "messages.h"
+#include "token.h"
+#include "videofile.h"
+#include "watchaddress.h"
+
+#include <QDateTime>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+void printWarning(const QString &message)
+{
+    std::fprintf(stderr, "Warning: %s\n", qPrintable(message));
+    std::fflush(stderr);
+}
+
+} // namespace
+
+HeadlessDownload::HeadlessDownload(HeadlessOptions options, QObject *parent)
+    : QObject(parent), m_options(std::move(options))
+{
+    m_wb.setTimeout(m_options.timeout);
+    m_inet.setTimeout(m_options.timeout);
+    m_progress.setQuiet(m_options.quiet);
+    connect(&m_wb, &WebBrowser::DocumentComplete, this, &HeadlessDownload::onDocumentComplete);
+    connect(&m_inet, &Inet::StateChanged, this, &HeadlessDownload::onStateChanged);
+    connect(&m_inet, &Inet::progress, this,
+            [this](qint64 received, qint64 total) { m_progress.update(received, total); });
+}
+
+void HeadlessDownload::start(const QStringList &addresses)
+{
+    m_addresses = addresses;
+    m_current = -1;
+    startNext();
+}
+
+void HeadlessDownload::interrupt()
+{
+    if (m_stopped)
+        return;
+    m_stopped = true;
+    m_inet.Execute(QStringLiteral("QUIT"));
+    m_progress.end();
+    Q_EMIT finished(130);
+}
+
+void HeadlessDownload::startNext()
+{
+    if (m_stopped)
+        return;
+    if (++m_current >= m_addresses.size()) {
+        m_stopped = true;
+        Q_EMIT finished(m_anyFailed ? 1 : 0);
+        return;
+    }
+    const WatchAddress address = parseWatchAddress(m_addresses[m_current]);
+    if (!address.accepted()) {
+        fail(address.refusal);
+        return;
+    }
+    m_videoId = address.videoId;
+    m_attempt = 0;
+    resolveToken();
+}
+
+void HeadlessDownload::resolveToken()
+{
+    ++m_attempt;
+    m_wb.Navigate(videoPageAddress(m_options.service, m_videoId));
+}
+
+void HeadlessDownload::onDocumentComplete(QObject *, const QString &URL)
+{
+    if (m_stopped)
+        return;
+    const std::optional<QString> token = extractToken(URL);
+    if (!token) {
+        const QString failure = m_wb.lastFailure();
+        if (failure.isEmpty())
+            fail(messages::noVideo());
+        else
+            retryOrFail(messages::noVideo() + QStringLiteral(" (") + failure + u')', m_wb.lastFailureIsPassing());
+        return;
+    }
+    QString error;
+    if (!ensureOutputFolder(&error)) {
+        fail(error);
+        return;
+    }
+    // Spooling into the output folder lets the finished body be renamed into place, not copied.
+    m_inet.setSpoolDirectory(m_options.outputFolder);
+    m_inet.setURL(videoFileAddress(m_options.service, m_videoId, *token));
+    m_progress.begin();
+    if (!m_inet.Execute(QStringLiteral("Get")))
+        fail(QStringLiteral("Could not start the download of ") + m_inet.URL());
+}
+
+void HeadlessDownload::onStateChanged(short State)
+{
+    if (m_stopped)
+        return;
+    if (State == Inet::icResponseCompleted) {
+        m_progress.end();
+        saveBody();
+    } else if (State == Inet::icError) {
+        m_progress.end();
+        retryOrFail(QStringLiteral("Could not download the video file: ") + m_inet.errorDescription(),
+                    m_inet.lastFailureIsPassing());
+    }
+}
+
+void HeadlessDownload::saveBody()
+{
+    QString error;
+    QString path;
+    const auto takeBody = [this](const QString &target, QString *moveError) { return m_inet.takeBody(target, moveError); };
+    if (!placeFile(takeBody, m_options.outputFolder, timestampFileName(QDateTime::currentDateTime()), &error, &path)) {
+        m_inet.Execute(QStringLiteral("QUIT"));
+        fail(error);
+        return;
+    }
+    std::printf("%s\n", qPrintable(path));
+    std::fflush(stdout);
+    QTimer::singleShot(0, this, &HeadlessDownload::startNext);
+}
+
+void HeadlessDownload::retryOrFail(const QString &cause, bool passing)
+{
+    if (!passing || m_attempt >= m_options.attempts) {
+        fail(cause);
+        return;
+    }
+    const auto pause = m_options.firstRetryPause * (1 << (m_attempt - 1));
+    if (!m_options.quiet) {
+        std::fprintf(stderr, "%s; trying again in %.1f s\n", qPrintable(cause), double(pause.count()) / 1000.0);
+        std::fflush(stderr);
+    }
+    QTimer::singleShot(pause, this, [this] {
+        if (!m_stopped)
+            resolveToken();
+    });
+}
+
+void HeadlessDownload::fail(const QString &message)
+{
+    printWarning(message);
+    m_anyFailed = true;
+    QTimer::singleShot(0, this, &HeadlessDownload::startNext);
+}
+
+// The folder is prepared once, at the first token found; the program's own folder gives way to
+// the user's downloads when it cannot be written (an installed program), which is said once.
+bool HeadlessDownload::ensureOutputFolder(QString *error)
+{
+    if (m_folderReady)
+        return true;
+    if (m_options.folderChosenByUser) {
+        m_folderReady = prepareFolder(m_options.outputFolder, error);
+        return m_folderReady;
+    }
+    QString notice;
+    const QString folder = chooseDownloadFolder(m_options.outputFolder, &notice, error);
+    if (folder.isEmpty())
+        return false;
+    if (!notice.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(notice));
+    m_options.outputFolder = folder;
+    m_folderReady = true;
+    return true;
+}

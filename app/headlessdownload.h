@@ -1,0 +1,62 @@
+// Downloads watch addresses one after another without a window, through the same steps as the
+// window: the address checks, the hidden browser for the token, the transfer control, the
+// naming and saving rules.
+#pragma once
+
+#include "inet.h"
+#include "progressreporter.h"
+#include "webbrowser.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QStringList>
+
+#include <chrono>
+
+struct HeadlessOptions
+{
+    QString service;
+    QString outputFolder;
+    bool folderChosenByUser = false; // no fallback to the user's downloads then
+    bool quiet = false;
+    std::chrono::milliseconds timeout{60'000};
+    int attempts = 4;                              // tries of one address, for passing failures
+    std::chrono::milliseconds firstRetryPause{1000}; // doubled after every further failure
+};
+
+class HeadlessDownload final : public QObject
+{
+    Q_OBJECT
+public:
+    explicit HeadlessDownload(HeadlessOptions options, QObject *parent = nullptr);
+
+    // Starts with the first address; finished() tells the exit status once all were tried.
+    void start(const QStringList &addresses);
+    // Stops at once, leaving neither spool nor partial file; finished(130).
+    void interrupt();
+
+Q_SIGNALS:
+    void finished(int exitStatus);
+
+private:
+    void startNext();
+    void resolveToken();
+    void onDocumentComplete(QObject *pDisp, const QString &URL);
+    void onStateChanged(short State);
+    void saveBody();
+    void retryOrFail(const QString &cause, bool passing);
+    void fail(const QString &message);
+    bool ensureOutputFolder(QString *error);
+
+    HeadlessOptions m_options;
+    WebBrowser m_wb;
+    Inet m_inet;
+    ProgressReporter m_progress;
+    QStringList m_addresses;
+    qsizetype m_current = -1;
+    QString m_videoId;
+    int m_attempt = 0;
+    bool m_anyFailed = false;
+    bool m_folderReady = false;
+    bool m_stopped = false;
+};

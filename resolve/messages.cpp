@@ -1,0 +1,20 @@
+#include "messages.h"
+
+namespace messages {
+
+QString enterAddress()
+{
+    return QStringLiteral("Please enter the URL of youtube video");
+}
+
+QString notHttp()
+{
+    return QStringLiteral("URL must be based on HTTP Socket");
+}
+
+QString noVideo()
+{
+    return QStringLiteral("Can not get the video file from this URL");
+}
+
+} // namespace messages

@@ -1,0 +1,21 @@
+// Which web address of the video service the program talks to.
+#pragma once
+
+#include <QLatin1StringView>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+inline constexpr QLatin1StringView defaultServiceAddress{"http://www.youtube.com"};
+inline constexpr QLatin1StringView serviceEnvironmentVariable{"VANTREL_SERVICE"};
+
+struct ServiceSetting
+{
+    QString address; // http(s)://host[:port][/path] without a trailing "/"; empty on error
+    QString error;   // why the given address cannot be used; empty when it can
+};
+
+// `--service URL` or `--service=URL` among `arguments` (as QCoreApplication::arguments() gives them,
+// the program first; the last one counts) wins over VANTREL_SERVICE in `environment`, which wins
+// over the default. Only http and https addresses with a host and no query or fragment are accepted.
+ServiceSetting serviceAddress(const QStringList &arguments, const QProcessEnvironment &environment);

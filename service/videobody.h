@@ -1,0 +1,45 @@
+// Streams one video file as a response body, in large blocks, with the body faults of its plan.
+#pragma once
+
+#include "faultplan.h"
+#include "readonlyfile.h"
+
+#include <httplib.h>
+
+#include <atomic>
+#include <chrono>
+#include <memory>
+
+class VideoBody final
+{
+public:
+    // Throws std::system_error when the file cannot be opened.
+    VideoBody(const std::filesystem::path &path, FaultPlan plan, const std::atomic<bool> &stopping);
+
+    // The Content-Length to announce: the file size, moved by the length faults.
+    std::uint64_t announcedLength() const { return m_announced; }
+
+    // Writes the piece that starts at offset, keeping within room bytes unless a fault says otherwise.
+    // Returns false to end the response and close the connection: on purpose where a fault wants the
+    // body to end early, or after a read or write error.
+    bool writeFrom(std::uint64_t offset, std::uint64_t room, httplib::DataSink &sink);
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    bool writePiece(std::uint64_t offset, std::uint64_t length, httplib::DataSink &sink);
+    bool writeThroughToEnd(std::uint64_t offset, httplib::DataSink &sink);
+    bool pause(std::chrono::milliseconds duration);
+    bool waitUntil(Clock::time_point deadline);
+    bool keepPace(std::uint64_t offset);
+
+    ReadOnlyFile m_file;
+    FaultPlan m_plan;
+    const std::atomic<bool> &m_stopping;
+    std::uint64_t m_end;       // where the body stops: the file size, or earlier for a cut
+    std::uint64_t m_announced; // Content-Length
+    std::unique_ptr<char[]> m_buffer;
+    bool m_started = false;
+    Clock::time_point m_paceStart;
+    std::uint64_t m_paceOffset = 0;
+};

@@ -1,0 +1,249 @@
+// Dragging, the hover look, minimising, the self-emptying address box and the close handling.
+#include "form1.h"
+#include "testhooks.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestBehaviour : public QObject
+{
+    Q_OBJECT
+
+    TestHooks m_hooks;
+    std::unique_ptr<Form1> m_form;
+
+    Form1 &form() { return *m_form; }
+
+    static void sendMouse(QWidget *widget, QEvent::Type type, QPointF at, Qt::MouseButton button,
+                          Qt::MouseButtons buttons)
+    {
+        QMouseEvent event(type, at, widget->mapToGlobal(at), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    }
+
+    // A close request as the windowing system makes it; true when the window agreed to close.
+    bool systemClose()
+    {
+        QCloseEvent event;
+        QApplication::sendEvent(m_form.get(), &event);
+        return event.isAccepted();
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_hooks = TestHooks();
+        m_form = std::make_unique<Form1>(Form1Options{.service = u"http://127.0.0.1:9"_s,
+                                                      .programFolder = QDir::tempPath(),
+                                                      .hooks = m_hooks.hooks()});
+        m_form->move(200, 150);
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    }
+
+    void cleanup() { m_form.reset(); }
+
+    void onlyTheLeftButtonDrags_data()
+    {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<bool>("drags");
+        QTest::newRow("left") << Qt::LeftButton << true;
+        QTest::newRow("right") << Qt::RightButton << false;
+        QTest::newRow("middle") << Qt::MiddleButton << false;
+    }
+
+    void onlyTheLeftButtonDrags()
+    {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(bool, drags);
+        const QPoint start = form().pos();
+        QTest::mousePress(&form(), button, {}, QPoint(100, 80));
+        QCOMPARE(form().Dragging, drags ? Form1::True : Form1::False);
+        QTest::mouseMove(&form(), QPoint(130, 60));
+        QTRY_COMPARE(form().pos(), drags ? start + QPoint(30, -20) : start);
+        QTest::mouseRelease(&form(), button, {}, QPoint(130, 60));
+        QCOMPARE(form().Dragging, Form1::False);
+    }
+
+    // Other buttons neither start nor end a drag; moves over a control or outside still move the window.
+    void dragGoesOnUntilLeftRelease()
+    {
+        const QPoint start = form().pos();
+        sendMouse(&form(), QEvent::MouseButtonPress, {20, 300}, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(&form(), QEvent::MouseButtonPress, {20, 300}, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+        sendMouse(&form(), QEvent::MouseButtonRelease, {20, 300}, Qt::RightButton, Qt::LeftButton);
+        sendMouse(&form(), QEvent::MouseButtonRelease, {20, 300}, Qt::MiddleButton, Qt::LeftButton);
+        QCOMPARE(form().Dragging, Form1::True);
+
+        const QPoint overAddressBox = form().txtURL->geometry().center();
+        sendMouse(&form(), QEvent::MouseMove, overAddressBox, Qt::NoButton, Qt::LeftButton);
+        QTRY_COMPARE(form().pos(), start + overAddressBox - QPoint(20, 300));
+        const QPoint moved = form().pos();
+        sendMouse(&form(), QEvent::MouseMove, {-50, 400}, Qt::NoButton, Qt::LeftButton);
+        QTRY_COMPARE(form().pos(), moved + QPoint(-70, 100));
+
+        sendMouse(&form(), QEvent::MouseButtonRelease, {-50, 400}, Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(form().Dragging, Form1::False);
+        const QPoint released = form().pos();
+        sendMouse(&form(), QEvent::MouseMove, {10, 10}, Qt::NoButton, Qt::NoButton);
+        QCOMPARE(form().pos(), released);
+    }
+
+    // The grab point is kept in whole twips, a half going to the even neighbour.
+    void grabPointRoundsHalfToEven_data()
+    {
+        QTest::addColumn<double>("xPixels");
+        QTest::addColumn<qint32>("dragX");
+        QTest::newRow("1012.5 -> 1012") << 1012.5 / 15 << 1012;
+        QTest::newRow("1013.5 -> 1014") << 1013.5 / 15 << 1014;
+        QTest::newRow("1012.4 -> 1012") << 1012.4 / 15 << 1012;
+        QTest::newRow("1012.6 -> 1013") << 1012.6 / 15 << 1013;
+    }
+
+    void grabPointRoundsHalfToEven()
+    {
+        QFETCH(double, xPixels);
+        QFETCH(qint32, dragX);
+        sendMouse(&form(), QEvent::MouseButtonPress, {xPixels, 20.5 / 15}, Qt::LeftButton, Qt::LeftButton);
+        QCOMPARE(form().DragX, dragX);
+        QCOMPARE(form().DragY, 20);
+    }
+
+    // Controls take a press themselves: no drag starts on them.
+    void pressOnAControlStartsNoDrag_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::newRow("hot spot") << u"imgDownload"_s;
+        QTest::newRow("address box") << u"txtURL"_s;
+        QTest::newRow("label") << u"Label1"_s;
+        QTest::newRow("Download button") << u"imgDown1"_s;
+    }
+
+    void pressOnAControlStartsNoDrag()
+    {
+        QFETCH(QString, element);
+        form().Label1->show();
+        QWidget *target = element == u"imgDownload" ? static_cast<QWidget *>(form().imgDownload)
+                          : element == u"txtURL"    ? static_cast<QWidget *>(form().txtURL)
+                          : element == u"Label1"    ? static_cast<QWidget *>(form().Label1)
+                                                    : static_cast<QWidget *>(form().imgDown1);
+        QTest::mousePress(&form(), Qt::LeftButton, {}, target->geometry().center());
+        QCOMPARE(form().Dragging, Form1::False);
+        QTest::mouseRelease(&form(), Qt::LeftButton, {}, target->geometry().center());
+    }
+
+    void disabledControlsLetThePressThrough()
+    {
+        form().txtURL->setEnabled(false);
+        QTest::mousePress(&form(), Qt::LeftButton, {}, form().txtURL->geometry().center());
+        QCOMPARE(form().Dragging, Form1::True);
+        QTest::mouseRelease(&form(), Qt::LeftButton, {}, form().txtURL->geometry().center());
+    }
+
+    void hoverLookAndItsEnd()
+    {
+        QTest::mouseMove(&form(), form().imgDown1->geometry().center());
+        QTRY_VERIFY(form().imgDown2->isVisible());
+        QVERIFY(!form().imgDown1->isVisible());
+        // Still over the larger hover picture: the look stays.
+        QTest::mouseMove(&form(), form().imgDown2->geometry().topLeft() + QPoint(2, 2));
+        QVERIFY(form().imgDown2->isVisible());
+        QTest::mouseMove(&form(), QPoint(20, 300));
+        QTRY_VERIFY(form().imgDown1->isVisible());
+        QVERIFY(!form().imgDown2->isVisible());
+    }
+
+    void noHoverWhileDragging()
+    {
+        QTest::mousePress(&form(), Qt::LeftButton, {}, QPoint(20, 300));
+        QTest::mouseMove(&form(), form().imgDown1->geometry().center());
+        QTest::qWait(20);
+        QVERIFY(form().imgDown1->isVisible());
+        QVERIFY(!form().imgDown2->isVisible());
+        QTest::mouseRelease(&form(), Qt::LeftButton, {}, form().imgDown1->geometry().center());
+    }
+
+    void noHoverWhileDisabled()
+    {
+        form().imgDown1->setEnabled(false);
+        form().imgDown2->setEnabled(false);
+        QTest::mouseMove(&form(), form().imgDown1->geometry().center());
+        QTest::qWait(20);
+        QVERIFY(form().imgDown1->isVisible());
+        QVERIFY(!form().imgDown2->isVisible());
+    }
+
+    void minimiseKeepsTheWindow()
+    {
+        QTest::mouseClick(form().imgMini, Qt::LeftButton);
+        QTRY_VERIFY(form().windowState().testFlag(Qt::WindowMinimized));
+        QCOMPARE(m_hooks.endProgramCalls, 0);
+        QVERIFY(!form().isHidden());
+    }
+
+    void clickIntoTheAddressBoxEmptiesIt()
+    {
+        form().txtURL->setText(u"http://example.com/watch?v=pasted"_s);
+        QTest::mouseClick(form().txtURL, Qt::LeftButton);
+        QVERIFY(form().txtURL->text().isEmpty());
+        form().txtURL->setText(u"again"_s);
+        QTest::mouseClick(form().txtURL, Qt::LeftButton);
+        QVERIFY(form().txtURL->text().isEmpty());
+
+        form().txtURL->setText(u"kept"_s);
+        form().txtURL->setEnabled(false);
+        QTest::mouseClick(form().txtURL, Qt::LeftButton);
+        QCOMPARE(form().txtURL->text(), u"kept"_s);
+    }
+
+    // The close matrix: idle ends without a question; while downloading OK ends, Cancel or a
+    // closed box keeps everything as it was. All three ways of closing lead here.
+    void closeHandling_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("downloading");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("ends");
+        for (const QString &way : {u"imgExit"_s, u"imgEnd"_s, u"system"_s}) {
+            QTest::addRow("%s idle", qPrintable(way)) << way << false << 2 << true;
+            QTest::addRow("%s downloading OK", qPrintable(way)) << way << true << 1 << true;
+            QTest::addRow("%s downloading Cancel", qPrintable(way)) << way << true << 2 << false;
+        }
+    }
+
+    void closeHandling()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, downloading);
+        QFETCH(int, answer);
+        QFETCH(bool, ends);
+        form().Downloading = downloading ? Form1::True : Form1::False;
+        form().VideoID = u"abc"_s;
+        m_hooks.answer = answer;
+
+        if (way == u"imgExit")
+            QTest::mouseClick(form().imgExit, Qt::LeftButton);
+        else if (way == u"imgEnd")
+            QTest::mouseClick(form().imgEnd, Qt::LeftButton);
+        else
+            systemClose();
+
+        QCOMPARE(m_hooks.messages.size(), downloading ? 1 : 0);
+        if (downloading) {
+            QCOMPARE(m_hooks.messages[0].prompt, u"The program is downloading videos, Exit now?"_s);
+            QCOMPARE(m_hooks.messages[0].style, 49);
+            QCOMPARE(m_hooks.messages[0].title, u"Warning"_s);
+        }
+        QCOMPARE(m_hooks.endProgramCalls, ends ? 1 : 0);
+        QCOMPARE(form().isVisible(), !ends);
+        QCOMPARE(form().Downloading, downloading ? Form1::True : Form1::False);
+        QCOMPARE(form().VideoID, u"abc"_s);
+    }
+};
+
+QTEST_MAIN(TestBehaviour)
+#include "tst_behaviour.moc"

@@ -1,0 +1,344 @@
+// A pasted address through token resolution and transfer to a saved file, and every way that can fail.
+#include "form1.h"
+#include "loopbackserver.h"
+#include "serviceprocess.h"
+#include "testhooks.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray fileContents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Records every width the progress fill takes.
+class WidthRecorder final : public QObject
+{
+public:
+    explicit WidthRecorder(QWidget *fill) { fill->installEventFilter(this); }
+    QList<int> widths;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            widths.append(static_cast<QWidget *>(watched)->width());
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+} // namespace
+
+class TestDownload : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_videos;
+    QTemporaryDir m_program;
+    QTemporaryDir m_spool;
+    QTemporaryDir m_home;
+    QByteArray m_clip;
+    std::unique_ptr<ServiceProcess> m_service;
+    TestHooks m_hooks;
+    std::unique_ptr<Form1> m_form;
+
+    Form1 &form() { return *m_form; }
+    QString downloadFolder() const { return m_program.path() + u"/download"_s; }
+
+    void makeForm(const QString &service)
+    {
+        m_form = std::make_unique<Form1>(Form1Options{.service = service,
+                                                      .programFolder = m_program.path(),
+                                                      .hooks = m_hooks.hooks(),
+                                                      .timeout = std::chrono::seconds(5)});
+        m_form->show();
+    }
+
+    void download(const QString &id)
+    {
+        form().txtURL->setText(m_service->baseAddress() + u"/watch?v="_s + id);
+        QTest::mouseClick(form().imgDownload, Qt::LeftButton);
+        QVERIFY(form().Downloading == Form1::True);
+        QTRY_VERIFY_WITH_TIMEOUT(form().Downloading == Form1::False, 20000);
+    }
+
+    void verifyIdle()
+    {
+        QCOMPARE(form().Downloading, Form1::False);
+        QVERIFY(form().txtURL->isEnabled());
+        QVERIFY(form().imgDown1->isEnabled());
+        QVERIFY(form().imgDown2->isEnabled());
+        QVERIFY(form().Shape1->isHidden());
+        QVERIFY(form().imgPB->isHidden());
+        QVERIFY(form().Label1->isHidden());
+    }
+
+    QStringList savedFiles() const { return QDir(downloadFolder()).entryList(QDir::Files | QDir::Hidden); }
+    QStringList spoolFiles() const { return QDir(m_spool.path()).entryList(QDir::Files | QDir::Hidden); }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // The transfer spools into the temporary folder: give it one of its own to watch.
+        qputenv("TMPDIR", m_spool.path().toLocal8Bit());
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        m_clip = writeVideo(m_videos.path(), u"clip"_s, 300 * 1024 + 552);
+        writeVideo(m_videos.path(), u"small"_s, 64 * 1024);
+        m_service = std::make_unique<ServiceProcess>(m_videos.path());
+    }
+
+    void init()
+    {
+        m_hooks = TestHooks();
+        QDir(downloadFolder()).removeRecursively();
+        makeForm(m_service->baseAddress());
+    }
+
+    void cleanup()
+    {
+        m_form.reset();
+        QCOMPARE(spoolFiles(), QStringList());
+    }
+
+    // While idle, a completed navigation is ignored.
+    void notificationWhileIdleChangesNothing()
+    {
+        Q_EMIT form().wb.DocumentComplete(&form().wb, m_service->baseAddress() + u"/swf/p.swf?video_id=a&t=tok"_s);
+        QTest::qWait(200);
+        verifyIdle();
+        QVERIFY(form().Label1->isHidden());
+        QVERIFY(m_hooks.messages.isEmpty());
+        QVERIFY(!form().Inet1.isBusy());
+    }
+
+    // No token: the message first, with the window still analysing, then the idle state.
+    void noTokenShowsTheMessageThenIdle()
+    {
+        bool analysingWhileShown = false;
+        m_hooks.whileMessageShown = [this, &analysingWhileShown] {
+            analysingWhileShown = form().Downloading == Form1::True && !form().txtURL->isEnabled();
+        };
+        download(u"x_notoken__clip"_s);
+        QCOMPARE(m_hooks.messages.size(), 1);
+        QCOMPARE(m_hooks.messages[0].prompt, u"Can not get the video file from this URL"_s);
+        QCOMPARE(m_hooks.messages[0].style, 48);
+        QVERIFY(analysingWhileShown);
+        verifyIdle();
+        QCOMPARE(form().Label1->Caption(), u"Analysing URL..."_s);
+        QCOMPARE(form().VideoID, u"x_notoken__clip"_s);
+        QVERIFY(savedFiles().isEmpty());
+    }
+
+    // The token of the final address goes into a GET of "/get_video", and the window shows the progress.
+    void tokenStartsTheTransfer()
+    {
+        LoopbackServer server;
+        server.server().Get("/v/abc", [](const httplib::Request &, httplib::Response &response) {
+            response.set_redirect("/player?video_id=abc&t=T0k3n&fmt=flv", 303);
+        });
+        server.server().Get("/player", [](const httplib::Request &, httplib::Response &response) {
+            response.set_content("<html></html>", "text/html");
+        });
+        server.server().Get("/get_video", [](const httplib::Request &, httplib::Response &response) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            response.set_content("video", "video/x-flv");
+        });
+        server.start();
+        makeForm(server.baseAddress());
+        form().txtURL->setText(server.baseAddress() + u"/watch?v=abc"_s);
+        QTest::mouseClick(form().imgDownload, Qt::LeftButton);
+        QTRY_VERIFY(form().Inet1.isBusy());
+        QVERIFY(form().Shape1->isVisible());
+        QVERIFY(form().imgPB->isVisible());
+        QCOMPARE(form().Label1->Caption(), u"Downloading..."_s);
+        QVERIFY(form().Label1->isVisible());
+        QCOMPARE(form().Downloading, Form1::True);
+        QCOMPARE(form().Inet1.URL(), server.baseAddress() + u"/get_video?video_id=abc&t=T0k3n"_s);
+        QTRY_VERIFY(form().Downloading == Form1::False);
+        QCOMPARE(server.requestTargets(),
+                 (QStringList{u"/v/abc"_s, u"/player?video_id=abc&t=T0k3n&fmt=flv"_s, u"/get_video?video_id=abc&t=T0k3n"_s}));
+    }
+
+    // A pasted address ends as a byte-exact file under the time-stamp name; a second download in the
+    // same second takes the next free name and counts its fill from empty.
+    void pastedAddressEndsAsSavedVideo()
+    {
+        download(u"clip"_s);
+        QVERIFY(m_hooks.messages.isEmpty());
+        QCOMPARE(savedFiles(), QStringList{u"3_7_9_5_3.flv"_s});
+        QCOMPARE(fileContents(downloadFolder() + u"/3_7_9_5_3.flv"_s), m_clip);
+        QCOMPARE(m_hooks.openedFolders, QStringList{downloadFolder()});
+        verifyIdle();
+        QCOMPARE(form().imgPB->Width(), 1.0f);
+        QCOMPARE(form().psb.Value, form().psb.Max);
+        QCOMPARE(form().psb.Max, float(m_clip.size()));
+        QCOMPARE(form().Label1->Caption(), u"Downloading..."_s);
+
+        WidthRecorder recorder(form().imgPB);
+        download(u"small"_s);
+        QCOMPARE(savedFiles(), (QStringList{u"3_7_9_5_3-2.flv"_s, u"3_7_9_5_3.flv"_s}));
+        QCOMPARE(fileContents(downloadFolder() + u"/3_7_9_5_3-2.flv"_s).size(), 64 * 1024);
+        QCOMPARE(fileContents(downloadFolder() + u"/3_7_9_5_3.flv"_s), m_clip);
+        QVERIFY(recorder.widths.size() >= 3);
+        QCOMPARE(recorder.widths.first(), 6); // 1024 of 65536 bytes: 86 twips
+        QCOMPARE(recorder.widths.value(recorder.widths.size() - 2), 365);
+        QCOMPARE(recorder.widths.last(), 0);
+    }
+
+    // Without a Content-Length there is nothing to divide by: the fill stays, the file is whole.
+    void noContentLengthStillSavesTheWholeBody()
+    {
+        WidthRecorder recorder(form().imgPB);
+        download(u"x_chunked__clip"_s);
+        QVERIFY(m_hooks.messages.isEmpty());
+        QCOMPARE(form().psb.Max, 0.0f);
+        QCOMPARE(fileContents(downloadFolder() + u"/3_7_9_5_3.flv"_s), m_clip);
+        QCOMPARE(recorder.widths, QList<int>{0});
+    }
+
+    // A failed transfer ends the downloading state with the cause, and leaves no file and no spool.
+    void failedTransferReturnsToIdle_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("HTTP error") << u"x_get500__clip"_s
+                                    << u"Could not download the video file: HTTP 500 Internal Server Error"_s;
+        QTest::newRow("cut body") << u"x_cut-5000__clip"_s
+                                  << u"Could not download the video file: The server closed the connection before "
+                                     "the whole video arrived (5000 of 307752 bytes)"_s;
+    }
+
+    void failedTransferReturnsToIdle()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, message);
+        download(id);
+        QCOMPARE(m_hooks.messages.size(), 1);
+        QCOMPARE(m_hooks.messages[0].prompt, message);
+        QCOMPARE(m_hooks.messages[0].title, u"Warning"_s);
+        verifyIdle();
+        QVERIFY(savedFiles().isEmpty());
+        QVERIFY(m_hooks.openedFolders.isEmpty());
+    }
+
+    void notFoundIsAnError()
+    {
+        LoopbackServer server;
+        server.server().Get("/v/abc", [](const httplib::Request &, httplib::Response &response) {
+            response.set_redirect("/player?video_id=abc&t=tok", 303);
+        });
+        server.server().Get("/player", [](const httplib::Request &, httplib::Response &response) {
+            response.set_content("<html></html>", "text/html");
+        });
+        server.server().Get("/get_video", [](const httplib::Request &, httplib::Response &response) {
+            response.status = 404;
+            response.set_content("<html>no such video</html>", "text/html");
+        });
+        server.start();
+        makeForm(server.baseAddress());
+        form().txtURL->setText(server.baseAddress() + u"/watch?v=abc"_s);
+        QTest::mouseClick(form().imgDownload, Qt::LeftButton);
+        QTRY_VERIFY(form().Downloading == Form1::False);
+        QCOMPARE(m_hooks.messages.size(), 1);
+        QCOMPARE(m_hooks.messages[0].prompt, u"Could not download the video file: HTTP 404 Not Found"_s);
+        verifyIdle();
+        QVERIFY(savedFiles().isEmpty());
+    }
+
+    // A write that fails (here: a file-size limit set as the file is about to be made) leaves no
+    // partial file and says why.
+    void failedWriteRemovesThePartialFile()
+    {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit original{};
+        getrlimit(RLIMIT_FSIZE, &original);
+        m_hooks.clock = QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59));
+        Form1Options options{.service = m_service->baseAddress(), .programFolder = m_program.path(),
+                             .hooks = m_hooks.hooks(), .timeout = std::chrono::seconds(5)};
+        const auto now = options.hooks.now;
+        options.hooks.now = [now] {
+            rlimit small{100 * 1024, RLIM_INFINITY};
+            setrlimit(RLIMIT_FSIZE, &small);
+            return now();
+        };
+        m_form = std::make_unique<Form1>(options);
+        download(u"clip"_s);
+        setrlimit(RLIMIT_FSIZE, &original);
+        QCOMPARE(m_hooks.messages.size(), 1);
+        QVERIFY2(m_hooks.messages[0].prompt.contains(u"File too large"_s), qPrintable(m_hooks.messages[0].prompt));
+        QVERIFY(m_hooks.messages[0].prompt.contains(u"12_31_23_59_59.flv"_s));
+        verifyIdle();
+        QVERIFY(savedFiles().isEmpty());
+    }
+
+    void missingFolderIsCreated()
+    {
+        QVERIFY(!QFileInfo::exists(downloadFolder()));
+        download(u"small"_s);
+        QCOMPARE(savedFiles(), QStringList{u"3_7_9_5_3.flv"_s});
+    }
+
+    // A program folder that cannot take a "download" folder saves in the user's downloads, and
+    // says so once; when that fails too, the warning names the folder and the cause.
+    void unwritableFolderFallsBackThenWarns()
+    {
+        QFile blocker(downloadFolder());
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const QString fallback = m_home.path() + u"/Downloads/Vantrel"_s;
+
+        download(u"small"_s);
+        QCOMPARE(m_hooks.messages.size(), 1);
+        QVERIFY(m_hooks.messages[0].prompt.contains(fallback));
+        QCOMPARE(m_hooks.openedFolders, QStringList{fallback});
+        QVERIFY(QFileInfo::exists(fallback + u"/3_7_9_5_3.flv"_s));
+        download(u"small"_s);
+        QCOMPARE(m_hooks.messages.size(), 1);
+        QDir(fallback).removeRecursively();
+
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", QByteArray(blocker.fileName().toLocal8Bit() + "/home"));
+        download(u"small"_s);
+        qputenv("HOME", home);
+        QCOMPARE(m_hooks.messages.size(), 2);
+        QVERIFY2(m_hooks.messages[1].prompt.contains(downloadFolder()), qPrintable(m_hooks.messages[1].prompt));
+        verifyIdle();
+        QVERIFY(QFile::remove(blocker.fileName()));
+    }
+
+    // Closing with OK during a slow transfer ends the program with nothing left behind.
+    void closeDuringTransferLeavesNothing()
+    {
+        download(u"x_notoken__clip"_s); // the form is ready; the real case follows
+        m_hooks = TestHooks();
+        makeForm(m_service->baseAddress());
+        form().txtURL->setText(m_service->baseAddress() + u"/watch?v=x_throttle-65536__clip"_s);
+        QTest::mouseClick(form().imgDownload, Qt::LeftButton);
+        QTRY_VERIFY(!spoolFiles().isEmpty());
+        m_hooks.answer = 2;
+        QTest::mouseClick(form().imgEnd, Qt::LeftButton);
+        QCOMPARE(m_hooks.endProgramCalls, 0);
+        QVERIFY(form().Inet1.isBusy());
+        m_hooks.answer = 1;
+        QTest::mouseClick(form().imgEnd, Qt::LeftButton);
+        QCOMPARE(m_hooks.endProgramCalls, 1);
+        QVERIFY(spoolFiles().isEmpty());
+        m_form.reset();
+        QVERIFY(spoolFiles().isEmpty());
+        QVERIFY(savedFiles().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestDownload)
+#include "tst_download.moc"

@@ -1,0 +1,30 @@
+// The real vantrel-service (from VANTREL_SERVICE_BINARY) run for one test, and its fixture videos.
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+class ServiceProcess final
+{
+public:
+    // Starts the service on a free loopback port for the videos in videoDirectory and waits for its
+    // address. Throws std::runtime_error with the cause when it cannot start.
+    explicit ServiceProcess(const QString &videoDirectory, const QStringList &extraArguments = {});
+    ~ServiceProcess();
+    Q_DISABLE_COPY_MOVE(ServiceProcess)
+
+    QString baseAddress() const { return m_baseAddress; } // "http://127.0.0.1:PORT"
+
+    // Sends SIGTERM and waits; true when the service exited by itself with status 0 in time.
+    bool stop(int timeoutMs = 3000);
+
+private:
+    QProcess m_process;
+    QString m_baseAddress;
+};
+
+// Writes directory/id.flv of size bytes in a fixed pseudo-random pattern (no period that a block size
+// could hide) and returns those bytes. Throws std::runtime_error when the file cannot be written.
+QByteArray writeVideo(const QString &directory, const QString &id, qint64 size);

@@ -1,0 +1,463 @@
+// The transfer control against a loopback server: the body read back in chunks, headers, every
+// failure raising icError with its cause, QUIT, and the spool file's lifetime.
+#include "inet.h"
+#include "loopbackserver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QByteArray patternBody(qint64 size)
+{
+    QByteArray body(size, Qt::Uninitialized);
+    for (qint64 i = 0; i < size; ++i)
+        body[i] = char((i * 7 + i / 251) % 256);
+    return body;
+}
+
+std::string toStd(const QByteArray &bytes)
+{
+    return bytes.toStdString();
+}
+
+// Holds responses back until the test lets them go; opened when it goes out of scope, so declare
+// it after the server: a held handler then ends before the server stops.
+class Gate final
+{
+public:
+    ~Gate() { open(); }
+    void open() { m_open->store(true); }
+    std::function<void()> waiter() const
+    {
+        return [open = m_open] {
+            while (!open->load())
+                std::this_thread::sleep_for(5ms);
+        };
+    }
+
+private:
+    std::shared_ptr<std::atomic<bool>> m_open = std::make_shared<std::atomic<bool>>(false);
+};
+
+// The control under test with its spool in a folder of its own, and every state it raised.
+struct Fixture
+{
+    Fixture()
+    {
+        inet.setSpoolDirectory(spoolDirectory.path());
+        QObject::connect(&inet, &Inet::StateChanged, &inet, [this](short state) { states.append(state); });
+        QObject::connect(&inet, &Inet::progress, &inet, [this](qint64 received, qint64 total) {
+            progress.append({received, total});
+        });
+    }
+    bool get(const QString &url)
+    {
+        inet.setURL(url);
+        return inet.Execute(QStringLiteral("Get"));
+    }
+    QStringList spoolFiles() const
+    {
+        return QDir(spoolDirectory.path())
+            .entryList({QStringLiteral(".vantrel-*.part")}, QDir::Files | QDir::Hidden);
+    }
+
+    QTemporaryDir spoolDirectory;
+    Inet inet;
+    QList<short> states;
+    QList<std::pair<qint64, qint64>> progress;
+};
+
+const QList<short> completed{Inet::icResponseCompleted};
+const QList<short> failed{Inet::icError};
+
+int portWithNothingListening()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost);
+    return probe.serverPort();
+}
+
+} // namespace
+
+class TestInet final : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void chunksReturnExactlyTheBody_data();
+    void chunksReturnExactlyTheBody();
+    void headersAreFoundWithoutCase_data();
+    void headersAreFoundWithoutCase();
+    void redirectionIsFollowed();
+    void slowButSteadyTransferIsNoTimeout();
+    void failuresRaiseErrorWithCause_data();
+    void failuresRaiseErrorWithCause();
+    void unusableSpoolFolderRaisesError();
+    void addressesOtherThanHttpAreRefused_data();
+    void addressesOtherThanHttpAreRefused();
+    void secondGetWhileBusyIsRefused();
+    void quitStopsTransferAndRemovesSpool();
+    void unreadBodyIsDiscarded();
+    void takeBodyMovesWithoutOverwriting();
+};
+
+void TestInet::chunksReturnExactlyTheBody_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<qint64>("chunkSize");
+    QTest::newRow("empty") << qint64(0) << qint64(1024);
+    QTest::newRow("one byte") << qint64(1) << qint64(1024);
+    QTest::newRow("3 x 1024") << qint64(3 * 1024) << qint64(1024);
+    QTest::newRow("2 x 1024 + 1") << qint64(2 * 1024 + 1) << qint64(1024);
+    QTest::newRow("2 x 1024 + 552") << qint64(2 * 1024 + 552) << qint64(1024);
+    QTest::newRow("beyond the read buffer") << qint64(3 * 1024 * 1024 + 7) << qint64(1024);
+    QTest::newRow("chunks across read buffer ends") << qint64(3 * 1024 * 1024 + 7) << qint64(1000);
+}
+
+void TestInet::chunksReturnExactlyTheBody()
+{
+    QFETCH(qint64, size);
+    QFETCH(qint64, chunkSize);
+    const QByteArray body = patternBody(size);
+    LoopbackServer server;
+    server.server().Get("/video", [&body](const httplib::Request &, httplib::Response &response) {
+        response.set_content(toStd(body), "video/x-flv");
+    });
+    server.start();
+    Fixture fixture;
+
+    QVERIFY(fixture.get(server.baseAddress() + u"/video"_s));
+    QTRY_COMPARE(fixture.states, completed);
+    QCOMPARE(fixture.spoolFiles().size(), 1);
+    if (size > 0)
+        QCOMPARE(fixture.progress.last(), std::make_pair(size, size));
+
+    QByteArray received;
+    for (;;) {
+        const QByteArray chunk = fixture.inet.GetChunk(chunkSize);
+        if (chunk.isEmpty())
+            break;
+        QCOMPARE(chunk.size(), std::min(chunkSize, size - received.size()));
+        received += chunk;
+    }
+    QCOMPARE(received.size(), body.size());
+    QVERIFY(received == body);
+    QVERIFY(fixture.inet.GetChunk(chunkSize).isEmpty());
+    QVERIFY(fixture.spoolFiles().isEmpty());
+    QCOMPARE(fixture.states, completed);
+}
+
+void TestInet::headersAreFoundWithoutCase_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("as the caller writes it") << u"Content-length"_s << u"2600"_s;
+    QTest::newRow("as sent") << u"Content-Length"_s << u"2600"_s;
+    QTest::newRow("lower case") << u"content-length"_s << u"2600"_s;
+    QTest::newRow("own header, upper case") << u"X-VIDEO-KIND"_s << u"flv"_s;
+    QTest::newRow("absent") << u"X-Absent"_s << QString();
+}
+
+void TestInet::headersAreFoundWithoutCase()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    LoopbackServer server;
+    server.server().Get("/video", [](const httplib::Request &, httplib::Response &response) {
+        response.set_header("X-Video-Kind", "flv");
+        response.set_content(std::string(2600, 'v'), "video/x-flv");
+    });
+    server.start();
+    Fixture fixture;
+
+    QVERIFY(fixture.get(server.baseAddress() + u"/video"_s));
+    QTRY_COMPARE(fixture.states, completed);
+    QCOMPARE(fixture.inet.GetHeader(name), value);
+}
+
+void TestInet::redirectionIsFollowed()
+{
+    LoopbackServer server;
+    server.server().Get("/get_video", [](const httplib::Request &, httplib::Response &response) {
+        response.set_redirect("/stored/video.flv");
+    });
+    server.server().Get("/stored/video.flv", [](const httplib::Request &, httplib::Response &response) {
+        response.set_content("the video", "video/x-flv");
+    });
+    server.start();
+    Fixture fixture;
+
+    fixture.inet.setURL(server.baseAddress() + u"/get_video?video_id=abc&t=tok"_s);
+    QVERIFY(fixture.inet.Execute(u"GET"_s));
+    QTRY_COMPARE(fixture.states, completed);
+    QCOMPARE(fixture.inet.GetChunk(1024), QByteArray("the video"));
+    QCOMPARE(fixture.inet.GetHeader(u"Content-Length"_s), u"9"_s);
+    QCOMPARE(server.requestTargets(),
+             QStringList({u"/get_video?video_id=abc&t=tok"_s, u"/stored/video.flv"_s}));
+}
+
+// The time-out counts time without progress, not the length of the whole transfer.
+void TestInet::slowButSteadyTransferIsNoTimeout()
+{
+    LoopbackServer server;
+    server.server().Get("/video", [](const httplib::Request &, httplib::Response &response) {
+        response.set_content_provider(8 * 1024, "video/x-flv", [](size_t, size_t, httplib::DataSink &sink) {
+            std::this_thread::sleep_for(100ms);
+            return sink.write(std::string(1024, 's').data(), 1024);
+        });
+    });
+    server.start();
+    Fixture fixture;
+    fixture.inet.setTimeout(400ms);
+
+    QVERIFY(fixture.get(server.baseAddress() + u"/video"_s));
+    QTRY_COMPARE(fixture.states, completed);
+    QCOMPARE(fixture.inet.GetHeader(u"content-length"_s), u"8192"_s);
+}
+
+void TestInet::failuresRaiseErrorWithCause_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<bool>("passing");
+    const QString cut =
+        u"The server closed the connection before the whole video arrived (%1 of 100 bytes)"_s;
+    QTest::newRow("404") << u"/missing"_s << u"HTTP 404 Not Found"_s << false;
+    QTest::newRow("500") << u"/broken"_s << u"HTTP 500 Internal Server Error"_s << true;
+    QTest::newRow("refused connection") << QString() << u"Connection refused"_s << true;
+    QTest::newRow("body cut") << u"/cut"_s << cut.arg(10) << true;
+    QTest::newRow("Content-Length larger than the body") << u"/headers-only"_s << cut.arg(0) << true;
+    QTest::newRow("stall before the response") << u"/stall-head"_s << u"Timed out after 300 ms"_s << true;
+    QTest::newRow("stall within the body") << u"/stall-body"_s << u"Timed out after 300 ms"_s << true;
+    QTest::newRow("endless redirections") << u"/loop"_s << u"Too many redirections (more than 20)"_s << false;
+}
+
+void TestInet::failuresRaiseErrorWithCause()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, cause);
+    QFETCH(bool, passing);
+    LoopbackServer server;
+    Gate gate;
+    auto &routes = server.server();
+    routes.Get("/missing", [](const httplib::Request &, httplib::Response &response) {
+        response.status = 404;
+        response.set_content("<html>no such video</html>", "text/html");
+    });
+    routes.Get("/broken", [](const httplib::Request &, httplib::Response &response) {
+        response.status = 500;
+        response.set_content("<html>oops</html>", "text/html");
+    });
+    const auto sendThenClose = [](size_t sent) {
+        return [sent](const httplib::Request &, httplib::Response &response) {
+            response.set_content_provider(
+                100, "video/x-flv", [sent](size_t offset, size_t, httplib::DataSink &sink) {
+                    return offset < sent && sink.write(std::string(sent, 'c').data(), sent);
+                });
+        };
+    };
+    routes.Get("/cut", sendThenClose(10));
+    routes.Get("/headers-only", sendThenClose(0));
+    routes.Get("/stall-head", [wait = gate.waiter()](const httplib::Request &, httplib::Response &response) {
+        wait();
+        response.set_content("late", "video/x-flv");
+    });
+    routes.Get("/stall-body", [wait = gate.waiter()](const httplib::Request &, httplib::Response &response) {
+        response.set_content_provider(100, "video/x-flv",
+                                      [wait](size_t offset, size_t, httplib::DataSink &sink) {
+                                          if (offset == 0)
+                                              return sink.write("0123456789", 10);
+                                          wait();
+                                          return false;
+                                      });
+    });
+    routes.Get("/loop",
+               [](const httplib::Request &, httplib::Response &response) { response.set_redirect("/loop"); });
+    server.start();
+    Fixture fixture;
+    fixture.inet.setTimeout(300ms);
+
+    const QString url = path.isEmpty() ? u"http://127.0.0.1:%1/video"_s.arg(portWithNothingListening())
+                                       : server.baseAddress() + path;
+    QVERIFY(fixture.get(url));
+    QTRY_COMPARE(fixture.states, failed);
+    QCOMPARE(fixture.inet.errorDescription(), cause);
+    QCOMPARE(fixture.inet.lastFailureIsPassing(), passing);
+    QVERIFY(!fixture.inet.isBusy());
+    QVERIFY(fixture.spoolFiles().isEmpty());
+    QVERIFY(fixture.inet.GetChunk(1024).isEmpty());
+    QVERIFY(fixture.inet.GetHeader(u"Content-Length"_s).isEmpty());
+    QString error;
+    QVERIFY(!fixture.inet.takeBody(fixture.spoolDirectory.filePath(u"video.flv"_s), &error));
+}
+
+void TestInet::unusableSpoolFolderRaisesError()
+{
+    LoopbackServer server;
+    server.server().Get("/video", [](const httplib::Request &, httplib::Response &response) {
+        response.set_content("the video", "video/x-flv");
+    });
+    server.start();
+    Fixture fixture;
+    const QString missing = fixture.spoolDirectory.filePath(u"missing"_s);
+    fixture.inet.setSpoolDirectory(missing);
+
+    QVERIFY(fixture.get(server.baseAddress() + u"/video"_s));
+    QTRY_COMPARE(fixture.states, failed);
+    QVERIFY2(
+        fixture.inet.errorDescription().startsWith(u"Cannot create a temporary file in %1: "_s.arg(missing)),
+        qPrintable(fixture.inet.errorDescription()));
+}
+
+void TestInet::addressesOtherThanHttpAreRefused_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("ftp") << u"ftp://127.0.0.1/video.flv"_s;
+    QTest::newRow("local file") << u"file:///etc/hostname"_s;
+    QTest::newRow("no host") << u"http:///video.flv"_s;
+}
+
+void TestInet::addressesOtherThanHttpAreRefused()
+{
+    QFETCH(QString, url);
+    Fixture fixture;
+
+    QVERIFY(!fixture.get(url));
+    QVERIFY(!fixture.inet.isBusy());
+    QCOMPARE(fixture.inet.errorDescription(), u"Unsupported address: "_s + url);
+    QTest::qWait(50);
+    QVERIFY(fixture.states.isEmpty());
+}
+
+void TestInet::secondGetWhileBusyIsRefused()
+{
+    LoopbackServer server;
+    Gate gate;
+    server.server().Get("/first",
+                        [wait = gate.waiter()](const httplib::Request &, httplib::Response &response) {
+                            wait();
+                            response.set_content("first video", "video/x-flv");
+                        });
+    server.server().Get("/second", [](const httplib::Request &, httplib::Response &response) {
+        response.set_content("second video", "video/x-flv");
+    });
+    server.start();
+    Fixture fixture;
+
+    QVERIFY(fixture.get(server.baseAddress() + u"/first"_s));
+    QVERIFY(!fixture.get(server.baseAddress() + u"/second"_s));
+    QVERIFY(fixture.inet.isBusy());
+    gate.open();
+    QTRY_COMPARE(fixture.states, completed);
+    QCOMPARE(fixture.inet.GetChunk(1024), QByteArray("first video"));
+    QCOMPARE(server.requestTargets(), QStringList{u"/first"_s});
+}
+
+void TestInet::quitStopsTransferAndRemovesSpool()
+{
+    LoopbackServer server;
+    Gate gate;
+    server.server().Get("/endless", [wait = gate.waiter()](const httplib::Request &,
+                                                           httplib::Response &response) {
+        response.set_content_provider(1024 * 1024 * 1024, "video/x-flv",
+                                      [wait](size_t offset, size_t, httplib::DataSink &sink) {
+                                          if (offset >= 256 * 1024) {
+                                              wait();
+                                              return false;
+                                          }
+                                          return sink.write(std::string(64 * 1024, 'e').data(), 64 * 1024);
+                                      });
+    });
+    server.server().Get("/video", [](const httplib::Request &, httplib::Response &response) {
+        response.set_content("the video", "video/x-flv");
+    });
+    server.start();
+    Fixture fixture;
+    QVERIFY(fixture.inet.Execute(u"quit"_s)); // harmless when idle
+
+    QVERIFY(fixture.get(server.baseAddress() + u"/endless"_s));
+    QTRY_VERIFY(!fixture.progress.isEmpty() && fixture.progress.last().first == 256 * 1024);
+    QCOMPARE(fixture.spoolFiles().size(), 1);
+    QVERIFY(fixture.inet.Execute(u"QUIT"_s));
+    QVERIFY(!fixture.inet.isBusy());
+    QVERIFY(fixture.spoolFiles().isEmpty());
+
+    // The control serves the next request, and nothing of the stopped one shows up.
+    QVERIFY(fixture.get(server.baseAddress() + u"/video"_s));
+    QTRY_COMPARE(fixture.states, completed);
+    QCOMPARE(fixture.inet.GetChunk(1024), QByteArray("the video"));
+}
+
+// A body nobody read goes with the next Get, and with the control.
+void TestInet::unreadBodyIsDiscarded()
+{
+    LoopbackServer server;
+    server.server().Get("/video", [](const httplib::Request &, httplib::Response &response) {
+        response.set_content("the video", "video/x-flv");
+    });
+    server.start();
+    Fixture fixture;
+    auto inet = std::make_unique<Inet>();
+    inet->setSpoolDirectory(fixture.spoolDirectory.path());
+    int completions = 0;
+    connect(inet.get(), &Inet::StateChanged, this,
+            [&completions](short state) { completions += state == Inet::icResponseCompleted; });
+    inet->setURL(server.baseAddress() + u"/video"_s);
+
+    QVERIFY(inet->Execute(u"Get"_s));
+    QTRY_COMPARE(completions, 1);
+    QVERIFY(inet->Execute(u"Get"_s));
+    QTRY_COMPARE(completions, 2);
+    QCOMPARE(fixture.spoolFiles().size(), 1);
+    inet.reset();
+    QVERIFY(fixture.spoolFiles().isEmpty());
+}
+
+void TestInet::takeBodyMovesWithoutOverwriting()
+{
+    const QByteArray body = patternBody(5000);
+    LoopbackServer server;
+    server.server().Get("/video", [&body](const httplib::Request &, httplib::Response &response) {
+        response.set_content(toStd(body), "video/x-flv");
+    });
+    server.start();
+    Fixture fixture;
+    const QString taken = fixture.spoolDirectory.filePath(u"3_7_9_5_3.flv"_s);
+    const QString free = fixture.spoolDirectory.filePath(u"3_7_9_5_4.flv"_s);
+    {
+        QFile existing(taken);
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("older video");
+    }
+
+    QVERIFY(fixture.get(server.baseAddress() + u"/video"_s));
+    QTRY_COMPARE(fixture.states, completed);
+    QString error;
+    QVERIFY(!fixture.inet.takeBody(taken, &error));
+    QCOMPARE(error, u"Cannot save the video as %1: File exists"_s.arg(taken));
+    QFile older(taken);
+    QVERIFY(older.open(QIODevice::ReadOnly));
+    QCOMPARE(older.readAll(), QByteArray("older video"));
+    QCOMPARE(fixture.spoolFiles().size(), 1);
+
+    QVERIFY2(fixture.inet.takeBody(free, &error), qPrintable(error));
+    QFile saved(free);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll() == body);
+    QVERIFY(fixture.spoolFiles().isEmpty());
+    QVERIFY(fixture.inet.GetChunk(1024).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestInet)
+#include "tst_inet.moc"

@@ -1,0 +1,112 @@
+#include "spoolfile.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+// Large enough that reading back a big body costs few system calls; a multiple of the 1024-byte
+// chunks callers ask for.
+static constexpr qint64 readBufferSize = 1024 * 1024;
+
+std::unique_ptr<SpoolFile> SpoolFile::create(const QString &directory, QString *error)
+{
+    std::unique_ptr<SpoolFile> spool(new SpoolFile);
+    spool->m_file.setFileTemplate(QDir(directory).filePath(QStringLiteral(".vantrel-XXXXXX.part")));
+    // fileName() names the file at once: Qt may create it unnamed (O_TMPFILE) until asked, and a named
+    // spool is one that takeBody() can link and a person can see taking space.
+    if (!spool->m_file.open() || spool->m_file.fileName().isEmpty()) {
+        *error = QStringLiteral("Cannot create a temporary file in %1: %2")
+                     .arg(QDir::toNativeSeparators(directory), spool->m_file.errorString());
+        return nullptr;
+    }
+    return spool;
+}
+
+bool SpoolFile::append(const char *data, qint64 size, QString *error)
+{
+    // Flushing at once reports a full disk here rather than at the end.
+    if (m_file.write(data, size) != size || !m_file.flush()) {
+        *error = QStringLiteral("Cannot write the video to %1: %2")
+                     .arg(QDir::toNativeSeparators(m_file.fileName()), m_file.errorString());
+        return false;
+    }
+    m_written += size;
+    return true;
+}
+
+bool SpoolFile::finishWriting(QString *error)
+{
+    if (!m_file.flush() || !m_file.seek(0)) {
+        *error = QStringLiteral("Cannot read back the video from %1: %2")
+                     .arg(QDir::toNativeSeparators(m_file.fileName()), m_file.errorString());
+        return false;
+    }
+    return true;
+}
+
+QByteArray SpoolFile::read(qint64 maxSize)
+{
+    if (m_readEnd - m_readPosition < maxSize && !m_drained)
+        refill();
+    const qint64 size = std::min(maxSize, m_readEnd - m_readPosition);
+    if (size <= 0)
+        return {};
+    QByteArray chunk(m_readBuffer.constData() + m_readPosition, size);
+    m_readPosition += size;
+    return chunk;
+}
+
+// Keeps the unread rest and fills the buffer up behind it, so a chunk is only short at the end.
+void SpoolFile::refill()
+{
+    if (m_readBuffer.isEmpty())
+        m_readBuffer.resize(readBufferSize);
+    char *buffer = m_readBuffer.data();
+    const qint64 rest = m_readEnd - m_readPosition;
+    std::memmove(buffer, buffer + m_readPosition, rest);
+    m_readPosition = 0;
+    m_readEnd = rest;
+    while (m_readEnd < readBufferSize) {
+        const qint64 count = m_file.read(buffer + m_readEnd, readBufferSize - m_readEnd);
+        if (count <= 0) {
+            m_drained = true;
+            if (count < 0)
+                m_readError = QStringLiteral("Cannot read back the video from %1: %2")
+                                  .arg(QDir::toNativeSeparators(m_file.fileName()), m_file.errorString());
+            return;
+        }
+        m_readEnd += count;
+    }
+}
+
+static bool hardLinksUnsupported(int error)
+{
+    return error == EPERM || error == EOPNOTSUPP || error == ENOSYS;
+}
+
+bool SpoolFile::moveTo(const QString &path, QString *error)
+{
+    const QByteArray source = QFile::encodeName(m_file.fileName());
+    const QByteArray target = QFile::encodeName(path);
+    // link() never replaces an existing file (EEXIST); removing the spool name then leaves the body
+    // under `path` alone.
+    if (::link(source.constData(), target.constData()) == 0) {
+        m_file.remove();
+        return true;
+    }
+    int cause = errno;
+    if (hardLinksUnsupported(cause) && !QFileInfo::exists(path)) {
+        if (::rename(source.constData(), target.constData()) == 0) {
+            m_file.setAutoRemove(false);
+            return true;
+        }
+        cause = errno;
+    }
+    *error = QStringLiteral("Cannot save the video as %1: %2")
+                 .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(cause)));
+    return false;
+}

@@ -1,0 +1,45 @@
+// The body of one response, written to a hidden temporary file as it arrives and read back in
+// chunks, so that a video of any size never sits in memory whole.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryFile>
+
+#include <memory>
+
+class SpoolFile final
+{
+public:
+    // A new empty spool in `directory`; null, with the cause in *error, when it cannot be created.
+    static std::unique_ptr<SpoolFile> create(const QString &directory, QString *error);
+    Q_DISABLE_COPY_MOVE(SpoolFile)
+
+    QString fileName() const { return m_file.fileName(); }
+    qint64 size() const { return m_written; }
+
+    bool append(const char *data, qint64 size, QString *error);
+    // Ends the writing; reading starts at the first byte.
+    bool finishWriting(QString *error);
+
+    // The next bytes in order, at most `maxSize` (and at most 1 MiB), then an empty array; also
+    // empty after a read failure, whose cause readError() then tells.
+    QByteArray read(qint64 maxSize);
+    QString readError() const { return m_readError; }
+
+    // Gives the whole body the name `path`, never replacing an existing file; the spool is gone
+    // afterwards. Fails, e.g., when `path` is taken or lies on another file system.
+    bool moveTo(const QString &path, QString *error);
+
+private:
+    SpoolFile() = default;
+    void refill();
+
+    QTemporaryFile m_file;
+    qint64 m_written = 0;
+    QByteArray m_readBuffer;
+    qint64 m_readPosition = 0;
+    qint64 m_readEnd = 0;
+    bool m_drained = false;
+    QString m_readError;
+};

@@ -1,0 +1,213 @@
+#include "videofile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <utility>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+// Plain descriptors rather than QFile: when a write stops short (a full disk, a size limit)
+// QFile reports "Unknown error", and the person reading the message needs the real cause.
+
+namespace {
+
+// Enough for any number of saves within one second; bounds the search on a folder that
+// reports every name as taken.
+constexpr int maximumCandidates = 10'000;
+// Chunks of 1024 bytes are gathered into writes of this size.
+constexpr qsizetype bufferSize = 64 * 1024;
+
+using Attempt = std::function<bool(const QString &path, QString *error)>;
+
+QString systemError(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString fileError(const char *action, const QString &path, const QString &cause)
+{
+    return u"Cannot %1 the file \"%2\": %3"_s.arg(QLatin1StringView(action), path, cause);
+}
+
+// Resumes after short writes, so that a failure is reported by the call that sets errno.
+bool writeAll(int fd, const char *data, qint64 size, int *error)
+{
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size_t(size));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            *error = errno;
+            return false;
+        }
+        data += written;
+        size -= written;
+    }
+    return true;
+}
+
+bool nameTaken(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+// The naming rule shared by creating and by moving into place: tries the name, then its
+// candidates, while the attempt fails because a file of that name exists.
+bool attemptFreeNames(const Attempt &attempt, const QString &folder, const QString &fileName, QString *error,
+                      QString *finalPath)
+{
+    const QDir dir(folder);
+    for (int n = 1; n <= maximumCandidates; ++n) {
+        const QString path = dir.filePath(candidateFileName(fileName, n));
+        QString failure;
+        if (attempt(path, &failure)) {
+            *finalPath = path;
+            return true;
+        }
+        if (!nameTaken(path)) {
+            *error = failure;
+            return false;
+        }
+    }
+    *error = u"No free name for \"%1\" in the folder \"%2\""_s.arg(fileName, folder);
+    return false;
+}
+
+} // namespace
+
+VideoFile::VideoFile() = default;
+
+VideoFile::~VideoFile()
+{
+    discard();
+}
+
+bool VideoFile::create(const QString &folder, const QString &fileName, QString *error)
+{
+    discard();
+    m_path.clear();
+    m_error.clear();
+
+    const auto createNew = [this](const QString &path, QString *failure) {
+        const int fd =
+            ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            const int cause = errno;
+            *failure = fileError("create", path, systemError(cause));
+            return false;
+        }
+        m_fd = fd;
+        return true;
+    };
+    if (!attemptFreeNames(createNew, folder, fileName, &m_error, &m_path)) {
+        *error = m_error;
+        return false;
+    }
+    m_buffer.reserve(bufferSize);
+    return true;
+}
+
+bool VideoFile::write(const char *data, qint64 size)
+{
+    if (!isWritable())
+        return false;
+    if (m_buffer.size() + size > bufferSize && !flushBuffer())
+        return false;
+    if (size >= bufferSize) {
+        int cause = 0;
+        if (!writeAll(m_fd, data, size, &cause)) {
+            fail("write to", systemError(cause));
+            return false;
+        }
+        return true;
+    }
+    m_buffer.append(data, size);
+    return true;
+}
+
+bool VideoFile::write(const QByteArray &data)
+{
+    return write(data.constData(), data.size());
+}
+
+bool VideoFile::commit(QString *error)
+{
+    if (!isWritable() || !flushBuffer()) {
+        *error = m_error;
+        return false;
+    }
+    if (::close(std::exchange(m_fd, -1)) != 0) {
+        const int cause = errno;
+        m_error = fileError("write to", m_path, systemError(cause));
+        removePartial();
+        *error = m_error;
+        return false;
+    }
+    return true;
+}
+
+QString VideoFile::path() const
+{
+    return m_path;
+}
+
+QString VideoFile::errorString() const
+{
+    return m_error;
+}
+
+bool VideoFile::isWritable()
+{
+    if (m_fd >= 0)
+        return true;
+    if (m_error.isEmpty())
+        m_error = u"No video file is open for writing"_s;
+    return false;
+}
+
+bool VideoFile::flushBuffer()
+{
+    int cause = 0;
+    const bool written = writeAll(m_fd, m_buffer.constData(), m_buffer.size(), &cause);
+    m_buffer.clear();
+    if (!written)
+        fail("write to", systemError(cause));
+    return written;
+}
+
+void VideoFile::fail(const char *action, const QString &cause)
+{
+    m_error = fileError(action, m_path, cause);
+    discard();
+}
+
+void VideoFile::discard()
+{
+    if (m_fd < 0)
+        return;
+    ::close(std::exchange(m_fd, -1));
+    m_buffer.clear();
+    removePartial();
+}
+
+void VideoFile::removePartial()
+{
+    if (::unlink(QFile::encodeName(m_path).constData()) != 0 && !m_error.isEmpty()) {
+        const int cause = errno;
+        m_error += u" (the partial file could not be removed: %1)"_s.arg(systemError(cause));
+    }
+}
+
+bool placeFile(const std::function<bool(const QString &path, QString *error)> &moveTo, const QString &folder,
+               const QString &fileName, QString *error, QString *finalPath)
+{
+    return attemptFreeNames(moveTo, folder, fileName, error, finalPath);
+}
