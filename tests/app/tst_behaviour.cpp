@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QTest>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -25,13 +26,8 @@ class TestBehaviour : public QObject
         QApplication::sendEvent(widget, &event);
     }
 
-    // A close request as the windowing system makes it; true when the window agreed to close.
-    bool systemClose()
-    {
-        QCloseEvent event;
-        QApplication::sendEvent(m_form.get(), &event);
-        return event.isAccepted();
-    }
+    // A close request as the windowing system makes it.
+    void systemClose() { m_form->windowHandle()->close(); }
 
 private Q_SLOTS:
     void init()
@@ -131,17 +127,17 @@ private Q_SLOTS:
                           : element == u"txtURL"    ? static_cast<QWidget *>(form().txtURL)
                           : element == u"Label1"    ? static_cast<QWidget *>(form().Label1)
                                                     : static_cast<QWidget *>(form().imgDown1);
-        QTest::mousePress(&form(), Qt::LeftButton, {}, target->geometry().center());
+        QTest::mousePress(form().windowHandle(), Qt::LeftButton, {}, target->geometry().center());
         QCOMPARE(form().Dragging, Form1::False);
-        QTest::mouseRelease(&form(), Qt::LeftButton, {}, target->geometry().center());
+        QTest::mouseRelease(form().windowHandle(), Qt::LeftButton, {}, target->geometry().center());
     }
 
     void disabledControlsLetThePressThrough()
     {
         form().txtURL->setEnabled(false);
-        QTest::mousePress(&form(), Qt::LeftButton, {}, form().txtURL->geometry().center());
+        QTest::mousePress(form().windowHandle(), Qt::LeftButton, {}, form().txtURL->geometry().center());
         QCOMPARE(form().Dragging, Form1::True);
-        QTest::mouseRelease(&form(), Qt::LeftButton, {}, form().txtURL->geometry().center());
+        QTest::mouseRelease(form().windowHandle(), Qt::LeftButton, {}, form().txtURL->geometry().center());
     }
 
     void hoverLookAndItsEnd()

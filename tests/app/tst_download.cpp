@@ -204,7 +204,9 @@ private Q_SLOTS:
         QVERIFY(m_hooks.messages.isEmpty());
         QCOMPARE(form().psb.Max, 0.0f);
         QCOMPARE(fileContents(downloadFolder() + u"/3_7_9_5_3.flv"_s), m_clip);
-        QCOMPARE(recorder.widths, QList<int>{0});
+        // The fill keeps its start width of one pixel until the end sets it to 1 twip.
+        QCOMPARE(recorder.widths.last(), 0);
+        QVERIFY(std::all_of(recorder.widths.cbegin(), recorder.widths.cend() - 1, [](int width) { return width == 1; }));
     }
 
     // A failed transfer ends the downloading state with the cause, and leaves no file and no spool.
