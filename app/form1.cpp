@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "programicon.h"
 #include "twips.h"
 
 #include <QFont>
@@ -32,7 +33,7 @@ Form1::Form1(Form1Options options, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_options(std::move(options))
 {
     setWindowTitle(QStringLiteral("Vantrel"));
-    setWindowIcon(QIcon(QStringLiteral(":/vantrel/vantrel.ico")));
+    setWindowIcon(programIcon());
     setFixedSize(twipsToPixels(6960), twipsToPixels(5280));
     setMouseTracking(true);
     QPalette skin = palette();

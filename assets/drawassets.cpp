@@ -74,6 +74,8 @@ int main(int argc, char *argv[])
         writeImage(drawFill(), folder.filePath(u"fill.jpg"_s), 100) &&
         writeBytes(iconFile({drawIcon(48), drawIcon(32)}), folder.filePath(u"vantrel.ico"_s)) &&
         writeBytes(cursorFile(hand, handPalette(), handHotSpot), folder.filePath(u"hand.cur"_s)) &&
-        writeImage(hand, folder.filePath(u"hand.png"_s), -1);
+        writeImage(hand, folder.filePath(u"hand.png"_s), -1) &&
+        // Desktop environments take PNG icons, not ICO: this one goes with the desktop entry.
+        writeImage(drawIcon(48), folder.filePath(u"vantrel.png"_s), -1);
     return written ? 0 : 1;
 }

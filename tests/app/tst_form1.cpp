@@ -135,6 +135,38 @@ private Q_SLOTS:
         QVERIFY(form.imgDown2->geometry().contains(form.imgDown1->geometry()));
     }
 
+    // The skin covers the window exactly, and the hot spots let its painted marks show through.
+    void windowShowsTheSkin()
+    {
+        Fixture f;
+        Form1 &form = *f.form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage skin = QImage(u":/vantrel/skin.jpg"_s).convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shot.size(), skin.size());
+        for (const QPoint corner : {QPoint(0, 0), QPoint(463, 0), QPoint(0, 351), QPoint(463, 351), QPoint(230, 300)})
+            QCOMPARE(shot.pixel(corner), skin.pixel(corner));
+
+        for (const QWidget *hotSpot : {static_cast<QWidget *>(form.imgEnd), static_cast<QWidget *>(form.imgMini),
+                                       static_cast<QWidget *>(form.imgExit), static_cast<QWidget *>(form.imgDownload),
+                                       static_cast<QWidget *>(form.imgDown1)}) {
+            const QRect area = hotSpot->geometry();
+            QCOMPARE(shot.copy(area), skin.copy(area));
+            int darkest = 255 * 3;
+            int brightest = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y) {
+                for (int x = area.left(); x <= area.right(); ++x) {
+                    const QRgb pixel = shot.pixel(x, y);
+                    const int sum = qRed(pixel) + qGreen(pixel) + qBlue(pixel);
+                    darkest = std::min(darkest, sum);
+                    brightest = std::max(brightest, sum);
+                }
+            }
+            QVERIFY2(brightest - darkest > 150, qPrintable(QDebug::toString(area)));
+        }
+    }
+
     void labelSizesToItsCaption()
     {
         Fixture f;
