@@ -2,6 +2,11 @@
 
 #include <QNetworkReply>
 
+void DeleteReplyLater::operator()(QNetworkReply *reply) const
+{
+    reply->deleteLater();
+}
+
 QNetworkRequest guardedRequest(const QUrl &url, std::chrono::milliseconds timeout)
 {
     QNetworkRequest request(url);

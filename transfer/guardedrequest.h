@@ -5,8 +5,16 @@
 #include <QString>
 
 #include <chrono>
+#include <memory>
 
 class QNetworkReply;
+
+// Owns a reply; deletes it later, as a reply may be dropped from within one of its own signals.
+struct DeleteReplyLater
+{
+    void operator()(QNetworkReply *reply) const;
+};
+using ReplyHandle = std::unique_ptr<QNetworkReply, DeleteReplyLater>;
 
 inline constexpr std::chrono::milliseconds defaultTransferTimeout{60'000};
 inline constexpr int maximumRedirects = 20;

@@ -8,17 +8,28 @@
 #include <QNetworkReply>
 #include <QUrl>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 // Caps what the reply keeps in memory and is the size of each read from it: without the cap Qt
 // buffers the whole body when it arrives faster than it is written.
 constexpr qint64 transferBufferSize = 1024 * 1024;
 
-struct ReplyDeleter
+// Qt's HTTP layer allocates a fresh block of up to several MiB for every piece of a body. With
+// glibc's sliding thresholds most of them are mapped, or trimmed from the heap, on release and
+// faulted in anew: some 40,000 page faults per GiB, which made a download 1.5 times slower than
+// curl. Fixed thresholds keep that memory in the heap for the next piece; glibc's own upper
+// limits (32 MiB for mapping, twice that for trimming) bound what is held back.
+void keepTransferBlocksInHeap()
 {
-    void operator()(QNetworkReply *reply) const { reply->deleteLater(); }
-};
-using ReplyHandle = std::unique_ptr<QNetworkReply, ReplyDeleter>;
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+#endif
+}
 
 bool isSuccess(const QNetworkReply &reply)
 {
@@ -163,7 +174,10 @@ void Inet::Private::fail(const Failure &failure)
     Q_EMIT q->StateChanged(icError);
 }
 
-Inet::Inet(QObject *parent) : QObject(parent), d(std::make_unique<Private>(this)) {}
+Inet::Inet(QObject *parent) : QObject(parent), d(std::make_unique<Private>(this))
+{
+    keepTransferBlocksInHeap();
+}
 
 Inet::~Inet()
 {

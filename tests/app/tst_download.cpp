@@ -144,12 +144,7 @@ private Q_SLOTS:
     void tokenStartsTheTransfer()
     {
         LoopbackServer server;
-        server.server().Get("/v/abc", [](const httplib::Request &, httplib::Response &response) {
-            response.set_redirect("/player?video_id=abc&t=T0k3n&fmt=flv", 303);
-        });
-        server.server().Get("/player", [](const httplib::Request &, httplib::Response &response) {
-            response.set_content("<html></html>", "text/html");
-        });
+        server.serveToken("abc", "T0k3n");
         server.server().Get("/get_video", [](const httplib::Request &, httplib::Response &response) {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             response.set_content("video", "video/x-flv");
@@ -237,12 +232,7 @@ private Q_SLOTS:
     void notFoundIsAnError()
     {
         LoopbackServer server;
-        server.server().Get("/v/abc", [](const httplib::Request &, httplib::Response &response) {
-            response.set_redirect("/player?video_id=abc&t=tok", 303);
-        });
-        server.server().Get("/player", [](const httplib::Request &, httplib::Response &response) {
-            response.set_content("<html></html>", "text/html");
-        });
+        server.serveToken("abc", "tok");
         server.server().Get("/get_video", [](const httplib::Request &, httplib::Response &response) {
             response.status = 404;
             response.set_content("<html>no such video</html>", "text/html");

@@ -154,12 +154,7 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(int, videoRequests);
         LoopbackServer server;
-        server.server().Get("/v/abc", [](const httplib::Request &, httplib::Response &response) {
-            response.set_redirect("/player?video_id=abc&t=tok", 303);
-        });
-        server.server().Get("/player", [](const httplib::Request &, httplib::Response &response) {
-            response.set_content("ok", "text/html");
-        });
+        server.serveToken("abc", "tok");
         server.server().Get("/get_video", [status](const httplib::Request &, httplib::Response &response) {
             response.status = status;
         });

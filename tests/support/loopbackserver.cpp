@@ -39,3 +39,14 @@ QStringList LoopbackServer::requestTargets() const
     std::lock_guard lock(m_mutex);
     return m_targets;
 }
+
+void LoopbackServer::serveToken(const std::string &id, const std::string &token)
+{
+    const std::string player = "/player?video_id=" + id + "&t=" + token + "&fmt=flv";
+    m_server.Get("/v/" + id, [player](const httplib::Request &, httplib::Response &response) {
+        response.set_redirect(player, 303);
+    });
+    m_server.Get("/player", [](const httplib::Request &, httplib::Response &response) {
+        response.set_content("<html></html>", "text/html");
+    });
+}

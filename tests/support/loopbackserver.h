@@ -26,6 +26,10 @@ public:
     // Every request target ("/path?query", as sent) in order of arrival.
     QStringList requestTargets() const;
 
+    // The service's token step for one video: "/v/ID" redirects (303) to a player address that
+    // carries "&t=TOKEN", which answers with a small page. "/get_video" is left to the test.
+    void serveToken(const std::string &id, const std::string &token);
+
 private:
     httplib::Server m_server;
     std::thread m_thread;
