@@ -3,10 +3,12 @@
 # and the window's first paint against a bare window, all on loopback. Prints a table and the
 # targets with PASS or MISS. Run by hand on a quiet machine; it is no test.
 #
-# Usage: bench/run.sh [--runs N] [--paint-runs N] [--build DIR]
+# Usage: bench/run.sh [--runs N] [--paint-runs N] [--build DIR] [--raw FILE]
 #   --runs N        download runs per tool and size, interleaved (default 5); medians count
 #   --paint-runs N  first-paint runs of each window (default 10)
 #   --build DIR     build tree holding the binaries (default: build/ of this checkout); use Release
+#   --raw FILE      also keep every measurement: "TOOL SIZE WALL_S PEAK_KIB USER_S SYS_S" and
+#                   "paint-KIND MS_FROM_MAIN MS_FROM_EXEC" lines
 #
 # Needs about 2.2 GiB free under /tmp: the two videos and one download at a time.
 set -euo pipefail
@@ -15,12 +17,14 @@ runs=5
 paint_runs=10
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$top/build
+raw=
 while [ $# -gt 0 ]; do
     case $1 in
     --runs) runs=$2; shift 2 ;;
     --paint-runs) paint_runs=$2; shift 2 ;;
     --build) build=$(cd "$2" && pwd); shift 2 ;;
-    *) echo "usage: $0 [--runs N] [--paint-runs N] [--build DIR]" >&2; exit 2 ;;
+    --raw) raw=$2; shift 2 ;;
+    *) echo "usage: $0 [--runs N] [--paint-runs N] [--build DIR] [--raw FILE]" >&2; exit 2 ;;
     esac
 done
 
@@ -75,14 +79,14 @@ token_for() {
 results=$work/results.txt
 : >"$results"
 
-# measure TOOL SIZE_LABEL EXPECTED_BYTES OUTPUT_FOLDER COMMAND... : wall seconds and peak RSS (KiB)
-# into the results, after checking the exit status and the size of the one file saved.
+# measure TOOL SIZE_LABEL EXPECTED_BYTES OUTPUT_FOLDER COMMAND... : wall seconds, peak RSS (KiB) and
+# user and system CPU seconds into the results, after checking the exit status and the size of the one file saved.
 measure() {
     local tool=$1 label=$2 bytes=$3 folder=$4
     shift 4
     rm -rf "$folder"
     mkdir -p "$folder"
-    if ! /usr/bin/time -f "%e %M" -o "$work/time.txt" "$@" >"$work/stdout.txt" 2>"$work/stderr.txt"; then
+    if ! /usr/bin/time -f "%e %M %U %S" -o "$work/time.txt" "$@" >"$work/stdout.txt" 2>"$work/stderr.txt"; then
         echo "$tool failed on $label:" >&2
         cat "$work/stderr.txt" >&2
         exit 1
@@ -95,6 +99,24 @@ measure() {
     fi
     echo "$tool $label $(cat "$work/time.txt")" >>"$results"
     rm -rf "$folder"
+    # Leaves no write-back of this run to slow the next tool down.
+    sync
+}
+
+# One download with each tool; which tool goes first turns with every run, so that none always
+# follows the removal of another's gigabyte.
+run_tools() {
+    local first=$1 label=$2 bytes=$3 url=$4 watch=$5 i
+    for i in 0 1 2 3; do
+        case $(((first + i) % 4)) in
+        0) measure curl "$label" "$bytes" "$work/out/curl" curl -s -f -o "$work/out/curl/video.flv" "$url" ;;
+        1) measure wget "$label" "$bytes" "$work/out/wget" wget -q -O "$work/out/wget/video.flv" "$url" ;;
+        2) measure headless "$label" "$bytes" "$work/out/headless" \
+            "$vantrel" --quiet --output "$work/out/headless" --service "$base" "$watch" ;;
+        3) measure window "$label" "$bytes" "$work/out/window" \
+            env QT_QPA_PLATFORM=offscreen "$windowbench" --download "$base" "$watch" "$work/out/window" ;;
+        esac
+    done
 }
 
 # The videos were just written, so every tool reads them from the page cache.
@@ -105,17 +127,12 @@ for run in $(seq "$runs"); do
         echo "run $run/$runs, $label ..." >&2
         token=$(token_for "$id")
         url="$base/get_video?video_id=$id&t=$token"
-        watch="$base/watch?v=$id"
-        measure curl "$label" "$bytes" "$work/out/curl" curl -s -f -o "$work/out/curl/video.flv" "$url"
-        measure wget "$label" "$bytes" "$work/out/wget" wget -q -O "$work/out/wget/video.flv" "$url"
-        measure headless "$label" "$bytes" "$work/out/headless" \
-            "$vantrel" --quiet --output "$work/out/headless" --service "$base" "$watch"
-        measure window "$label" "$bytes" "$work/out/window" \
-            env QT_QPA_PLATFORM=offscreen "$windowbench" --download "$base" "$watch" "$work/out/window"
+        run_tools "$((run - 1))" "$label" "$bytes" "$url" "$base/watch?v=$id"
     done
 done
 
-kill "$service_pid" && wait "$service_pid" || true
+kill "$service_pid"
+wait "$service_pid" || true
 service_pid=
 rm -rf "$work/videos"
 
@@ -142,13 +159,15 @@ for _ in $(seq "$paint_runs"); do
     done
 done
 
+[ -z "$raw" ] || cp "$results" "$raw"
+
 python3 - "$results" "$runs" "$paint_runs" "$paint_platform" <<'PY'
 import statistics
 import sys
 from collections import defaultdict
 
 path, runs, paint_runs, paint_platform = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
-wall, peak, paint = defaultdict(list), defaultdict(list), defaultdict(list)
+wall, peak, cpu, paint = defaultdict(list), defaultdict(list), defaultdict(list), defaultdict(list)
 for line in open(path):
     fields = line.split()
     if fields[0].startswith("paint-"):
@@ -156,17 +175,19 @@ for line in open(path):
     else:
         wall[fields[0], fields[1]].append(float(fields[2]))
         peak[fields[0], fields[1]].append(float(fields[3]) / 1024)
+        cpu[fields[0], fields[1]].append(float(fields[4]) + float(fields[5]))
 
 med = statistics.median
 tools, labels = ["curl", "wget", "headless", "window"], ["64MiB", "1GiB"]
-print(f"Downloads over loopback, median of {runs} runs (wall s from /usr/bin/time, 0.01 s steps)")
-print(f"{'tool':10} {'size':>6} {'wall s':>8} {'vs curl':>8} {'peak MiB':>9} {'MiB/s':>7}")
+print(f"Downloads over loopback, median of {runs} runs (from /usr/bin/time, 0.01 s steps; cpu = user + sys)")
+print(f"{'tool':10} {'size':>6} {'wall s':>8} {'vs curl':>8} {'peak MiB':>9} {'MiB/s':>7} {'cpu s':>6}")
 for label in labels:
     mib = 64 if label == "64MiB" else 1024
     for tool in tools:
         w, p = med(wall[tool, label]), med(peak[tool, label])
         ratio = w / med(wall["curl", label])
-        print(f"{tool:10} {label:>6} {w:8.2f} {ratio:7.2f}x {p:9.1f} {mib / w:7.0f}")
+        c = med(cpu[tool, label])
+        print(f"{tool:10} {label:>6} {w:8.2f} {ratio:7.2f}x {p:9.1f} {mib / w:7.0f} {c:6.2f}")
 
 form_main = med(m for m, _ in paint["form"])
 bare_main = med(m for m, _ in paint["bare"])

@@ -95,7 +95,8 @@ int download(const QString &service, const QString &address, const QString &outp
 {
     Hooks hooks = desktopHooks();
     hooks.messageBox = [](const QString &prompt, int, const QString &title) {
-        std::fprintf(stderr, "vantrel-windowbench: message box \"%s\": %s\n", qPrintable(title), qPrintable(prompt));
+        std::fprintf(stderr, "vantrel-windowbench: message box \"%s\": %s\n", qPrintable(title),
+                     qPrintable(prompt));
         QCoreApplication::exit(1);
         return 1;
     };
