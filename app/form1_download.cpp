@@ -33,7 +33,12 @@ void Form1::wb_DocumentComplete(QObject *, const QString &URL)
         return;
     }
     Inet1.setURL(videoFileAddress(m_options.service, VideoID, *token));
-    Inet1.Execute(QStringLiteral("Get"));
+    // Refused while a transfer runs: that one goes on. Refused with nothing running, the window
+    // would wait for ever, so the refusal ends the download instead.
+    if (!Inet1.Execute(QStringLiteral("Get")) && !Inet1.isBusy()) {
+        failDownload(QStringLiteral("Could not download the video file: ") + Inet1.errorDescription());
+        return;
+    }
     enterDownloadingState();
 }
 
