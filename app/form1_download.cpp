@@ -36,7 +36,7 @@ void Form1::wb_DocumentComplete(QObject *, const QString &URL)
     // Refused while a transfer runs: that one goes on. Refused with nothing running, the window
     // would wait for ever, so the refusal ends the download instead.
     if (!Inet1.Execute(QStringLiteral("Get")) && !Inet1.isBusy()) {
-        failDownload(QStringLiteral("Could not download the video file: ") + Inet1.errorDescription());
+        failDownload(messages::downloadFailed(Inet1.errorDescription()));
         return;
     }
     enterDownloadingState();
@@ -45,7 +45,7 @@ void Form1::wb_DocumentComplete(QObject *, const QString &URL)
 void Form1::Inet1_StateChanged(short State)
 {
     if (State == Inet::icError)
-        failDownload(QStringLiteral("Could not download the video file: ") + Inet1.errorDescription());
+        failDownload(messages::downloadFailed(Inet1.errorDescription()));
     else if (State == Inet::icResponseCompleted)
         saveVideo();
 }

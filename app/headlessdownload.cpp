@@ -109,7 +109,7 @@ void HeadlessDownload::onStateChanged(short State)
         saveBody();
     } else if (State == Inet::icError) {
         m_progress.end();
-        retryOrFail(QStringLiteral("Could not download the video file: ") + m_inet.errorDescription(),
+        retryOrFail(messages::downloadFailed(m_inet.errorDescription()),
                     m_inet.lastFailureIsPassing());
     }
 }

@@ -17,4 +17,9 @@ QString noVideo()
     return QStringLiteral("Can not get the video file from this URL");
 }
 
+QString downloadFailed(const QString &cause)
+{
+    return QStringLiteral("Could not download the video file: ") + cause;
+}
+
 } // namespace messages

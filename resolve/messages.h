@@ -1,4 +1,4 @@
-// The texts the Download action and the token resolution show when they refuse to go on.
+// The texts a download shows when it cannot go on.
 #pragma once
 
 #include <QString>
@@ -11,5 +11,7 @@ QString enterAddress();
 QString notHttp();
 // No video id in the watch address, or no token in the address the browser reached.
 QString noVideo();
+// The request for the video file failed; `cause` as the transfer control describes it.
+QString downloadFailed(const QString &cause);
 
 } // namespace messages
