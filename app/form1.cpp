@@ -2,6 +2,7 @@
 
 #include "programicon.h"
 #include "twips.h"
+#include "videofile.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -54,7 +55,7 @@ Form1::~Form1() = default;
 
 QString Form1::downloadFolder() const
 {
-    return m_options.programFolder + QStringLiteral("/download");
+    return ::downloadFolder(m_options.programFolder);
 }
 
 // Elements are made from the bottom-most up, so each lies over the ones before it.

@@ -77,7 +77,7 @@ void Form1::saveVideo()
             setFillWidth(*width);
     }
     if (!file.write(chunk) || !file.commit(&error)) {
-        failDownload(error.isEmpty() ? file.errorString() : error);
+        failDownload(file.errorString());
         return;
     }
 

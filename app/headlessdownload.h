@@ -7,7 +7,6 @@
 #include "progressreporter.h"
 #include "webbrowser.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
 

@@ -15,12 +15,6 @@ namespace {
 // The body is dropped as it arrives; much smaller buffers slow the transfer down.
 constexpr qint64 readBufferSize = 64 * 1024;
 
-bool isWebAddress(const QUrl &url)
-{
-    return url.isValid() && (url.scheme() == "http"_L1 || url.scheme() == "https"_L1) &&
-           !url.host().isEmpty();
-}
-
 } // namespace
 
 struct WebBrowser::Private

@@ -7,6 +7,11 @@ void DeleteReplyLater::operator()(QNetworkReply *reply) const
     reply->deleteLater();
 }
 
+bool isWebAddress(const QUrl &url)
+{
+    return url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https") && !url.host().isEmpty();
+}
+
 QNetworkRequest guardedRequest(const QUrl &url, std::chrono::milliseconds timeout)
 {
     QNetworkRequest request(url);

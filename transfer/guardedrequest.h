@@ -19,6 +19,9 @@ using ReplyHandle = std::unique_ptr<QNetworkReply, DeleteReplyLater>;
 inline constexpr std::chrono::milliseconds defaultTransferTimeout{60'000};
 inline constexpr int maximumRedirects = 20;
 
+// An absolute http or https address with a host: the only kind we request.
+bool isWebAddress(const QUrl &url);
+
 // A GET request that follows at most 20 redirections, only between http and https and never
 // from https down to http, and gives up after `timeout` without any progress.
 QNetworkRequest guardedRequest(const QUrl &url, std::chrono::milliseconds timeout);

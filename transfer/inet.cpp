@@ -205,8 +205,7 @@ bool Inet::Execute(const QString &operation)
         d->error.clear();
         d->errorIsPassing = false;
         const QUrl address(d->url);
-        const QString scheme = address.scheme();
-        if (!address.isValid() || address.host().isEmpty() || (scheme != u"http" && scheme != u"https")) {
+        if (!isWebAddress(address)) {
             d->error = QStringLiteral("Unsupported address: %1").arg(d->url);
             return false;
         }
