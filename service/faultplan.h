@@ -16,13 +16,18 @@ struct FaultPlan
     bool tokenFirst = false;
     bool redirectLoop = false;
     bool failAtV = false;
+    bool otherScheme = false; // the player address on ftp:// instead of the service's own scheme
 
     // The /get_video step.
     bool failAtGet = false;
+    bool forbidAtGet = false;
+    bool missingAtGet = false;
     bool extraHop = false;
 
     // The body.
     bool chunked = false;
+    bool noLength = false;  // neither Content-Length nor chunked: the body ends when the connection closes
+    bool badLength = false; // a Content-Length that is not a number
     std::uint64_t cutAfter = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t lengthSurplus = 0;
     std::uint64_t lengthShortfall = 0;

@@ -33,7 +33,8 @@ bool VideoBody::writeFrom(std::uint64_t offset, std::uint64_t room, httplib::Dat
     }
     if (offset >= m_end) {
         // A complete chunked body ends with its last chunk; any other body that gets here was
-        // announced longer than what it has, and closing the connection is how it ends.
+        // announced longer than what it has, or without a length, and closing the connection is how
+        // it ends.
         if (m_plan.chunked && m_end == m_file.size()) {
             sink.done();
             return true;
@@ -55,7 +56,7 @@ bool VideoBody::writeFrom(std::uint64_t offset, std::uint64_t room, httplib::Dat
             return false;
     }
 
-    const bool overrunsLength = !m_plan.chunked && offset + length >= m_announced && m_announced < m_end;
+    const bool overrunsLength = announcesLength() && offset + length >= m_announced && m_announced < m_end;
     if (overrunsLength)
         return writeThroughToEnd(offset, sink);
     return writePiece(offset, length, sink);

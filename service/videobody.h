@@ -16,7 +16,8 @@ public:
     // Throws std::system_error when the file cannot be opened.
     VideoBody(const std::filesystem::path &path, FaultPlan plan, const std::atomic<bool> &stopping);
 
-    // The Content-Length to announce: the file size, moved by the length faults.
+    // The Content-Length to announce: the file size, moved by the length faults. Meaningless for a
+    // body sent chunked or without a length.
     std::uint64_t announcedLength() const { return m_announced; }
 
     // Writes the piece that starts at offset, keeping within room bytes unless a fault says otherwise.
@@ -26,6 +27,8 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
+
+    bool announcesLength() const { return !m_plan.chunked && !m_plan.noLength && !m_plan.badLength; }
 
     bool writePiece(std::uint64_t offset, std::uint64_t length, httplib::DataSink &sink);
     bool writeThroughToEnd(std::uint64_t offset, httplib::DataSink &sink);

@@ -21,6 +21,14 @@ void refuse(httplib::Response &response, int status, const std::string &reason)
     response.set_content(reason + '\n', textType);
 }
 
+// The host and port the client reached us at, so that only the scheme of an address differs.
+std::string authorityOf(const httplib::Request &request)
+{
+    if (request.has_header("Host"))
+        return request.get_header_value("Host");
+    return request.local_addr + ':' + std::to_string(request.local_port);
+}
+
 } // namespace
 
 VideoService::VideoService(const ServiceOptions &options)
@@ -115,7 +123,8 @@ void VideoService::redirectToPlayer(const httplib::Request &request, httplib::Re
         query = "t=" + token + "&video_id=" + address + "&fmt=flv";
     else
         query = "video_id=" + address + "&t=" + token + "&fmt=flv";
-    response.set_redirect("/swf/player.swf?" + query, 303);
+    const std::string player = "/swf/player.swf?" + query;
+    response.set_redirect(plan.otherScheme ? "ftp://" + authorityOf(request) + player : player, 303);
 }
 
 void VideoService::serveVideo(const httplib::Request &request, httplib::Response &response,
@@ -127,6 +136,10 @@ void VideoService::serveVideo(const httplib::Request &request, httplib::Response
         return;
     if (atGetVideo && video->plan.failAtGet)
         return refuse(response, 500, "server error at /get_video, as asked");
+    if (atGetVideo && video->plan.forbidAtGet)
+        return refuse(response, 403, "access to /get_video refused, as asked");
+    if (atGetVideo && video->plan.missingAtGet)
+        return refuse(response, 404, "video gone from /get_video, as asked");
     const std::string token = request.get_param_value("t");
     if (!m_tokens.accepts(id, token))
         return refuse(response, 403, "token missing, wrong or expired for '" + id + "'");
@@ -144,10 +157,19 @@ void VideoService::sendBody(const Video &video, httplib::Response &response) con
         std::cerr << "vantrel-service: " << error.what() << '\n';
         return refuse(response, 500, error.what());
     }
+    const auto writeOn = [body](std::size_t offset, httplib::DataSink &sink) {
+        return body->writeFrom(offset, std::numeric_limits<std::uint64_t>::max(), sink);
+    };
     if (video.plan.chunked) {
-        response.set_chunked_content_provider(videoType, [body](std::size_t offset, httplib::DataSink &sink) {
-            return body->writeFrom(offset, std::numeric_limits<std::uint64_t>::max(), sink);
-        });
+        response.set_chunked_content_provider(videoType, writeOn);
+    } else if (video.plan.noLength || video.plan.badLength) {
+        // A provider without length makes httplib write neither Content-Length nor Transfer-Encoding,
+        // so a length header set here is the only one on the wire. Closing the connection is then
+        // the only way the body can end, and the client has to be told so.
+        if (video.plan.badLength)
+            response.set_header("Content-Length", "abc");
+        response.set_header("Connection", "close");
+        response.set_content_provider(videoType, writeOn);
     } else if (body->announcedLength() == 0) {
         // httplib takes a provider of length 0 for one without a length; an empty file has Content-Length 0.
         response.set_content(std::string(), videoType);

@@ -194,6 +194,10 @@ void tst_Service::refusals_data()
     QTest::newRow("500 at /v/") << u"/v/x_v500__clip"_s << none << 500;
     QTest::newRow("500 at /get_video")
         << u"/get_video?video_id=x_get500__clip&t=%1"_s << u"x_get500__clip"_s << 500;
+    QTest::newRow("403 at /get_video with a valid token")
+        << u"/get_video?video_id=x_get403__clip&t=%1"_s << u"x_get403__clip"_s << 403;
+    QTest::newRow("404 at /get_video with a valid token")
+        << u"/get_video?video_id=x_get404__clip&t=%1"_s << u"x_get404__clip"_s << 404;
     QTest::newRow("unknown fault flag") << u"/v/x_bogus__clip"_s << none << 400;
     QTest::newRow("fault flags not ended") << u"/v/x_cut-10_clip"_s << none << 400;
     QTest::newRow("fault value not a number") << u"/v/x_cut-ten__clip"_s << none << 400;
@@ -221,6 +225,10 @@ void tst_Service::redirectFaults_data()
     QTest::newRow("token first") << u"x_tokenfirst__clip"_s
                                  << u"^/swf/player\\.swf\\?t=\\w+&video_id=x_tokenfirst__clip&fmt=flv$"_s;
     QTest::newRow("redirect loop") << u"x_loop__clip"_s << u"^/v/x_loop__clip$"_s;
+    QTest::newRow("another scheme")
+        << u"x_vftp__clip"_s
+        << u"^ftp://"_s + QRegularExpression::escape(QUrl(m_service->baseAddress()).authority()) +
+               u"/swf/player\\.swf\\?video_id=x_vftp__clip&t=\\w+&fmt=flv$"_s;
 }
 
 void tst_Service::redirectFaults()
@@ -237,35 +245,41 @@ void tst_Service::redirectFaults()
 void tst_Service::brokenBodies_data()
 {
     QTest::addColumn<QString>("id");
-    QTest::addColumn<qint64>("contentLength"); // -1: chunked, without Content-Length
-    QTest::addColumn<QByteArray>("body");      // as sent; for a chunked body, its data
+    QTest::addColumn<QByteArray>("contentLength"); // as sent; null when there is none
+    QTest::addColumn<bool>("chunked");
+    QTest::addColumn<QByteArray>("body"); // as sent; for a chunked body, its data
     QTest::addColumn<bool>("lastChunk");
 
-    QTest::newRow("cut") << u"x_cut-1000__clip"_s << clipSize << m_clip.left(1000) << false;
+    const QByteArray clipLength = QByteArray::number(clipSize);
+    QTest::newRow("cut") << u"x_cut-1000__clip"_s << clipLength << false << m_clip.left(1000) << false;
     QTest::newRow("Content-Length too large")
-        << u"x_lenplus-100__clip"_s << clipSize + 100 << m_clip << false;
+        << u"x_lenplus-100__clip"_s << QByteArray::number(clipSize + 100) << false << m_clip << false;
     QTest::newRow("Content-Length too small")
-        << u"x_lenminus-100__clip"_s << clipSize - 100 << m_clip << false;
-    QTest::newRow("chunked") << u"x_chunked__clip"_s << qint64(-1) << m_clip << true;
-    QTest::newRow("chunked and cut") << u"x_chunked_cut-5000__clip"_s << qint64(-1) << m_clip.left(5000)
-                                     << false;
+        << u"x_lenminus-100__clip"_s << QByteArray::number(clipSize - 100) << false << m_clip << false;
+    QTest::newRow("chunked") << u"x_chunked__clip"_s << QByteArray() << true << m_clip << true;
+    QTest::newRow("chunked and cut") << u"x_chunked_cut-5000__clip"_s << QByteArray() << true
+                                     << m_clip.left(5000) << false;
+    QTest::newRow("no length") << u"x_nolen__clip"_s << QByteArray() << false << m_clip << false;
+    QTest::newRow("length not a number") << u"x_lenbad__clip"_s << QByteArray("abc") << false << m_clip
+                                         << false;
 }
 
 void tst_Service::brokenBodies()
 {
     QFETCH(QString, id);
-    QFETCH(qint64, contentLength);
+    QFETCH(QByteArray, contentLength);
+    QFETCH(bool, chunked);
     QFETCH(QByteArray, body);
     QFETCH(bool, lastChunk);
 
     RawExchange exchange(m_service->baseAddress(), u"/get_video?video_id="_s + id + u"&t="_s + tokenFor(id));
     QTRY_VERIFY(exchange.closed());
     QCOMPARE(exchange.statusLine(), QByteArray("HTTP/1.1 200 OK"));
-    if (contentLength >= 0) {
-        QCOMPARE(exchange.header("Content-Length"), QByteArray::number(contentLength));
+    QCOMPARE(exchange.header("Content-Length"), contentLength);
+    if (!chunked) {
+        QVERIFY(exchange.header("Transfer-Encoding").isNull());
         QVERIFY(exchange.body() == body);
     } else {
-        QVERIFY(exchange.header("Content-Length").isNull());
         QCOMPARE(exchange.header("Transfer-Encoding"), QByteArray("chunked"));
         bool sawLastChunk = false;
         QVERIFY(dechunked(exchange.body(), sawLastChunk) == body);
