@@ -29,12 +29,12 @@ struct PauseFlag
 };
 
 constexpr std::array switchFlags{
-    SwitchFlag{"notoken", &FaultPlan::noToken},   SwitchFlag{"tokenfirst", &FaultPlan::tokenFirst},
-    SwitchFlag{"loop", &FaultPlan::redirectLoop}, SwitchFlag{"v500", &FaultPlan::failAtV},
-    SwitchFlag{"vftp", &FaultPlan::otherScheme},  SwitchFlag{"get500", &FaultPlan::failAtGet},
+    SwitchFlag{"notoken", &FaultPlan::noToken},    SwitchFlag{"tokenfirst", &FaultPlan::tokenFirst},
+    SwitchFlag{"loop", &FaultPlan::redirectLoop},  SwitchFlag{"v500", &FaultPlan::failAtV},
+    SwitchFlag{"vftp", &FaultPlan::otherScheme},   SwitchFlag{"get500", &FaultPlan::failAtGet},
     SwitchFlag{"get403", &FaultPlan::forbidAtGet}, SwitchFlag{"get404", &FaultPlan::missingAtGet},
-    SwitchFlag{"hop", &FaultPlan::extraHop},      SwitchFlag{"chunked", &FaultPlan::chunked},
-    SwitchFlag{"nolen", &FaultPlan::noLength},    SwitchFlag{"lenbad", &FaultPlan::badLength},
+    SwitchFlag{"hop", &FaultPlan::extraHop},       SwitchFlag{"chunked", &FaultPlan::chunked},
+    SwitchFlag{"nolen", &FaultPlan::noLength},     SwitchFlag{"lenbad", &FaultPlan::badLength},
 };
 
 constexpr std::array amountFlags{

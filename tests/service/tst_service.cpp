@@ -225,10 +225,10 @@ void tst_Service::redirectFaults_data()
     QTest::newRow("token first") << u"x_tokenfirst__clip"_s
                                  << u"^/swf/player\\.swf\\?t=\\w+&video_id=x_tokenfirst__clip&fmt=flv$"_s;
     QTest::newRow("redirect loop") << u"x_loop__clip"_s << u"^/v/x_loop__clip$"_s;
-    QTest::newRow("another scheme")
-        << u"x_vftp__clip"_s
-        << u"^ftp://"_s + QRegularExpression::escape(QUrl(m_service->baseAddress()).authority()) +
-               u"/swf/player\\.swf\\?video_id=x_vftp__clip&t=\\w+&fmt=flv$"_s;
+    const QString authority = QRegularExpression::escape(QUrl(m_service->baseAddress()).authority());
+    QTest::newRow("another scheme") << u"x_vftp__clip"_s
+                                    << u"^ftp://"_s + authority +
+                                           u"/swf/player\\.swf\\?video_id=x_vftp__clip&t=\\w+&fmt=flv$"_s;
 }
 
 void tst_Service::redirectFaults()
@@ -260,8 +260,8 @@ void tst_Service::brokenBodies_data()
     QTest::newRow("chunked and cut") << u"x_chunked_cut-5000__clip"_s << QByteArray() << true
                                      << m_clip.left(5000) << false;
     QTest::newRow("no length") << u"x_nolen__clip"_s << QByteArray() << false << m_clip << false;
-    QTest::newRow("length not a number") << u"x_lenbad__clip"_s << QByteArray("abc") << false << m_clip
-                                         << false;
+    QTest::newRow("length not a number")
+        << u"x_lenbad__clip"_s << QByteArray("abc") << false << m_clip << false;
 }
 
 void tst_Service::brokenBodies()
