@@ -4,11 +4,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
+
 struct CommandLine
 {
     QString service;      // empty: take VANTREL_SERVICE or the default
     QString outputFolder; // empty: the "download" folder beside the program
     bool quiet = false;
+    std::chrono::milliseconds timeout{60'000}; // without progress, before a step fails
+    int tries = 4;                             // of one address, for passing failures
     bool help = false;
     bool version = false;
     QStringList addresses;

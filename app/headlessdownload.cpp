@@ -8,9 +8,12 @@
 #include <QDateTime>
 #include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
+
+constexpr std::chrono::milliseconds longestRetryPause{60'000};
 
 void printWarning(const QString &message)
 {
@@ -135,7 +138,9 @@ void HeadlessDownload::retryOrFail(const QString &cause, bool passing)
         fail(cause);
         return;
     }
-    const auto pause = m_options.firstRetryPause * (1 << (m_attempt - 1));
+    // Doubling stops at a minute: with many tries, longer pauses would only stall the run.
+    const auto doubled = m_options.firstRetryPause * (1 << std::min(m_attempt - 1, 16));
+    const auto pause = std::min<std::chrono::milliseconds>(doubled, longestRetryPause);
     if (!m_options.quiet) {
         std::fprintf(stderr, "%s; trying again in %.1f s\n", qPrintable(cause), double(pause.count()) / 1000.0);
         std::fflush(stderr);

@@ -20,7 +20,7 @@ struct HeadlessOptions
     bool quiet = false;
     std::chrono::milliseconds timeout{60'000};
     int attempts = 4;                              // tries of one address, for passing failures
-    std::chrono::milliseconds firstRetryPause{1000}; // doubled after every further failure
+    std::chrono::milliseconds firstRetryPause{1000}; // doubled after every further failure, up to a minute
 };
 
 class HeadlessDownload final : public QObject

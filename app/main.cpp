@@ -29,7 +29,9 @@ int downloadWithoutWindow(int argc, char *argv[], const CommandLine &line, const
                                .outputFolder = ownFolder ? downloadFolder(QCoreApplication::applicationDirPath())
                                                          : line.outputFolder,
                                .folderChosenByUser = !ownFolder,
-                               .quiet = line.quiet});
+                               .quiet = line.quiet,
+                               .timeout = line.timeout,
+                               .attempts = line.tries});
     InterruptWatcher interrupts;
     QObject::connect(&interrupts, &InterruptWatcher::interrupted, &download, &HeadlessDownload::interrupt);
     QObject::connect(&download, &HeadlessDownload::finished, &application, &QCoreApplication::exit);

@@ -1,4 +1,5 @@
 // Downloads from a terminal or a script: the command-line contract of `vantrel ADDRESS...`.
+#include "commandline.h"
 #include "headlessdownload.h"
 #include "loopbackserver.h"
 #include "progressline.h"
@@ -94,6 +95,9 @@ private Q_SLOTS:
                                          << u"Warning: Can not get the video file from this URL (HTTP 404 Not Found)"_s;
         QTest::newRow("unknown option") << QStringList{u"--bogus"_s} << 2 << u"unknown option --bogus"_s;
         QTest::newRow("bad service") << QStringList{u"--service"_s, u"ftp://x"_s, u"clip"_s} << 2 << u"ftp://x"_s;
+        QTest::newRow("bad time-out")
+            << QStringList{u"--timeout"_s, u"0"_s, u"clip"_s} << 2 << u"--timeout"_s;
+        QTest::newRow("bad tries") << QStringList{u"--tries"_s, u"none"_s, u"clip"_s} << 2 << u"--tries"_s;
     }
 
     void exitStatus()
@@ -110,6 +114,60 @@ private Q_SLOTS:
         QVERIFY2(run.stderrText.contains(stderrText), qPrintable(run.stderrText));
     }
 
+    // The limits a test or a script sets; a bad value is a usage error, not a silent default.
+    void timeoutAndTries_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<qint64>("timeoutMs");
+        QTest::addColumn<int>("tries");
+        QTest::addColumn<QString>("error"); // part of it; empty when the line is accepted
+        const QString accepted;
+        QTest::newRow("defaults") << QStringList() << qint64(60'000) << 4 << accepted;
+        QTest::newRow("whole seconds")
+            << QStringList{u"--timeout"_s, u"5"_s} << qint64(5000) << 4 << accepted;
+        QTest::newRow("decimals") << QStringList{u"--timeout=1.5"_s} << qint64(1500) << 4 << accepted;
+        QTest::newRow("one millisecond")
+            << QStringList{u"--timeout"_s, u"0.001"_s} << qint64(1) << 4 << accepted;
+        QTest::newRow("tries") << QStringList{u"--tries"_s, u"1"_s} << qint64(60'000) << 1 << accepted;
+        QTest::newRow("tries with =") << QStringList{u"--tries=10"_s} << qint64(60'000) << 10 << accepted;
+        QTest::newRow("zero time-out")
+            << QStringList{u"--timeout"_s, u"0"_s} << qint64(0) << 0 << u"--timeout"_s;
+        QTest::newRow("negative time-out")
+            << QStringList{u"--timeout=-1"_s} << qint64(0) << 0 << u"--timeout needs seconds above 0"_s;
+        QTest::newRow("time-out too small to count")
+            << QStringList{u"--timeout"_s, u"0.0001"_s} << qint64(0) << 0 << u"--timeout"_s;
+        QTest::newRow("time-out beyond any wait")
+            << QStringList{u"--timeout"_s, u"1e9"_s} << qint64(0) << 0 << u"--timeout"_s;
+        QTest::newRow("time-out not a number")
+            << QStringList{u"--timeout"_s, u"soon"_s} << qint64(0) << 0 << u"'soon'"_s;
+        QTest::newRow("time-out not finite")
+            << QStringList{u"--timeout=nan"_s} << qint64(0) << 0 << u"--timeout"_s;
+        QTest::newRow("time-out without value")
+            << QStringList{u"--timeout"_s} << qint64(0) << 0 << u"--timeout needs a value"_s;
+        QTest::newRow("no tries") << QStringList{u"--tries"_s, u"0"_s} << qint64(0) << 0
+                                  << u"--tries needs a whole number of 1 or more"_s;
+        QTest::newRow("tries not whole") << QStringList{u"--tries=2.5"_s} << qint64(0) << 0 << u"--tries"_s;
+        QTest::newRow("tries beyond int")
+            << QStringList{u"--tries"_s, u"99999999999"_s} << qint64(0) << 0 << u"--tries"_s;
+    }
+
+    void timeoutAndTries()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(qint64, timeoutMs);
+        QFETCH(int, tries);
+        QFETCH(QString, error);
+        const CommandLine line = parseCommandLine(QStringList{u"vantrel"_s, u"a"_s} + arguments);
+        if (!error.isEmpty()) {
+            QVERIFY2(line.error.contains(error), qPrintable(line.error));
+            return;
+        }
+        QCOMPARE(line.error, QString());
+        QCOMPARE(line.timeout.count(), timeoutMs);
+        QCOMPARE(line.tries, tries);
+        QCOMPARE(line.addresses, QStringList{u"a"_s});
+    }
+
     void helpAndVersion()
     {
         QProcess process;
@@ -119,6 +177,8 @@ private Q_SLOTS:
         const QString help = QString::fromUtf8(process.readAllStandardOutput());
         QVERIFY(help.contains(u"--output DIR"_s));
         QVERIFY(help.contains(u"tried again"_s));
+        QVERIFY(help.contains(u"--timeout SECONDS"_s));
+        QVERIFY(help.contains(u"--tries N"_s));
         process.start(qEnvironmentVariable("VANTREL_BINARY"), {u"--version"_s});
         QVERIFY(process.waitForFinished(10000));
         QVERIFY(process.readAllStandardOutput().startsWith("vantrel "));
