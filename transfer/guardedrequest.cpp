@@ -63,8 +63,15 @@ static QString describeNetworkError(const QNetworkReply &reply)
         return QStringLiteral("Too many redirections (more than %1)").arg(maximumRedirects);
     case QNetworkReply::InsecureRedirectError:
         return QStringLiteral("Refused an unsafe redirection to %1").arg(reply.url().toDisplayString());
-    case QNetworkReply::ProtocolUnknownError:
+    case QNetworkReply::ProtocolUnknownError: {
+        // Qt refuses a redirection to a scheme other than http and https with this error, and the
+        // reply keeps the address that redirected: the refused target is in its Location.
+        const QByteArray location = reply.rawHeader("Location");
+        if (!location.isEmpty())
+            return QStringLiteral("Refused a redirection to an unsupported address: %1")
+                .arg(reply.url().resolved(QUrl::fromEncoded(location)).toDisplayString());
         return QStringLiteral("Unsupported address: %1").arg(reply.url().toDisplayString());
+    }
     default:
         return reply.errorString();
     }
@@ -73,15 +80,16 @@ static QString describeNetworkError(const QNetworkReply &reply)
 QString describeFailure(const QNetworkReply &reply, std::chrono::milliseconds timeout, bool timedOut)
 {
     if (timedOut) {
-        const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(timeout).count();
-        if (seconds > 0)
-            return QStringLiteral("Timed out after %1 s").arg(seconds);
-        return QStringLiteral("Timed out after %1 ms").arg(timeout.count());
+        // As the time-out was given: "60 s", "1.5 s", "300 ms".
+        if (timeout < std::chrono::seconds(1))
+            return QStringLiteral("Timed out after %1 ms").arg(timeout.count());
+        return QStringLiteral("Timed out after %1 s").arg(QString::number(double(timeout.count()) / 1000.0));
     }
     const QVariant status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute);
     // A refused redirection leaves the 3xx status behind; the refusal is what matters.
     const bool redirectionRefused = reply.error() == QNetworkReply::TooManyRedirectsError ||
-                                    reply.error() == QNetworkReply::InsecureRedirectError;
+                                    reply.error() == QNetworkReply::InsecureRedirectError ||
+                                    reply.error() == QNetworkReply::ProtocolUnknownError;
     if (status.isValid() && !redirectionRefused) {
         const int code = status.toInt();
         if (code >= 200 && code <= 299 && reply.error() == QNetworkReply::NoError)

@@ -8,6 +8,8 @@
 #include <QNetworkReply>
 #include <QUrl>
 
+#include <algorithm>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -31,6 +33,14 @@ void keepTransferBlocksInHeap()
 #endif
 }
 
+// QDir::tempPath() is empty when TMPDIR names no folder, which would put the spool in the working
+// directory, wherever that is; the folder as given keeps the spool out of it and names it in the failure.
+QString temporaryFolder()
+{
+    const QString configured = qEnvironmentVariable("TMPDIR");
+    return configured.isEmpty() ? QDir::tempPath() : QDir::cleanPath(configured);
+}
+
 bool isSuccess(const QNetworkReply &reply)
 {
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -42,6 +52,27 @@ qint64 announcedLength(const QNetworkReply &reply)
 {
     const QVariant length = reply.header(QNetworkRequest::ContentLengthHeader);
     return length.isValid() ? length.toLongLong() : -1;
+}
+
+// RFC 9112 6.3: a Content-Length that is not a number, or several that differ, leave the end of the
+// body unknown, and the response must be dropped. Qt would read such a body up to the end of the
+// connection, which proves nothing about whether it is whole. Empty when the framing is sound.
+QString invalidLengthCause(const QNetworkReply &reply)
+{
+    if (!reply.hasRawHeader("Content-Length") || reply.hasRawHeader("Transfer-Encoding"))
+        return {};
+    const QByteArray value = reply.rawHeader("Content-Length"); // repeated fields joined by ", "
+    QByteArray first;
+    for (const QByteArray &part : value.split(',')) {
+        const QByteArray number = part.trimmed();
+        const bool digits = !number.isEmpty() && std::all_of(number.begin(), number.end(),
+                                                             [](char c) { return c >= '0' && c <= '9'; });
+        if (!digits || (!first.isEmpty() && number != first))
+            return QStringLiteral("The server sent an invalid Content-Length: %1")
+                .arg(QString::fromLatin1(value));
+        first = number;
+    }
+    return {};
 }
 
 } // namespace
@@ -66,7 +97,7 @@ struct Inet::Private
     Inet *q;
     QNetworkAccessManager manager;
     QString url;
-    QString spoolDirectory = QDir::tempPath();
+    QString spoolDirectory = temporaryFolder();
     std::chrono::milliseconds timeout = defaultTransferTimeout;
     ReplyHandle reply;
     std::unique_ptr<SpoolFile> spool;
@@ -106,6 +137,10 @@ bool Inet::Private::spoolAvailableData()
     // An error page is never taken for the video: drain it, it ends in icError.
     const bool keep = isSuccess(*reply);
     if (keep && !spool) {
+        if (const QString invalid = invalidLengthCause(*reply); !invalid.isEmpty()) {
+            fail({invalid});
+            return false;
+        }
         QString cause;
         spool = SpoolFile::create(spoolDirectory, &cause);
         if (!spool) {
@@ -148,6 +183,8 @@ void Inet::Private::finish()
 
 Inet::Private::Failure Inet::Private::failureOf(const QNetworkReply &finished) const
 {
+    if (const QString invalid = invalidLengthCause(finished); isSuccess(finished) && !invalid.isEmpty())
+        return {invalid};
     const bool timedOut = endedByTimeout(finished);
     const qint64 expected = announcedLength(finished);
     const qint64 received = spool ? spool->size() : 0;

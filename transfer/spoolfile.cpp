@@ -28,14 +28,25 @@ std::unique_ptr<SpoolFile> SpoolFile::create(const QString &directory, QString *
 
 bool SpoolFile::append(const char *data, qint64 size, QString *error)
 {
-    // Flushing at once reports a full disk here rather than at the end.
-    if (m_file.write(data, size) != size || !m_file.flush()) {
-        *error = QStringLiteral("Cannot write the video to %1: %2")
-                     .arg(QDir::toNativeSeparators(m_file.fileName()), m_file.errorString());
-        return false;
+    // A write or flush cut short (by a full disk, a file-size limit) sets no error: only the next
+    // attempt fails, with the cause. Flushing at once reports a full disk here rather than at the end.
+    for (qint64 done = 0; done < size;) {
+        const qint64 count = m_file.write(data + done, size - done);
+        if (count <= 0)
+            return writeFailed(error);
+        done += count;
+        m_written += count;
     }
-    m_written += size;
+    if (!m_file.flush() && !m_file.flush())
+        return writeFailed(error);
     return true;
+}
+
+bool SpoolFile::writeFailed(QString *error) const
+{
+    *error = QStringLiteral("Cannot write the video to %1: %2")
+                 .arg(QDir::toNativeSeparators(m_file.fileName()), m_file.errorString());
+    return false;
 }
 
 bool SpoolFile::finishWriting(QString *error)

@@ -33,6 +33,7 @@ public:
 
 private:
     SpoolFile() = default;
+    bool writeFailed(QString *error) const;
     void refill();
 
     QTemporaryFile m_file;
