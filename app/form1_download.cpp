@@ -26,7 +26,9 @@ void Form1::wb_DocumentComplete(QObject *, const QString &URL)
         return;
     const std::optional<QString> token = extractToken(URL);
     if (!token) {
-        warn(messages::noVideo());
+        // A page that could not be loaded is told apart from one that carries no token.
+        const QString failure = wb.lastFailure();
+        warn(failure.isEmpty() ? messages::noVideo() : messages::noVideo(failure));
         Downloading = False;
         Label1->setCaption(QStringLiteral("Analysing URL..."));
         enterIdleState();

@@ -17,6 +17,11 @@ QString noVideo()
     return QStringLiteral("Can not get the video file from this URL");
 }
 
+QString noVideo(const QString &cause)
+{
+    return noVideo() + QStringLiteral(" (") + cause + u')';
+}
+
 QString downloadFailed(const QString &cause)
 {
     return QStringLiteral("Could not download the video file: ") + cause;

@@ -11,6 +11,8 @@ QString enterAddress();
 QString notHttp();
 // No video id in the watch address, or no token in the address the browser reached.
 QString noVideo();
+// The hidden browser could not load the token address; `cause` as it describes the failure.
+QString noVideo(const QString &cause);
 // The request for the video file failed; `cause` as the transfer control describes it.
 QString downloadFailed(const QString &cause);
 
