@@ -80,7 +80,9 @@ void Form1::closeEvent(QCloseEvent *event)
             return;
         }
     }
+    // Neither the token step nor the transfer may go on to save a video the user gave up.
     try {
+        wb.Stop();
         Inet1.Execute(QStringLiteral("QUIT"));
     } catch (...) {
     }

@@ -83,6 +83,11 @@ void WebBrowser::Navigate(const QString &address)
     });
 }
 
+void WebBrowser::Stop()
+{
+    d->cancel(this);
+}
+
 void WebBrowser::setTimeout(std::chrono::milliseconds timeout)
 {
     d->timeout = timeout;

@@ -18,6 +18,8 @@ public:
 
     // Starts a GET and returns at once; a navigation under way is cancelled first.
     void Navigate(const QString &address);
+    // Cancels the navigation under way, if any; it raises no DocumentComplete.
+    void Stop();
 
     // Time without any progress after which a navigation gives up (60 s unless changed).
     void setTimeout(std::chrono::milliseconds timeout);
