@@ -88,7 +88,7 @@ QString chooseDownloadFolder(const QString &preferred, QString *notice, QString 
     const QString fallback = fallbackDownloadFolder();
     QString fallbackError;
     if (!prepareFolder(fallback, &fallbackError)) {
-        *error = preferredError;
+        *error = preferredError + u"; "_s + fallbackError;
         return {};
     }
     *notice = preferredError + u"; saving to \""_s + QDir::toNativeSeparators(fallback) + u"\" instead"_s;
