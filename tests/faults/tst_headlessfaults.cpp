@@ -1,0 +1,402 @@
+// `vantrel ADDRESS` against everything that can go wrong on the way to a saved video: the service
+// out of reach, every fault of the stand-in service at "/v/" and "/get_video", and the disk. Each row
+// checks what a user of the command line is left with: the exit status, and either one warning on
+// stderr naming the cause with nothing at all left in the output folder, or exactly one file there,
+// byte for byte the video, with its path on stdout.
+//
+// Not a row: a chunked body whose connection closes before its last chunk. Qt 6.4 takes the end of
+// the connection for the end of any body still being read when the last data and the close arrive
+// together, so such a download fails only part of the time; a body without any length that is cut
+// cannot be told from a whole one by any client.
+#include "downloadfolder.h"
+#include "messages.h"
+#include "serviceprocess.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <csignal>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Short, so that the stall rows end quickly; long enough for any answer on loopback.
+const QString timeoutSeconds = u"1.5"_s;
+const QString timedOut = u"Timed out after 1.5 s"_s;
+
+// Not a whole number of any block size along the way.
+constexpr qint64 clipSize = 100'007;
+
+// Throttled to 40000 bytes/s in pieces of 4000 every 0.1 s, this one takes 3 s in all, twice the
+// time-out, while no piece comes later than a fifteenth of it.
+constexpr qint64 slowClipSize = 120'000;
+constexpr int slowRate = 40'000;
+
+// Under this file-size limit the program cannot write the clip.
+constexpr rlim_t fileSizeLimit = 64 * 1024;
+
+struct Run
+{
+    int exitCode = -1;
+    QStringList stdoutLines;
+    QStringList warnings; // the "Warning: " lines of stderr, without that prefix
+    QString stderrText;
+};
+
+QByteArray fileContents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Everything in a folder, hidden files and folders too; empty when the folder does not exist.
+QStringList entriesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// A warning matched as a whole, word for word.
+QString exactly(const QString &warning)
+{
+    return QRegularExpression::escape(warning);
+}
+
+// A warning whose end varies, such as an address with a fresh token in it.
+QString startingWith(const QString &warning)
+{
+    return QRegularExpression::escape(warning) + u".*"_s;
+}
+
+QString eitherOf(const QString &one, const QString &other)
+{
+    return u"(?:"_s + one + u")|(?:"_s + other + u')';
+}
+
+QString noVideoBecause(const QString &cause)
+{
+    return messages::noVideo() + u" ("_s + cause + u')';
+}
+
+// A loopback port that nothing listens on.
+int freePort()
+{
+    QTcpServer probe;
+    if (!probe.listen(QHostAddress::LocalHost))
+        return 0;
+    return probe.serverPort();
+}
+
+} // namespace
+
+class TestHeadlessFaults : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_videos;
+    QByteArray m_clip;
+    QByteArray m_slowClip;
+    std::unique_ptr<ServiceProcess> m_service;
+
+    QString watch(const QString &id) const { return watchAt(m_service->baseAddress(), id); }
+    static QString watchAt(const QString &service, const QString &id)
+    {
+        return service + u"/watch?v="_s + id;
+    }
+
+    // Runs `vantrel --service SERVICE --output OUTPUT ADDRESS` with the short time-out and a single
+    // try; `extra` comes after those and may override them. `process` may come set up by the caller.
+    static Run runVantrel(QProcess &process, const QString &service, const QString &address,
+                          const QString &output, const QStringList &extra = {})
+    {
+        if (process.processEnvironment().isEmpty())
+            process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+        QProcessEnvironment environment = process.processEnvironment();
+        environment.remove(u"VANTREL_SERVICE"_s);
+        process.setProcessEnvironment(environment);
+        process.start(qEnvironmentVariable("VANTREL_BINARY"),
+                      QStringList{u"--service"_s, service, u"--output"_s, output, u"--timeout"_s,
+                                  timeoutSeconds, u"--tries"_s, u"1"_s} +
+                          extra + QStringList{address});
+        if (!process.waitForFinished(30000))
+            process.kill();
+        Run run;
+        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        run.stdoutLines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+        run.stderrText = QString::fromUtf8(process.readAllStandardError());
+        for (const QString &line : run.stderrText.split(u'\n')) {
+            if (line.startsWith(u"Warning: "_s))
+                run.warnings << line.mid(9);
+        }
+        return run;
+    }
+
+    Run download(const QString &id, const QString &output, const QStringList &extra = {})
+    {
+        QProcess process;
+        return runVantrel(process, m_service->baseAddress(), watch(id), output, extra);
+    }
+
+    // Exit status 1, the one warning, nothing on stdout and nothing left in the output folder.
+    static void verifyFailed(const Run &run, const QString &warningPattern, const QString &output)
+    {
+        QVERIFY2(run.exitCode == 1,
+                 qPrintable(u"exit %1; stderr: %2"_s.arg(run.exitCode).arg(run.stderrText)));
+        QVERIFY2(run.warnings.size() == 1, qPrintable(run.stderrText));
+        const QRegularExpression expected(QRegularExpression::anchoredPattern(warningPattern));
+        QVERIFY2(expected.match(run.warnings[0]).hasMatch(), qPrintable(run.warnings[0]));
+        QCOMPARE(run.stdoutLines, QStringList());
+        QCOMPARE(entriesIn(output), QStringList());
+    }
+
+    // Exit status 0, no warning, and exactly one file in the output folder: the video, named on stdout.
+    static void verifySaved(const Run &run, const QByteArray &video, const QString &output)
+    {
+        QVERIFY2(run.exitCode == 0,
+                 qPrintable(u"exit %1; stderr: %2"_s.arg(run.exitCode).arg(run.stderrText)));
+        QCOMPARE(run.warnings, QStringList());
+        QCOMPARE(run.stdoutLines.size(), 1);
+        const QFileInfo saved(run.stdoutLines[0]);
+        QCOMPARE(saved.absolutePath(), QFileInfo(output).absoluteFilePath());
+        QCOMPARE(entriesIn(output), QStringList{saved.fileName()});
+        QVERIFY(fileContents(saved.filePath()) == video);
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QVERIFY(m_videos.isValid());
+        m_clip = writeVideo(m_videos.path(), u"clip"_s, clipSize);
+        m_slowClip = writeVideo(m_videos.path(), u"slow"_s, slowClipSize);
+        m_service = std::make_unique<ServiceProcess>(m_videos.path());
+    }
+
+    // Every way of not getting the video: one row per fault, by where it happens.
+    void failures_data()
+    {
+        QTest::addColumn<QString>("service"); // empty: the stand-in service
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QStringList>("extra");
+        QTest::addColumn<QString>("warning"); // a pattern for the whole warning
+
+        const QString own;
+        const QStringList none;
+        const QString authority = QUrl(m_service->baseAddress()).authority();
+
+        // Reaching the service.
+        QTest::newRow("connection refused") << u"http://127.0.0.1:%1"_s.arg(freePort()) << u"clip"_s << none
+                                            << exactly(noVideoBecause(u"Connection refused"_s));
+        // Which of the two depends on the resolver at hand; neither may take longer than the time-out.
+        QTest::newRow("unknown host")
+            << u"http://vantrel-test.invalid:1"_s << u"clip"_s << none
+            << eitherOf(exactly(noVideoBecause(u"Host not found: vantrel-test.invalid"_s)),
+                        exactly(noVideoBecause(timedOut)));
+        QTest::newRow("stall longer than the time-out")
+            << own << u"x_stall-4__clip"_s << none << exactly(messages::downloadFailed(timedOut));
+        // A passing failure is tried again, starting from the token, and then given up on.
+        QTest::newRow("passing failure, tried twice")
+            << own << u"x_get500__clip"_s << QStringList{u"--tries"_s, u"2"_s}
+            << exactly(messages::downloadFailed(u"HTTP 500 Internal Server Error"_s));
+
+        // "/v/": no token, so no video.
+        QTest::newRow("/v/ 404 unknown id")
+            << own << u"missing"_s << none << exactly(noVideoBecause(u"HTTP 404 Not Found"_s));
+        QTest::newRow("/v/ 500") << own << u"x_v500__clip"_s << none
+                                 << exactly(noVideoBecause(u"HTTP 500 Internal Server Error"_s));
+        QTest::newRow("/v/ redirect without a token")
+            << own << u"x_notoken__clip"_s << none << exactly(messages::noVideo());
+        QTest::newRow("/v/ redirect loop")
+            << own << u"x_loop__clip"_s << none
+            << exactly(noVideoBecause(u"Too many redirections (more than 20)"_s));
+        // The token is there, but following a redirection off http and https is never safe.
+        QTest::newRow("/v/ redirect to ftp")
+            << own << u"x_vftp__clip"_s << none
+            << startingWith(noVideoBecause(u"Refused a redirection to an unsupported address: ftp://"_s +
+                                           authority + u"/swf/player.swf?video_id=x_vftp__clip&t="_s)
+                                .chopped(1));
+        // The token is the value of "&t="; one right after "?" is not taken for it.
+        QTest::newRow("/v/ token after ?")
+            << own << u"x_tokenfirst__clip"_s << none << exactly(messages::noVideo());
+
+        // "/get_video".
+        QTest::newRow("/get_video 403") << own << u"x_get403__clip"_s << none
+                                        << exactly(messages::downloadFailed(u"HTTP 403 Forbidden"_s));
+        QTest::newRow("/get_video 404") << own << u"x_get404__clip"_s << none
+                                        << exactly(messages::downloadFailed(u"HTTP 404 Not Found"_s));
+        QTest::newRow("/get_video 500")
+            << own << u"x_get500__clip"_s << none
+            << exactly(messages::downloadFailed(u"HTTP 500 Internal Server Error"_s));
+        QTest::newRow("body cut") << own << u"x_cut-1000__clip"_s << none
+                                  << exactly(messages::downloadFailed(
+                                         u"The server closed the connection before the whole video arrived "
+                                         "(1000 of 100007 bytes)"_s));
+        QTest::newRow("Content-Length too large")
+            << own << u"x_lenplus-1000__clip"_s << none
+            << exactly(messages::downloadFailed(
+                   u"The server closed the connection before the whole video arrived "
+                   "(100007 of 101007 bytes)"_s));
+        // An invalid Content-Length leaves the end of the body unknown (RFC 9112 6.3): the response
+        // cannot be trusted, even when the connection closes after the whole file.
+        QTest::newRow("Content-Length not a number")
+            << own << u"x_lenbad__clip"_s << none
+            << exactly(messages::downloadFailed(u"The server sent an invalid Content-Length: abc"_s));
+        QTest::newRow("stall in the middle longer than the time-out")
+            << own << u"x_midstall-4__clip"_s << none << exactly(messages::downloadFailed(timedOut));
+    }
+
+    void failures()
+    {
+        QFETCH(QString, service);
+        QFETCH(QString, id);
+        QFETCH(QStringList, extra);
+        QFETCH(QString, warning);
+        if (service.isEmpty())
+            service = m_service->baseAddress();
+        QTemporaryDir output;
+        QProcess process;
+        const Run run = runVantrel(process, service, watchAt(service, id), output.filePath(u"out"_s), extra);
+        verifyFailed(run, warning, output.filePath(u"out"_s));
+        if (extra.contains(u"--tries"_s))
+            QCOMPARE(run.stderrText.count(u"; trying again in 1.0 s\n"_s), 1);
+    }
+
+    // Faults a download must get through.
+    void successes_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QByteArray>("video");
+        QTest::newRow("/get_video redirected once") << u"x_hop__clip"_s << m_clip;
+        // HTTP ends the body where Content-Length says; what the server sends after it is not taken
+        // for the video (Qt drops it, as curl and wget do), so the saved file is the announced body.
+        QTest::newRow("Content-Length too small")
+            << u"x_lenminus-1000__clip"_s << m_clip.left(clipSize - 1000);
+        // Without a length, the end of the connection is the end of the body (HTTP/1.1, Connection: close).
+        QTest::newRow("no Content-Length") << u"x_nolen__clip"_s << m_clip;
+        QTest::newRow("chunked") << u"x_chunked__clip"_s << m_clip;
+        // The time-out counts time without progress, not the whole transfer.
+        QTest::newRow("slower in total than the time-out")
+            << u"x_throttle-%1__slow"_s.arg(slowRate) << m_slowClip;
+    }
+
+    void successes()
+    {
+        QFETCH(QString, id);
+        QFETCH(QByteArray, video);
+        QTemporaryDir output;
+        verifySaved(download(id, output.path()), video, output.path());
+    }
+
+    // A missing output folder is made, with its parents.
+    void outputFolderMissing()
+    {
+        QTemporaryDir output;
+        const QString folder = output.filePath(u"new/deeper"_s);
+        verifySaved(download(u"clip"_s, folder), m_clip, folder);
+    }
+
+    void outputFolderNotWritable_data()
+    {
+        QTest::addColumn<QString>("folder"); // under the test's own temporary folder
+        QTest::addColumn<QString>("warning");
+        // A regular file stops even root, where permissions would not.
+        QTest::newRow("a file in its place")
+            << u"blocker"_s << u"Cannot create the folder \"%1\": Not a directory"_s;
+        QTest::newRow("under a file")
+            << u"blocker/sub"_s << u"Cannot create the folder \"%1\": Not a directory"_s;
+        QTest::newRow("no write permission") << u"locked"_s << u"Cannot write in the folder \"%1\": "_s;
+    }
+
+    void outputFolderNotWritable()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, warning);
+        QTemporaryDir output;
+        QFile blocker(output.filePath(u"blocker"_s));
+        QVERIFY(blocker.open(QIODevice::WriteOnly) && blocker.write("mine") == 4);
+        blocker.close();
+        const QString locked = output.filePath(u"locked"_s);
+        QVERIFY(QDir().mkdir(locked) && ::chmod(QFile::encodeName(locked).constData(), 0555) == 0);
+        if (folder == u"locked" && ::geteuid() == 0)
+            QSKIP("root writes in any folder whatever its permissions");
+
+        const QString path = output.filePath(folder);
+        const Run run = download(u"clip"_s, path);
+        const QString expected = warning.arg(path);
+        verifyFailed(run, warning.endsWith(u": "_s) ? startingWith(expected) : exactly(expected), path);
+        QCOMPARE(entriesIn(output.path()), (QStringList{u"blocker"_s, u"locked"_s}));
+        QCOMPARE(fileContents(blocker.fileName()), QByteArray("mine"));
+    }
+
+    // The time-stamped name is taken: the video takes the next free one and the other file stays as it
+    // was. The clock is real, so every name of the next minute is taken beforehand.
+    void nameTaken()
+    {
+        QTemporaryDir output;
+        const QDateTime now = QDateTime::currentDateTime();
+        QStringList taken;
+        for (int second = -1; second <= 60; ++second) {
+            QFile file(output.filePath(timestampFileName(now.addSecs(second))));
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write("taken") == 5);
+            taken << QFileInfo(file).fileName();
+        }
+        const Run run = download(u"clip"_s, output.path());
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.warnings, QStringList());
+        QCOMPARE(run.stdoutLines.size(), 1);
+        const QString savedName = QFileInfo(run.stdoutLines[0]).fileName();
+        QVERIFY2(std::any_of(taken.cbegin(), taken.cend(),
+                             [&](const QString &name) { return candidateFileName(name, 2) == savedName; }),
+                 qPrintable(savedName));
+        QVERIFY(fileContents(run.stdoutLines[0]) == m_clip);
+        QCOMPARE(entriesIn(output.path()).size(), taken.size() + 1);
+        for (const QString &name : taken)
+            QCOMPARE(fileContents(output.filePath(name)), QByteArray("taken"));
+    }
+
+    // The disk refuses the body half-way (a file-size limit, as a full disk would): no partial file,
+    // no spool, and the cause in the warning.
+    void writeFailure()
+    {
+        QTemporaryDir output;
+        QProcess process;
+        process.setChildProcessModifier([] {
+            const rlimit limit{fileSizeLimit, fileSizeLimit};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+            // The write fails with EFBIG instead of the signal ending the program.
+            std::signal(SIGXFSZ, SIG_IGN);
+        });
+        const Run run = runVantrel(process, m_service->baseAddress(), watch(u"clip"_s), output.path());
+        verifyFailed(run,
+                     startingWith(messages::downloadFailed(u"Cannot write the video to "_s)) +
+                         QRegularExpression::escape(u": File too large"_s),
+                     output.path());
+    }
+
+    // Without a window the spool lives in the output folder, so that the whole body is renamed into
+    // place; an output folder that cannot be written is the row above. The system's temporary folder
+    // plays no part, so one that cannot be used changes nothing.
+    void temporaryFolderUnusable()
+    {
+        QTemporaryDir output;
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(u"TMPDIR"_s, output.filePath(u"missing/tmp"_s));
+        process.setProcessEnvironment(environment);
+        const QString folder = output.filePath(u"videos"_s);
+        verifySaved(runVantrel(process, m_service->baseAddress(), watch(u"clip"_s), folder), m_clip, folder);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestHeadlessFaults)
+#include "tst_headlessfaults.moc"
