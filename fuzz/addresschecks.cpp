@@ -3,6 +3,7 @@
 #include "fuzzsupport.h"
 
 #include <QUrl>
+#include <QUrlQuery>
 
 #include <array>
 #include <string_view>
@@ -67,8 +68,8 @@ QString withoutOneTrailingSlash(const QString &text)
 
 void checkOnServiceHost(const QUrl &base, const QUrl &url, const QString &address)
 {
-    require(url.isValid(), "the address is a valid URL",
-            {{"address", address}, {"error", url.errorString()}});
+    if (!url.isValid())
+        fail("the address is a valid URL", {{"address", address}, {"error", url.errorString()}});
     require(url.scheme() == base.scheme() && url.host() == base.host() && url.port() == base.port() &&
                 url.userInfo().isEmpty(),
             "the address stays on the service's scheme, host and port", {{"address", address}});
@@ -110,6 +111,12 @@ void checkVideoPageAddress(const QString &service, const QString &videoId, const
                 shown);
     else
         require(received == given, "the segment decodes to the id", shown);
+
+    // Without escapes of its own, the id is plain text, and Qt's decoding must give it back whole.
+    if (!videoId.contains(u'%') && videoId.isValidUtf16() && given != "." && given != "..")
+        require(url.path(QUrl::FullyDecoded) ==
+                    withoutOneTrailingSlash(base.path(QUrl::FullyDecoded)) + "/v/"_L1 + videoId,
+                "Qt decodes the segment back into the id", shown);
 }
 
 void checkVideoFileAddress(const QString &service, const QString &videoId, const QString &token,
@@ -142,6 +149,15 @@ void checkVideoFileAddress(const QString &service, const QString &videoId, const
             shown);
     require(serverBytes(sentToken.toLatin1()) == serverBytes(token.toUtf8()), "t decodes to the token",
             shown);
+
+    // Without escapes of their own, the values are plain text, and Qt's decoding must give them back whole.
+    const QUrlQuery query(url);
+    if (!videoId.contains(u'%') && videoId.isValidUtf16())
+        require(query.queryItemValue(u"video_id"_s, QUrl::FullyDecoded) == videoId,
+                "Qt decodes video_id back into the id", shown);
+    if (!token.contains(u'%') && token.isValidUtf16())
+        require(query.queryItemValue(u"t"_s, QUrl::FullyDecoded) == token, "Qt decodes t back into the token",
+                shown);
 }
 
 } // namespace fuzz

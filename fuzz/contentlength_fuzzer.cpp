@@ -70,17 +70,24 @@ bool startsLikeNumber(std::u16string_view text)
            (isDigit(text[at]) || text[at] == u'+' || text[at] == u'-' || text[at] == u'.');
 }
 
+void requireOf(bool holds, const char *property, const QString &text, double value)
+{
+    if (!holds)
+        fuzz::fail(property, {{"text", text}, {"value", QString::number(value, 'g', 17)}});
+}
+
 void checkContentLength(const QString &text)
 {
     const std::u16string_view chars = fuzz::view(text);
     const double value = contentLengthValue(text);
-    const fuzz::Shown shown{{"text", text}, {"value", QString::number(value, 'g', 17)}};
-    fuzz::require(std::isfinite(value), "the length is a finite number", shown);
+    requireOf(std::isfinite(value), "the length is a finite number", text, value);
     if (!startsLikeNumber(chars))
-        fuzz::require(value == 0, "a text not starting with blanks and a sign, dot or digit gives 0", shown);
+        requireOf(value == 0, "a text not starting with blanks and a sign, dot or digit gives 0", text,
+                  value);
     if (const std::optional<double> digits = plainDigitsValue(chars))
-        fuzz::require(value == *digits, "blanks and digits give the digits' value", shown);
-    fuzz::require(value == modelValue(chars), "the value is that of the leading [+|-]digits[.digits]", shown);
+        requireOf(value == *digits, "blanks and digits give the digits' value", text, value);
+    requireOf(value == modelValue(chars), "the value is that of the leading [+|-]digits[.digits]", text,
+              value);
 }
 
 } // namespace
