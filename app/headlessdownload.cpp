@@ -87,7 +87,7 @@ void HeadlessDownload::onDocumentComplete(QObject *, const QString &URL)
         if (failure.isEmpty())
             fail(messages::noVideo());
         else
-            retryOrFail(messages::noVideo() + QStringLiteral(" (") + failure + u')', m_wb.lastFailureIsPassing());
+            retryOrFail(messages::noVideo(failure), m_wb.lastFailureIsPassing());
         return;
     }
     QString error;

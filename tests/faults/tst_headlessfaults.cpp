@@ -84,11 +84,6 @@ QString eitherOf(const QString &one, const QString &other)
     return u"(?:"_s + one + u")|(?:"_s + other + u')';
 }
 
-QString noVideoBecause(const QString &cause)
-{
-    return messages::noVideo() + u" ("_s + cause + u')';
-}
-
 // A loopback port that nothing listens on.
 int freePort()
 {
@@ -196,12 +191,12 @@ private Q_SLOTS:
 
         // Reaching the service.
         QTest::newRow("connection refused") << u"http://127.0.0.1:%1"_s.arg(freePort()) << u"clip"_s << none
-                                            << exactly(noVideoBecause(u"Connection refused"_s));
+                                            << exactly(messages::noVideo(u"Connection refused"_s));
         // Which of the two depends on the resolver at hand; neither may take longer than the time-out.
         QTest::newRow("unknown host")
             << u"http://vantrel-test.invalid:1"_s << u"clip"_s << none
-            << eitherOf(exactly(noVideoBecause(u"Host not found: vantrel-test.invalid"_s)),
-                        exactly(noVideoBecause(timedOut)));
+            << eitherOf(exactly(messages::noVideo(u"Host not found: vantrel-test.invalid"_s)),
+                        exactly(messages::noVideo(timedOut)));
         QTest::newRow("stall longer than the time-out")
             << own << u"x_stall-4__clip"_s << none << exactly(messages::downloadFailed(timedOut));
         // A passing failure is tried again, starting from the token, and then given up on.
@@ -211,19 +206,19 @@ private Q_SLOTS:
 
         // "/v/": no token, so no video.
         QTest::newRow("/v/ 404 unknown id")
-            << own << u"missing"_s << none << exactly(noVideoBecause(u"HTTP 404 Not Found"_s));
+            << own << u"missing"_s << none << exactly(messages::noVideo(u"HTTP 404 Not Found"_s));
         QTest::newRow("/v/ 500") << own << u"x_v500__clip"_s << none
-                                 << exactly(noVideoBecause(u"HTTP 500 Internal Server Error"_s));
+                                 << exactly(messages::noVideo(u"HTTP 500 Internal Server Error"_s));
         QTest::newRow("/v/ redirect without a token")
             << own << u"x_notoken__clip"_s << none << exactly(messages::noVideo());
         QTest::newRow("/v/ redirect loop")
             << own << u"x_loop__clip"_s << none
-            << exactly(noVideoBecause(u"Too many redirections (more than 20)"_s));
+            << exactly(messages::noVideo(u"Too many redirections (more than 20)"_s));
         // The token is there, but following a redirection off http and https is never safe.
         QTest::newRow("/v/ redirect to ftp")
             << own << u"x_vftp__clip"_s << none
-            << startingWith(noVideoBecause(u"Refused a redirection to an unsupported address: ftp://"_s +
-                                           authority + u"/swf/player.swf?video_id=x_vftp__clip&t="_s)
+            << startingWith(messages::noVideo(u"Refused a redirection to an unsupported address: ftp://"_s +
+                                              authority + u"/swf/player.swf?video_id=x_vftp__clip&t="_s)
                                 .chopped(1));
         // The token is the value of "&t="; one right after "?" is not taken for it.
         QTest::newRow("/v/ token after ?")
