@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -61,6 +62,17 @@ bool onlyAddressCharacters(const QString &text, std::string_view alsoRaw)
     return true;
 }
 
+// Text that QUrl's decoding must give back whole: no escapes of its own, valid UTF-16 and no
+// noncharacters (U+FFFF and the like), which Qt decodes into U+FFFD though their bytes arrive intact.
+bool isPlainText(const QString &value)
+{
+    if (value.contains(u'%') || !value.isValidUtf16())
+        return false;
+    const QList<uint> codePoints = value.toUcs4();
+    return std::none_of(codePoints.begin(), codePoints.end(),
+                        [](uint c) { return QChar::isNonCharacter(c); });
+}
+
 QString withoutOneTrailingSlash(const QString &text)
 {
     return text.endsWith(u'/') ? text.left(text.size() - 1) : text;
@@ -112,8 +124,7 @@ void checkVideoPageAddress(const QString &service, const QString &videoId, const
     else
         require(received == given, "the segment decodes to the id", shown);
 
-    // Without escapes of its own, the id is plain text, and Qt's decoding must give it back whole.
-    if (!videoId.contains(u'%') && videoId.isValidUtf16() && given != "." && given != "..")
+    if (isPlainText(videoId) && given != "." && given != "..")
         require(url.path(QUrl::FullyDecoded) ==
                     withoutOneTrailingSlash(base.path(QUrl::FullyDecoded)) + "/v/"_L1 + videoId,
                 "Qt decodes the segment back into the id", shown);
@@ -150,12 +161,11 @@ void checkVideoFileAddress(const QString &service, const QString &videoId, const
     require(serverBytes(sentToken.toLatin1()) == serverBytes(token.toUtf8()), "t decodes to the token",
             shown);
 
-    // Without escapes of their own, the values are plain text, and Qt's decoding must give them back whole.
     const QUrlQuery query(url);
-    if (!videoId.contains(u'%') && videoId.isValidUtf16())
+    if (isPlainText(videoId))
         require(query.queryItemValue(u"video_id"_s, QUrl::FullyDecoded) == videoId,
                 "Qt decodes video_id back into the id", shown);
-    if (!token.contains(u'%') && token.isValidUtf16())
+    if (isPlainText(token))
         require(query.queryItemValue(u"t"_s, QUrl::FullyDecoded) == token, "Qt decodes t back into the token",
                 shown);
 }
