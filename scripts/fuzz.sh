@@ -56,9 +56,9 @@ wait
 
 failed=0
 for name in "${targets[@]}"; do
-    status=$(cat "$scratch/$name.status")
+    status=$(cat "$scratch/$name.status" 2>/dev/null || echo 'unknown, it did not finish')
     runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$findings/$name.log" | grep -o '[0-9]*$' || echo '?')
-    if [ "$status" -eq 0 ]; then
+    if [ "$status" = 0 ]; then
         echo "$name: passed, $runs runs"
     else
         failed=1
