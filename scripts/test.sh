@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# Sets everything up, builds, and runs every test. With --sanitize, the tests run once more in a
-# build with the address and undefined-behaviour sanitizers (build-asan/).
+# Sets everything up, builds, and runs every test three ways: the ordinary build; a build with the
+# address (leak check on) and undefined-behaviour sanitizers, where any report fails its test
+# (build-asan/); and a bounded libFuzzer run of every fuzz target (build-fuzz/,
+# VANTREL_FUZZ_SECONDS a target, 60 by default). --quick stops after the ordinary build's tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 ctest --test-dir build --output-on-failure -j2
-if [ "${1:-}" = "--sanitize" ]; then
-    cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTREL_SANITIZE=ON >/dev/null
-    cmake --build build-asan -j"$(nproc)"
-    ctest --test-dir build-asan --output-on-failure -j2
-fi
+if [ "${1:-}" = "--quick" ]; then exit 0; fi
+
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTREL_SANITIZE=ON >/dev/null
+cmake --build build-asan -j"$(nproc)"
+ctest --test-dir build-asan --output-on-failure -j2
+
+scripts/fuzz.sh "${VANTREL_FUZZ_SECONDS:-60}"
