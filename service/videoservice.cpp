@@ -37,6 +37,8 @@ VideoService::VideoService(const ServiceOptions &options)
     // An idle keep-alive connection holds its worker, and stop() waits for every worker, so a short
     // idle time keeps shutting down quick.
     m_server.set_keep_alive_timeout(1);
+    // Without it, the second request on a kept-alive connection waits ~40 ms for a delayed ACK.
+    m_server.set_tcp_nodelay(true);
     // Each stalled or throttled body holds a worker for its whole time; the library's default of 8
     // would let a few slow tests starve the others.
     m_server.new_task_queue = [] { return new httplib::ThreadPool(workerCount); };

@@ -48,6 +48,13 @@ constexpr int maximumSockets = 2 * 6;
 // loaded machine (heap fragmentation, caches of Qt filled on first use). 256 KiB over 180 downloads is
 // under 1.5 KiB per download: keeping a body, a read buffer or a reply of each would exceed it.
 constexpr qint64 rssGrowthToleranceKiB = 256;
+// The address sanitizer keeps freed memory in quarantine, so resident memory grows by design; its leak
+// check at exit stands in for the memory comparison there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool residentMemoryComparable = false;
+#else
+constexpr bool residentMemoryComparable = true;
+#endif
 
 const Video &videoOf(int download)
 {
@@ -185,7 +192,9 @@ class TestSoak : public QObject
         QVERIFY2(last.sockets <= maximumSockets, qPrintable(both));
         QVERIFY2(last.temporaryFiles.size() == first.temporaryFiles.size(),
                  qPrintable(both + u"\n"_s + last.temporaryFiles.join(u", "_s)));
-        QVERIFY2(first.rssKiB > 0 && last.rssKiB - first.rssKiB < rssGrowthToleranceKiB, qPrintable(both));
+        QVERIFY2(first.rssKiB > 0, qPrintable(both));
+        if (residentMemoryComparable)
+            QVERIFY2(last.rssKiB - first.rssKiB < rssGrowthToleranceKiB, qPrintable(both));
     }
 
 private Q_SLOTS:
