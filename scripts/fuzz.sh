@@ -7,18 +7,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 [[ "$seconds" =~ ^[1-9][0-9]*$ ]] || { echo "Usage: $0 [SECONDS]" >&2; exit 2; }
 
-packages=(clang-14 libclang-rt-14-dev cmake ninja-build pkgconf qt6-base-dev libcpp-httplib-dev)
-missing=()
-for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
-done
-if ((${#missing[@]})); then
-    sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
-fi
+scripts/install-packages.sh clang-14 libclang-rt-14-dev cmake ninja-build pkgconf qt6-base-dev libcpp-httplib-dev
 
 build=build-fuzz
 # Only the fuzz targets and the libraries they test are built: no window, service or tests.
