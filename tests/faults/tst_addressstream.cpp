@@ -5,13 +5,12 @@
 #include "form1.h"
 #include "loopbackserver.h"
 #include "messages.h"
+#include "rununtil.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <cctype>
 #include <mutex>
@@ -259,21 +258,6 @@ class TestAddressStream : public QObject
     {
         std::lock_guard lock(m_mutex);
         return m_targets.at(size_t(index));
-    }
-
-    // Runs the event loop until `done`; QTRY's 50 ms steps would make ten thousand downloads take minutes.
-    static bool runUntil(const std::function<bool()> &done, std::chrono::milliseconds timeout)
-    {
-        const QDeadlineTimer deadline(timeout);
-        QTimer wakeUp; // the loop waits for events; this one comes even when nothing else does
-        wakeUp.start(50);
-        while (!done()) {
-            if (deadline.hasExpired())
-                return false;
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        }
-        return true;
     }
 
     QString idleFault() const

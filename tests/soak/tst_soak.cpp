@@ -2,9 +2,9 @@
 // served, and open descriptors, temporary files and resident memory stay where the warm-up left them.
 #include "../app/testhooks.h"
 #include "form1.h"
+#include "rununtil.h"
 #include "serviceprocess.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -133,21 +133,6 @@ ResourceSample sampleProcess(const QString &process, int download, const QString
     sample.rssKiB = residentKiB(process);
     sample.temporaryFiles = temporaryFiles;
     return sample;
-}
-
-// Runs the event loop until `done`; QTRY's 50 ms steps would add seconds over two hundred downloads.
-bool runUntil(const std::function<bool()> &done, std::chrono::milliseconds timeout)
-{
-    const QDeadlineTimer deadline(timeout);
-    QTimer wakeUp; // the loop waits for events; this one comes even when nothing else does
-    wakeUp.start(5);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    return true;
 }
 
 QByteArray contents(const QString &path)
