@@ -103,6 +103,8 @@ class TestHeadlessFaults : public QObject
     QByteArray m_clip;
     QByteArray m_slowClip;
     std::unique_ptr<ServiceProcess> m_service;
+    // Listens but never accepts: connections are made and then nothing ever answers.
+    QTcpServer m_silentService;
 
     QString watch(const QString &id) const { return watchAt(m_service->baseAddress(), id); }
     static QString watchAt(const QString &service, const QString &id)
@@ -175,6 +177,8 @@ private Q_SLOTS:
         m_clip = writeVideo(m_videos.path(), u"clip"_s, clipSize);
         m_slowClip = writeVideo(m_videos.path(), u"slow"_s, slowClipSize);
         m_service = std::make_unique<ServiceProcess>(m_videos.path());
+        QVERIFY(m_silentService.listen(QHostAddress::LocalHost));
+        m_silentService.pauseAccepting();
     }
 
     // Every way of not getting the video: one row per fault, by where it happens.
@@ -197,6 +201,9 @@ private Q_SLOTS:
             << u"http://vantrel-test.invalid:1"_s << u"clip"_s << none
             << eitherOf(exactly(messages::noVideo(u"Host not found: vantrel-test.invalid"_s)),
                         exactly(messages::noVideo(timedOut)));
+        QTest::newRow("connected, never answers")
+            << u"http://127.0.0.1:%1"_s.arg(m_silentService.serverPort()) << u"clip"_s << none
+            << exactly(messages::noVideo(timedOut));
         QTest::newRow("stall longer than the time-out")
             << own << u"x_stall-4__clip"_s << none << exactly(messages::downloadFailed(timedOut));
         // A passing failure is tried again, starting from the token, and then given up on.

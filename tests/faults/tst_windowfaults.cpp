@@ -107,6 +107,8 @@ class TestWindowFaults : public QObject
     QTemporaryDir m_home;
     QByteArray m_clip;
     std::unique_ptr<ServiceProcess> m_service;
+    // Listens but never accepts: connections are made and then nothing ever answers.
+    QTcpServer m_silentService;
     TestHooks m_hooks;
     std::unique_ptr<Form1> m_form;
 
@@ -180,6 +182,8 @@ private Q_SLOTS:
         qunsetenv("XDG_CONFIG_HOME");
         m_clip = writeVideo(m_videos.path(), u"clip"_s, clipSize);
         m_service = std::make_unique<ServiceProcess>(m_videos.path());
+        QVERIFY(m_silentService.listen(QHostAddress::LocalHost));
+        m_silentService.pauseAccepting();
     }
 
     void init()
@@ -210,6 +214,8 @@ private Q_SLOTS:
         const QRegularExpression noAnswer = exactly(messages::noVideo(timedOut));
         QTest::newRow("unknown host") << u"http://vantrel-test.invalid"_s
                                       << QRegularExpression(notFound.pattern() + u'|' + noAnswer.pattern());
+        QTest::newRow("connected, never answers") << u"http://127.0.0.1:%1"_s.arg(m_silentService.serverPort())
+                                                  << noAnswer;
     }
 
     void unreachableService()
