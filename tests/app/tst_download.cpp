@@ -1,5 +1,6 @@
 // A pasted address through token resolution and transfer to a saved file, and every way that can fail.
 #include "form1.h"
+#include "idlestate.h"
 #include "loopbackserver.h"
 #include "serviceprocess.h"
 #include "testhooks.h"
@@ -75,13 +76,8 @@ class TestDownload : public QObject
 
     void verifyIdle()
     {
-        QCOMPARE(form().Downloading, Form1::False);
-        QVERIFY(form().txtURL->isEnabled());
-        QVERIFY(form().imgDown1->isEnabled());
-        QVERIFY(form().imgDown2->isEnabled());
-        QVERIFY(form().Shape1->isHidden());
-        QVERIFY(form().imgPB->isHidden());
-        QVERIFY(form().Label1->isHidden());
+        const QString fault = idleStateFault(form());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
     QStringList savedFiles() const { return QDir(downloadFolder()).entryList(QDir::Files | QDir::Hidden); }

@@ -1,6 +1,7 @@
 // Ten thousand pasted addresses, valid ones mutated and random ones, through the window's Download
 // action: each must end in one message and an idle window, and whatever reaches the service must be
 // one "/v/" request whose single path segment carries exactly the id the window took.
+#include "../app/idlestate.h"
 #include "../app/testhooks.h"
 #include "form1.h"
 #include "loopbackserver.h"
@@ -260,19 +261,6 @@ class TestAddressStream : public QObject
         return m_targets.at(size_t(index));
     }
 
-    QString idleFault() const
-    {
-        const Form1 &form = *m_form;
-        if (form.Downloading != Form1::False)
-            return u"the window is still downloading"_s;
-        if (!form.txtURL->isEnabled() || !form.imgDownload->isEnabled() || !form.imgDown1->isEnabled() ||
-            !form.imgDown2->isEnabled())
-            return u"the address box or the Download images stay disabled"_s;
-        if (form.Shape1->isVisible() || form.imgPB->isVisible() || form.Label1->isVisible())
-            return u"the progress bar or its label stays visible"_s;
-        return {};
-    }
-
     QString writtenFault() const
     {
         for (const QTemporaryDir *folder : {&m_program, &m_spool, &m_home, &m_workingFolder}) {
@@ -301,7 +289,7 @@ class TestAddressStream : public QObject
         if (m_hooks.messages.size() != 1)
             return u"%1 message boxes instead of one"_s.arg(m_hooks.messages.size());
         const QString message = m_hooks.messages.first().prompt;
-        if (const QString fault = idleFault(); !fault.isEmpty())
+        if (const QString fault = idleStateFault(*m_form); !fault.isEmpty())
             return fault;
 
         if (const std::optional<QString> refusal = expectedRefusal(pasted)) {

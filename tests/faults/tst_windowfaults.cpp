@@ -7,6 +7,7 @@
 // chunked body, HTTP 404 from a hand-made service, missing download folder, name taken by an
 // earlier save, write failure under a file-size limit, close with OK during a transfer
 // (tests/app/tst_download.cpp); close while idle and the question's text (tests/app/tst_behaviour.cpp).
+#include "../app/idlestate.h"
 #include "../app/testhooks.h"
 #include "form1.h"
 #include "loopbackserver.h"
@@ -140,13 +141,8 @@ class TestWindowFaults : public QObject
 
     void verifyIdle()
     {
-        QCOMPARE(form().Downloading, Form1::False);
-        QVERIFY(form().txtURL->isEnabled());
-        QVERIFY(form().imgDown1->isEnabled());
-        QVERIFY(form().imgDown2->isEnabled());
-        QVERIFY(form().Shape1->isHidden());
-        QVERIFY(form().imgPB->isHidden());
-        QVERIFY(form().Label1->isHidden());
+        const QString fault = idleStateFault(form());
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QCOMPARE(filesIn(m_spool.path()), QStringList());
     }
 
