@@ -31,7 +31,8 @@ QFont tahoma(double points)
 } // namespace
 
 Form1::Form1(Form1Options options, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_options(std::move(options))
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), wb(*options.network), Inet1(*options.network),
+      m_options(std::move(options))
 {
     setWindowTitle(QStringLiteral("Vantrel"));
     setWindowIcon(programIcon());
@@ -46,6 +47,8 @@ Form1::Form1(Form1Options options, QWidget *parent)
 
     wb.setTimeout(m_options.timeout);
     Inet1.setTimeout(m_options.timeout);
+    // The body is spooled where the video will be saved: a temporary folder may be too small for it.
+    Inet1.setSpoolFolder([this](QString *error) { return chooseSaveFolder(error); });
     createElements();
     connectHandlers();
     txtURL->setFocus();

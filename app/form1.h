@@ -14,8 +14,11 @@
 
 #include <chrono>
 
+class QNetworkAccessManager;
+
 struct Form1Options
 {
+    QNetworkAccessManager *network = nullptr; // the process's one; must outlive the window
     QString service;       // the video service's web address, e.g. "http://www.youtube.com"
     QString programFolder; // the "download" folder is made beside it
     Hooks hooks;
@@ -78,6 +81,7 @@ private:
     void imgDown2_Click();
     void wb_DocumentComplete(QObject *pDisp, const QString &URL);
     void Inet1_StateChanged(short State);
+    QString chooseSaveFolder(QString *error);
     void saveVideo();
     void failDownload(const QString &message);
     void setFillWidth(float twips);
@@ -89,5 +93,9 @@ private:
     void txtURL_Click();
 
     Form1Options m_options;
+    // Where the running transfer spools and its video is saved, chosen when the transfer starts,
+    // and what to tell the user once when that is the fallback folder.
+    QString m_saveFolder;
+    QString m_folderNotice;
     bool m_fallbackNoticeShown = false;
 };

@@ -59,10 +59,9 @@ void Form1::saveVideo()
     startCounter(psb, contentLengthValue(Inet1.GetHeader(QStringLiteral("Content-length"))));
 
     QString error;
-    QString notice;
-    const QString folder = chooseDownloadFolder(downloadFolder(), &notice, &error);
+    const QString folder = m_saveFolder;
     VideoFile file;
-    if (folder.isEmpty() || !file.create(folder, timestampFileName(m_options.hooks.now()), &error)) {
+    if (!file.create(folder, timestampFileName(m_options.hooks.now()), &error)) {
         failDownload(error);
         return;
     }
@@ -78,6 +77,11 @@ void Form1::saveVideo()
         if (const std::optional<float> width = fillWidthTwips(psb))
             setFillWidth(*width);
     }
+    // A spool that could not be read back whole would leave a short file behind.
+    if (!Inet1.errorDescription().isEmpty()) {
+        failDownload(messages::downloadFailed(Inet1.errorDescription()));
+        return;
+    }
     if (!file.write(chunk) || !file.commit(&error)) {
         failDownload(file.errorString());
         return;
@@ -86,11 +90,18 @@ void Form1::saveVideo()
     Downloading = False;
     imgPB->setWidth(finishedFillTwips);
     enterIdleState();
-    if (!notice.isEmpty() && !m_fallbackNoticeShown) {
+    if (!m_folderNotice.isEmpty() && !m_fallbackNoticeShown) {
         m_fallbackNoticeShown = true;
-        m_options.hooks.messageBox(notice, 64, QStringLiteral("Vantrel"));
+        m_options.hooks.messageBox(m_folderNotice, 64, QStringLiteral("Vantrel"));
     }
     m_options.hooks.openFolder(folder);
+}
+
+QString Form1::chooseSaveFolder(QString *error)
+{
+    m_folderNotice.clear();
+    m_saveFolder = chooseDownloadFolder(downloadFolder(), &m_folderNotice, error);
+    return m_saveFolder;
 }
 
 void Form1::setFillWidth(float twips)

@@ -1,17 +1,31 @@
 #include "commandline.h"
 #include "fonts.h"
 #include "form1.h"
-#include "headlessdownload.h"
-#include "interruptwatcher.h"
-#include "serviceaddress.h"
-#include "videofile.h"
+#include "runheadless.h"
 
 #include <QApplication>
-#include <QProcessEnvironment>
+#include <QNetworkAccessManager>
 
 #include <cstdio>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
+
+// Qt's HTTP layer allocates a fresh block of up to several MiB for every piece of a body. With
+// glibc's sliding thresholds most of them are mapped, or trimmed from the heap, on release and
+// faulted in anew: some 40,000 page faults per GiB, which made a download 1.5 times slower than
+// curl. Fixed thresholds keep that memory in the heap for the next piece; glibc's own upper
+// limits (32 MiB for mapping, twice that for trimming) bound what is held back.
+void keepTransferBlocksInHeap()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+#endif
+}
 
 QStringList argumentList(int argc, char *argv[])
 {
@@ -21,29 +35,15 @@ QStringList argumentList(int argc, char *argv[])
     return arguments;
 }
 
-int downloadWithoutWindow(int argc, char *argv[], const CommandLine &line, const QString &service)
-{
-    QCoreApplication application(argc, argv);
-    const bool ownFolder = line.outputFolder.isEmpty();
-    HeadlessDownload download({.service = service,
-                               .outputFolder = ownFolder ? downloadFolder(QCoreApplication::applicationDirPath())
-                                                         : line.outputFolder,
-                               .folderChosenByUser = !ownFolder,
-                               .quiet = line.quiet,
-                               .timeout = line.timeout,
-                               .attempts = line.tries});
-    InterruptWatcher interrupts;
-    QObject::connect(&interrupts, &InterruptWatcher::interrupted, &download, &HeadlessDownload::interrupt);
-    QObject::connect(&download, &HeadlessDownload::finished, &application, &QCoreApplication::exit);
-    download.start(line.addresses);
-    return QCoreApplication::exec();
-}
-
-int showWindow(int argc, char *argv[], const QString &service)
+int showWindow(int argc, char *argv[], const CommandLine &line)
 {
     QApplication application(argc, argv);
+    QNetworkAccessManager network;
     loadTahoma();
-    Form1 window({.service = service, .programFolder = QApplication::applicationDirPath(), .hooks = desktopHooks()});
+    Form1 window({.network = &network,
+                  .service = line.service,
+                  .programFolder = QApplication::applicationDirPath(),
+                  .hooks = desktopHooks()});
     window.show();
     return QApplication::exec();
 }
@@ -52,10 +52,10 @@ int showWindow(int argc, char *argv[], const QString &service)
 
 int main(int argc, char *argv[])
 {
+    keepTransferBlocksInHeap();
     QCoreApplication::setApplicationName(QStringLiteral("Vantrel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
-    const QStringList arguments = argumentList(argc, argv);
-    const CommandLine line = parseCommandLine(arguments);
+    const CommandLine line = parseCommandLine(argumentList(argc, argv));
     if (line.help) {
         std::fputs(qPrintable(usageText()), stdout);
         return 0;
@@ -68,15 +68,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "vantrel: %s\n", qPrintable(line.error));
         return 2;
     }
-    QStringList serviceArguments{arguments.value(0)};
-    if (!line.service.isEmpty())
-        serviceArguments << QStringLiteral("--service") << line.service;
-    const ServiceSetting service = serviceAddress(serviceArguments, QProcessEnvironment::systemEnvironment());
-    if (!service.error.isEmpty()) {
-        std::fprintf(stderr, "vantrel: %s\n", qPrintable(service.error));
-        return 2;
-    }
-    if (!line.addresses.isEmpty())
-        return downloadWithoutWindow(argc, argv, line, service.address);
-    return showWindow(argc, argv, service.address);
+    if (line.addresses.isEmpty())
+        return showWindow(argc, argv, line);
+    QCoreApplication application(argc, argv);
+    QNetworkAccessManager network;
+    return runHeadless(line, network);
 }

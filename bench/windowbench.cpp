@@ -10,6 +10,7 @@
 #include "fonts.h"
 #include "form1.h"
 
+#include <QNetworkAccessManager>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -73,7 +74,9 @@ int firstPaint(const QString &kind)
     FirstPaintWatch watch;
     if (kind == u"form") {
         loadTahoma();
-        Form1 window({.service = QStringLiteral("http://127.0.0.1:9"),
+        QNetworkAccessManager network;
+        Form1 window({.network = &network,
+                      .service = QStringLiteral("http://127.0.0.1:9"),
                       .programFolder = QCoreApplication::applicationDirPath(),
                       .hooks = desktopHooks()});
         window.installEventFilter(&watch);
@@ -102,7 +105,8 @@ int download(const QString &service, const QString &address, const QString &outp
     };
     hooks.openFolder = [](const QString &) { QCoreApplication::exit(0); };
     loadTahoma();
-    Form1 form({.service = service, .programFolder = outputFolder, .hooks = hooks});
+    QNetworkAccessManager network;
+    Form1 form({.network = &network, .service = service, .programFolder = outputFolder, .hooks = hooks});
     form.show();
     form.txtURL->setText(address);
     // From inside the event loop, so that a refusal's exit() is not lost.

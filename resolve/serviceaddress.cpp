@@ -4,14 +4,9 @@
 
 #include <QUrl>
 
-#include <optional>
-
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-constexpr auto serviceOption = "--service"_L1;
-constexpr auto serviceOptionWithValue = "--service="_L1;
 
 ServiceSetting refused(const QString &given, const QString &reason)
 {
@@ -34,22 +29,10 @@ ServiceSetting checked(const QString &given)
 
 } // namespace
 
-ServiceSetting serviceAddress(const QStringList &arguments, const QProcessEnvironment &environment)
+ServiceSetting serviceAddress(const std::optional<QString> &fromCommandLine, const QProcessEnvironment &environment)
 {
-    std::optional<QString> fromOption;
-    for (qsizetype at = 1; at < arguments.size(); ++at) {
-        const QString &argument = arguments.at(at);
-        if (argument == serviceOption) {
-            if (at + 1 == arguments.size())
-                return {{}, u"Missing address after %1"_s.arg(serviceOption)};
-            fromOption = arguments.at(++at);
-        } else if (argument.startsWith(serviceOptionWithValue)) {
-            fromOption = argument.mid(serviceOptionWithValue.size());
-        }
-    }
-    if (fromOption)
-        return checked(*fromOption);
-
+    if (fromCommandLine)
+        return checked(*fromCommandLine);
     const QString fromEnvironment = environment.value(serviceEnvironmentVariable);
     if (!fromEnvironment.isEmpty())
         return checked(fromEnvironment);

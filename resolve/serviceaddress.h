@@ -4,7 +4,8 @@
 #include <QLatin1StringView>
 #include <QProcessEnvironment>
 #include <QString>
-#include <QStringList>
+
+#include <optional>
 
 inline constexpr QLatin1StringView defaultServiceAddress{"http://www.youtube.com"};
 inline constexpr QLatin1StringView serviceEnvironmentVariable{"VANTREL_SERVICE"};
@@ -15,7 +16,6 @@ struct ServiceSetting
     QString error;   // why the given address cannot be used; empty when it can
 };
 
-// `--service URL` or `--service=URL` among `arguments` (as QCoreApplication::arguments() gives them,
-// the program first; the last one counts) wins over VANTREL_SERVICE in `environment`, which wins
-// over the default. Only http and https addresses with a host and no query or fragment are accepted.
-ServiceSetting serviceAddress(const QStringList &arguments, const QProcessEnvironment &environment);
+// The address given on the command line wins over VANTREL_SERVICE in `environment`, which wins over
+// the default. Only http and https addresses with a host and no query or fragment are accepted.
+ServiceSetting serviceAddress(const std::optional<QString> &fromCommandLine, const QProcessEnvironment &environment);

@@ -1,91 +1,38 @@
 #include "webbrowser.h"
 
-#include "guardedrequest.h"
-
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QUrl>
-
-#include <memory>
-
-using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-// The body is dropped as it arrives; much smaller buffers slow the transfer down.
-constexpr qint64 readBufferSize = 64 * 1024;
-
-} // namespace
+#include "fetch.h"
 
 struct WebBrowser::Private
 {
-    QNetworkAccessManager manager;
-    std::chrono::milliseconds timeout = defaultTransferTimeout;
-    ReplyHandle reply;
-    // Counts navigations, so that a completion already queued can tell it has been overtaken.
-    quint64 navigation = 0;
-    QString lastFailure;
-    bool lastFailureIsPassing = false;
+    Private(QNetworkAccessManager &network, WebBrowser *owner) : fetch(network, owner) {}
 
-    void cancel(WebBrowser *browser)
-    {
-        ++navigation;
-        if (!reply)
-            return;
-        // Disconnected first: the abort finishes the reply, and that must not count as a completion.
-        QObject::disconnect(reply.get(), nullptr, browser, nullptr);
-        reply->abort();
-        reply.reset();
-    }
+    Fetch fetch;
+    std::chrono::milliseconds timeout = defaultTransferTimeout;
+    QString lastFailure;
 };
 
-WebBrowser::WebBrowser(QObject *parent) : QObject(parent), d(std::make_unique<Private>()) {}
-
-WebBrowser::~WebBrowser()
+WebBrowser::WebBrowser(QNetworkAccessManager &network, QObject *parent)
+    : QObject(parent), d(std::make_unique<Private>(network, this))
 {
-    d->cancel(this);
+    connect(&d->fetch, &Fetch::finished, this, [this] {
+        const FetchResult result = d->fetch.takeResult();
+        d->lastFailure = result.cause;
+        Q_EMIT DocumentComplete(this, result.finalUrl.toString(QUrl::FullyEncoded));
+    });
 }
+
+WebBrowser::~WebBrowser() = default;
 
 void WebBrowser::Navigate(const QString &address)
 {
-    d->cancel(this);
     d->lastFailure.clear();
-    d->lastFailureIsPassing = false;
-    const quint64 navigation = d->navigation;
-
-    const QUrl url(address);
-    if (!isWebAddress(url)) {
-        // Reported like any other completion: later, from the event loop, never inside Navigate.
-        QMetaObject::invokeMethod(
-            this,
-            [this, navigation, address] {
-                if (navigation != d->navigation)
-                    return;
-                d->lastFailure = u"Unsupported address: %1"_s.arg(address);
-                Q_EMIT DocumentComplete(this, address);
-            },
-            Qt::QueuedConnection);
-        return;
-    }
-
-    const std::chrono::milliseconds timeout = d->timeout;
-    d->reply.reset(d->manager.get(guardedRequest(url, timeout)));
-    QNetworkReply *reply = d->reply.get();
-    reply->setReadBufferSize(readBufferSize);
-    connect(reply, &QNetworkReply::readyRead, this, [reply] { reply->skip(reply->bytesAvailable()); });
-    connect(reply, &QNetworkReply::finished, this, [this, timeout] {
-        const ReplyHandle finished = std::move(d->reply);
-        // Our own aborts are disconnected beforehand, so a cancelled reply here is the time-out's doing.
-        const bool timedOut = endedByTimeout(*finished);
-        d->lastFailure = describeFailure(*finished, timeout, timedOut);
-        d->lastFailureIsPassing = !d->lastFailure.isEmpty() && isPassingFailure(*finished, timedOut);
-        Q_EMIT DocumentComplete(this, finished->url().toString(QUrl::FullyEncoded));
-    });
+    // The body is dropped as it arrives: only the address the navigation ends at counts.
+    d->fetch.start({.url = QUrl(address), .timeout = d->timeout});
 }
 
 void WebBrowser::Stop()
 {
-    d->cancel(this);
+    d->fetch.stop();
 }
 
 void WebBrowser::setTimeout(std::chrono::milliseconds timeout)
@@ -96,9 +43,4 @@ void WebBrowser::setTimeout(std::chrono::milliseconds timeout)
 QString WebBrowser::lastFailure() const
 {
     return d->lastFailure;
-}
-
-bool WebBrowser::lastFailureIsPassing() const
-{
-    return d->lastFailureIsPassing;
 }

@@ -8,11 +8,13 @@
 #include <chrono>
 #include <memory>
 
+class QNetworkAccessManager;
+
 class WebBrowser final : public QObject
 {
     Q_OBJECT
 public:
-    explicit WebBrowser(QObject *parent = nullptr);
+    explicit WebBrowser(QNetworkAccessManager &network, QObject *parent = nullptr);
     ~WebBrowser() override;
     Q_DISABLE_COPY_MOVE(WebBrowser)
 
@@ -26,8 +28,6 @@ public:
 
     // Why the latest navigation failed (empty when it loaded a document with a 2xx status).
     QString lastFailure() const;
-    // Whether that failure may pass if tried again (refused or reset connection, time-out, 5xx).
-    bool lastFailureIsPassing() const;
 
 Q_SIGNALS:
     // Raised on the UI thread once per navigation, with the final address; also when the

@@ -1,5 +1,7 @@
 #include "downloadfolder.h"
 
+#include "messages.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -13,15 +15,6 @@
 #include <system_error>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QString folderError(const char *action, const QString &folder, const QString &cause)
-{
-    return u"Cannot %1 the folder \"%2\": %3"_s.arg(QLatin1StringView(action), folder, cause);
-}
-
-} // namespace
 
 QString timestampFileName(const QDateTime &when)
 {
@@ -61,20 +54,20 @@ bool prepareFolder(const QString &folder, QString *error)
 {
     const QFileInfo info(folder);
     if (info.exists() && !info.isDir()) {
-        *error = folderError("create", folder, QString::fromLocal8Bit(std::strerror(ENOTDIR)));
+        *error = messages::folderFailure("create", folder, QString::fromLocal8Bit(std::strerror(ENOTDIR)));
         return false;
     }
     std::error_code failure;
     std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), failure);
     if (failure) {
-        *error = folderError("create", folder, QString::fromLocal8Bit(failure.message()));
+        *error = messages::folderFailure("create", folder, QString::fromLocal8Bit(failure.message()));
         return false;
     }
 
     // Creating a file is the only sure test: permissions, read-only mounts and ACLs all count.
     QTemporaryFile probe(folder + u"/.vantrel-probe-XXXXXX"_s);
     if (!probe.open()) {
-        *error = folderError("write in", folder, probe.errorString());
+        *error = messages::folderFailure("write in", folder, probe.errorString());
         return false;
     }
     return true;
@@ -88,9 +81,9 @@ QString chooseDownloadFolder(const QString &preferred, QString *notice, QString 
     const QString fallback = fallbackDownloadFolder();
     QString fallbackError;
     if (!prepareFolder(fallback, &fallbackError)) {
-        *error = preferredError + u"; "_s + fallbackError;
+        *error = messages::noDownloadFolder(preferredError, fallbackError);
         return {};
     }
-    *notice = preferredError + u"; saving to \""_s + QDir::toNativeSeparators(fallback) + u"\" instead"_s;
+    *notice = messages::savingToFallback(preferredError, fallback);
     return fallback;
 }

@@ -1,5 +1,5 @@
-// The transfer control: one HTTP GET at a time, its body spooled to a file as it arrives and
-// read back in chunks once the whole response is in.
+// The transfer control: one HTTP GET at a time, its body spooled to a file as it arrives and read
+// back in chunks once the whole response is in.
 #pragma once
 
 #include <QByteArray>
@@ -7,7 +7,10 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 #include <memory>
+
+class QNetworkAccessManager;
 
 class Inet final : public QObject
 {
@@ -17,7 +20,11 @@ public:
     static constexpr short icError = 11;             // the request failed; see errorDescription()
     static constexpr short icResponseCompleted = 12; // the whole body has arrived
 
-    explicit Inet(QObject *parent = nullptr);
+    // The folder a request spools its body into, chosen when the request starts; empty, with the
+    // cause in *error, when there is none.
+    using SpoolFolderChooser = std::function<QString(QString *error)>;
+
+    explicit Inet(QNetworkAccessManager &network, QObject *parent = nullptr);
     ~Inet() override;
     Q_DISABLE_COPY_MOVE(Inet)
 
@@ -26,10 +33,10 @@ public:
 
     // "Get" starts a GET of URL() and returns at once; every started Get ends in exactly one
     // StateChanged, icResponseCompleted or icError. It is refused, returning false and raising
-    // nothing, while a request runs (which goes on) or when the address is not http/https (the
-    // cause is then in errorDescription()). A new Get discards the previous body.
-    // "QUIT" stops any request without raising StateChanged, closes the connection and removes the
-    // spool file; harmless when idle. Operation names are compared without case.
+    // nothing, while a request runs (which goes on), when the address is not http/https or when no
+    // spool folder can be had (the cause is then in errorDescription()). A new Get discards the
+    // previous body. "QUIT" stops any request without raising StateChanged, closes its connection
+    // and removes the spool file; harmless when idle. Operation names are compared without case.
     bool Execute(const QString &operation);
 
     // After icResponseCompleted: a response header (name compared without case), empty when absent.
@@ -39,23 +46,13 @@ public:
     // spool fail, the array is empty early and errorDescription() tells why.
     QByteArray GetChunk(qint64 size);
 
-    // After icResponseCompleted: gives the whole body the name `path` without copying it, never
-    // replacing an existing file. False, with the cause in *error and the body kept for GetChunk,
-    // when that fails, e.g. when `path` is taken or not on the spool directory's file system.
-    bool takeBody(const QString &path, QString *error);
-
-    // After icError: why the request failed, e.g. "HTTP 404 Not Found" or "Timed out after 60 s".
+    // After icError, or a GetChunk that failed: why, e.g. "HTTP 404 Not Found" or "Timed out after 60 s".
     QString errorDescription() const;
-
-    // After icError: whether the cause may pass (a refused or broken connection, a time-out, HTTP 5xx),
-    // so that trying again makes sense.
-    bool lastFailureIsPassing() const;
 
     bool isBusy() const;
 
-    // Where the spool file is created (default: the system's temporary folder). Spooling into the
-    // folder the video is saved in lets takeBody() rename instead of copy.
-    void setSpoolDirectory(const QString &directory);
+    // Where bodies are spooled (default: the system's temporary folder).
+    void setSpoolFolder(SpoolFolderChooser chooser);
     // Time without any progress after which a request fails (60 s unless changed, e.g. by tests).
     void setTimeout(std::chrono::milliseconds timeout);
 

@@ -1,5 +1,7 @@
 #include "spoolfile.h"
 
+#include "messages.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -19,8 +21,7 @@ std::unique_ptr<SpoolFile> SpoolFile::create(const QString &directory, QString *
     // fileName() names the file at once: Qt may create it unnamed (O_TMPFILE) until asked, and a named
     // spool is one that takeBody() can link and a person can see taking space.
     if (!spool->m_file.open() || spool->m_file.fileName().isEmpty()) {
-        *error = QStringLiteral("Cannot create a temporary file in %1: %2")
-                     .arg(QDir::toNativeSeparators(directory), spool->m_file.errorString());
+        *error = messages::spoolNotCreated(directory, spool->m_file.errorString());
         return nullptr;
     }
     return spool;
@@ -44,16 +45,22 @@ bool SpoolFile::append(const char *data, qint64 size, QString *error)
 
 bool SpoolFile::writeFailed(QString *error) const
 {
-    *error = QStringLiteral("Cannot write the video to %1: %2")
-                 .arg(QDir::toNativeSeparators(m_file.fileName()), m_file.errorString());
+    *error = messages::spoolNotWritten(m_file.fileName(), m_file.errorString());
     return false;
+}
+
+bool SpoolFile::clear(QString *error)
+{
+    if (!m_file.resize(0) || !m_file.seek(0))
+        return writeFailed(error);
+    m_written = 0;
+    return true;
 }
 
 bool SpoolFile::finishWriting(QString *error)
 {
     if (!m_file.flush() || !m_file.seek(0)) {
-        *error = QStringLiteral("Cannot read back the video from %1: %2")
-                     .arg(QDir::toNativeSeparators(m_file.fileName()), m_file.errorString());
+        *error = messages::spoolNotReadBack(m_file.fileName(), m_file.errorString());
         return false;
     }
     return true;
@@ -85,12 +92,15 @@ void SpoolFile::refill()
         const qint64 count = m_file.read(buffer + m_readEnd, readBufferSize - m_readEnd);
         if (count <= 0) {
             m_drained = true;
+            // Fewer bytes than were written is as much a failure as an error: the file would be short.
             if (count < 0)
-                m_readError = QStringLiteral("Cannot read back the video from %1: %2")
-                                  .arg(QDir::toNativeSeparators(m_file.fileName()), m_file.errorString());
+                m_readError = messages::spoolNotReadBack(m_file.fileName(), m_file.errorString());
+            else if (m_readTotal < m_written)
+                m_readError = messages::spoolEndedEarly(m_file.fileName(), m_readTotal, m_written);
             return;
         }
         m_readEnd += count;
+        m_readTotal += count;
     }
 }
 
@@ -117,7 +127,6 @@ bool SpoolFile::moveTo(const QString &path, QString *error)
         }
         cause = errno;
     }
-    *error = QStringLiteral("Cannot save the video as %1: %2")
-                 .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(cause)));
+    *error = messages::notSavedAs(path, QString::fromLocal8Bit(std::strerror(cause)));
     return false;
 }

@@ -19,11 +19,14 @@ public:
     qint64 size() const { return m_written; }
 
     bool append(const char *data, qint64 size, QString *error);
+    // Empties the file, for a body that starts over.
+    bool clear(QString *error);
     // Ends the writing; reading starts at the first byte.
     bool finishWriting(QString *error);
 
     // The next bytes in order, at most `maxSize` (and at most 1 MiB), then an empty array; also
-    // empty after a read failure, whose cause readError() then tells.
+    // empty after a read failure or when the file holds fewer bytes than were written, whose cause
+    // readError() then tells.
     QByteArray read(qint64 maxSize);
     QString readError() const { return m_readError; }
 
@@ -41,6 +44,7 @@ private:
     QByteArray m_readBuffer;
     qint64 m_readPosition = 0;
     qint64 m_readEnd = 0;
+    qint64 m_readTotal = 0;
     bool m_drained = false;
     QString m_readError;
 };

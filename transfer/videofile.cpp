@@ -1,5 +1,7 @@
 #include "videofile.h"
 
+#include "messages.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,11 +31,6 @@ using Attempt = std::function<bool(const QString &path, QString *error)>;
 QString systemError(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
-}
-
-QString fileError(const char *action, const QString &path, const QString &cause)
-{
-    return u"Cannot %1 the file \"%2\": %3"_s.arg(QLatin1StringView(action), path, cause);
 }
 
 // Resumes after short writes, so that a failure is reported by the call that sets errno.
@@ -77,7 +74,7 @@ bool attemptFreeNames(const Attempt &attempt, const QString &folder, const QStri
             return false;
         }
     }
-    *error = u"No free name for \"%1\" in the folder \"%2\""_s.arg(fileName, folder);
+    *error = messages::noFreeName(fileName, folder);
     return false;
 }
 
@@ -101,7 +98,7 @@ bool VideoFile::create(const QString &folder, const QString &fileName, QString *
             ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0) {
             const int cause = errno;
-            *failure = fileError("create", path, systemError(cause));
+            *failure = messages::fileFailure("create", path, systemError(cause));
             return false;
         }
         m_fd = fd;
@@ -146,7 +143,7 @@ bool VideoFile::commit(QString *error)
     }
     if (::close(std::exchange(m_fd, -1)) != 0) {
         const int cause = errno;
-        m_error = fileError("write to", m_path, systemError(cause));
+        m_error = messages::fileFailure("write to", m_path, systemError(cause));
         removePartial();
         *error = m_error;
         return false;
@@ -169,7 +166,7 @@ bool VideoFile::isWritable()
     if (m_fd >= 0)
         return true;
     if (m_error.isEmpty())
-        m_error = u"No video file is open for writing"_s;
+        m_error = messages::noFileOpen();
     return false;
 }
 
@@ -185,7 +182,7 @@ bool VideoFile::flushBuffer()
 
 void VideoFile::fail(const char *action, const QString &cause)
 {
-    m_error = fileError(action, m_path, cause);
+    m_error = messages::fileFailure(action, m_path, cause);
     discard();
 }
 
@@ -202,7 +199,7 @@ void VideoFile::removePartial()
 {
     if (::unlink(QFile::encodeName(m_path).constData()) != 0 && !m_error.isEmpty()) {
         const int cause = errno;
-        m_error += u" (the partial file could not be removed: %1)"_s.arg(systemError(cause));
+        m_error += messages::partialNotRemoved(systemError(cause));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "form1.h"
 #include "testhooks.h"
 
+#include <QNetworkAccessManager>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -15,6 +16,7 @@ class TestBehaviour : public QObject
     Q_OBJECT
 
     TestHooks m_hooks;
+    QNetworkAccessManager m_network;
     std::unique_ptr<Form1> m_form;
 
     Form1 &form() { return *m_form; }
@@ -33,7 +35,8 @@ private Q_SLOTS:
     void init()
     {
         m_hooks = TestHooks();
-        m_form = std::make_unique<Form1>(Form1Options{.service = u"http://127.0.0.1:9"_s,
+        m_form = std::make_unique<Form1>(Form1Options{.network = &m_network,
+                                                      .service = u"http://127.0.0.1:9"_s,
                                                       .programFolder = QDir::tempPath(),
                                                       .hooks = m_hooks.hooks()});
         m_form->move(200, 150);

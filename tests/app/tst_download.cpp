@@ -5,6 +5,7 @@
 #include "serviceprocess.h"
 #include "testhooks.h"
 
+#include <QNetworkAccessManager>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -52,6 +53,7 @@ class TestDownload : public QObject
     QByteArray m_clip;
     std::unique_ptr<ServiceProcess> m_service;
     TestHooks m_hooks;
+    QNetworkAccessManager m_network;
     std::unique_ptr<Form1> m_form;
 
     Form1 &form() { return *m_form; }
@@ -59,7 +61,8 @@ class TestDownload : public QObject
 
     void makeForm(const QString &service)
     {
-        m_form = std::make_unique<Form1>(Form1Options{.service = service,
+        m_form = std::make_unique<Form1>(Form1Options{.network = &m_network,
+                                                      .service = service,
                                                       .programFolder = m_program.path(),
                                                       .hooks = m_hooks.hooks(),
                                                       .timeout = std::chrono::seconds(5)});
@@ -252,7 +255,7 @@ private Q_SLOTS:
         rlimit original{};
         getrlimit(RLIMIT_FSIZE, &original);
         m_hooks.clock = QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59));
-        Form1Options options{.service = m_service->baseAddress(), .programFolder = m_program.path(),
+        Form1Options options{.network = &m_network, .service = m_service->baseAddress(), .programFolder = m_program.path(),
                              .hooks = m_hooks.hooks(), .timeout = std::chrono::seconds(5)};
         const auto now = options.hooks.now;
         options.hooks.now = [now] {

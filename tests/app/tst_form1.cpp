@@ -5,6 +5,7 @@
 #include "twips.h"
 #include "watchaddress.h"
 
+#include <QNetworkAccessManager>
 #include <QApplication>
 #include <QDir>
 #include <QTest>
@@ -19,6 +20,7 @@ class TestForm1 : public QObject
     {
         TestHooks hooks;
         LoopbackServer server;
+        QNetworkAccessManager network;
         std::unique_ptr<Form1> form;
 
         Fixture()
@@ -27,7 +29,8 @@ class TestForm1 : public QObject
                 response.set_content("<html></html>", "text/html");
             });
             server.start();
-            form = std::make_unique<Form1>(Form1Options{.service = server.baseAddress(),
+            form = std::make_unique<Form1>(Form1Options{.network = &network,
+                                                        .service = server.baseAddress(),
                                                         .programFolder = QDir::tempPath(),
                                                         .hooks = hooks.hooks(),
                                                         .timeout = std::chrono::seconds(5)});

@@ -8,6 +8,7 @@
 #include "messages.h"
 #include "rununtil.h"
 
+#include <QNetworkAccessManager>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -237,12 +238,14 @@ class TestAddressStream : public QObject
     std::mutex m_mutex;
     std::vector<std::string> m_targets; // every request target, recorded before it is answered
     TestHooks m_hooks;
+    QNetworkAccessManager m_network;
     std::unique_ptr<Form1> m_form;
     bool m_downloadingAtMessage = false;
 
     void makeForm()
     {
-        m_form = std::make_unique<Form1>(Form1Options{.service = m_server.baseAddress(),
+        m_form = std::make_unique<Form1>(Form1Options{.network = &m_network,
+                                                      .service = m_server.baseAddress(),
                                                       .programFolder = m_program.path(),
                                                       .hooks = m_hooks.hooks(),
                                                       .timeout = std::chrono::seconds(5)});

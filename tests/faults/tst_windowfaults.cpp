@@ -14,6 +14,7 @@
 #include "messages.h"
 #include "serviceprocess.h"
 
+#include <QNetworkAccessManager>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -111,6 +112,7 @@ class TestWindowFaults : public QObject
     // Listens but never accepts: connections are made and then nothing ever answers.
     QTcpServer m_silentService;
     TestHooks m_hooks;
+    QNetworkAccessManager m_network;
     std::unique_ptr<Form1> m_form;
 
     Form1 &form() { return *m_form; }
@@ -119,7 +121,8 @@ class TestWindowFaults : public QObject
 
     void makeForm(const QString &service)
     {
-        m_form = std::make_unique<Form1>(Form1Options{.service = service,
+        m_form = std::make_unique<Form1>(Form1Options{.network = &m_network,
+                                                      .service = service,
                                                       .programFolder = m_program.path(),
                                                       .hooks = m_hooks.hooks(),
                                                       .timeout = timeout});

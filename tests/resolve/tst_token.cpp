@@ -105,41 +105,36 @@ void TestToken::fileAddressHoldsExactlyTwoParameters()
 
 void TestToken::choosesServiceAddress_data()
 {
-    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("given");        // whether the command line gave an address
+    QTest::addColumn<QString>("option");    // the address it gave
     QTest::addColumn<QString>("environment"); // VANTREL_SERVICE, unset when empty
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("error");
 
-    const QString program = u"vantrel"_s;
-    QTest::newRow("default") << QStringList{program} << u""_s << u"http://www.youtube.com"_s << u""_s;
-    QTest::newRow("environment") << QStringList{program} << u"http://127.0.0.1:9/"_s
-                                 << u"http://127.0.0.1:9"_s << u""_s;
+    QTest::newRow("default") << false << u""_s << u""_s << u"http://www.youtube.com"_s << u""_s;
+    QTest::newRow("environment") << false << u""_s << u"http://127.0.0.1:9/"_s << u"http://127.0.0.1:9"_s << u""_s;
     QTest::newRow("option wins over environment")
-        << QStringList{program, u"--service"_s, u"https://a.example"_s} << u"http://b.example"_s
-        << u"https://a.example"_s << u""_s;
-    QTest::newRow("option with =") << QStringList{program, u"--service=http://a.example:8080/"_s} << u""_s
-                                   << u"http://a.example:8080"_s << u""_s;
-    QTest::newRow("last option wins")
-        << QStringList{program, u"--service=http://a.example"_s, u"--service"_s, u"http://c.example"_s}
-        << u""_s << u"http://c.example"_s << u""_s;
-    QTest::newRow("ftp refused")
-        << QStringList{program, u"--service"_s, u"ftp://x"_s} << u""_s << u""_s
-        << u"Unsupported service address \"ftp://x\": only http and https are accepted"_s;
+        << true << u"https://a.example"_s << u"http://b.example"_s << u"https://a.example"_s << u""_s;
+    QTest::newRow("trailing slash") << true << u"http://a.example:8080/"_s << u""_s << u"http://a.example:8080"_s
+                                    << u""_s;
+    QTest::newRow("ftp refused") << true << u"ftp://x"_s << u""_s << u""_s
+                                 << u"Unsupported service address \"ftp://x\": only http and https are accepted"_s;
     QTest::newRow("ftp from environment refused")
-        << QStringList{program} << u"ftp://x"_s << u""_s
+        << false << u""_s << u"ftp://x"_s << u""_s
         << u"Unsupported service address \"ftp://x\": only http and https are accepted"_s;
-    QTest::newRow("no host") << QStringList{program, u"--service=http://"_s} << u""_s << u""_s
+    QTest::newRow("empty option refused") << true << u""_s << u"http://b.example"_s << u""_s
+                                          << u"Unsupported service address \"\": only http and https are accepted"_s;
+    QTest::newRow("no host") << true << u"http://"_s << u""_s << u""_s
                              << u"Unsupported service address \"http://\": it names no valid host"_s;
-    QTest::newRow("query refused") << QStringList{program, u"--service=http://h/?a=1"_s} << u""_s << u""_s
+    QTest::newRow("query refused") << true << u"http://h/?a=1"_s << u""_s << u""_s
                                    << u"Unsupported service address \"http://h/?a=1\": it may hold neither "
                                       "user details, a query nor a fragment"_s;
-    QTest::newRow("missing value") << QStringList{program, u"--service"_s} << u"http://b.example"_s << u""_s
-                                   << u"Missing address after --service"_s;
 }
 
 void TestToken::choosesServiceAddress()
 {
-    QFETCH(QStringList, arguments);
+    QFETCH(bool, given);
+    QFETCH(QString, option);
     QFETCH(QString, environment);
     QFETCH(QString, address);
     QFETCH(QString, error);
@@ -147,7 +142,7 @@ void TestToken::choosesServiceAddress()
     QProcessEnvironment variables;
     if (!environment.isEmpty())
         variables.insert(serviceEnvironmentVariable, environment);
-    const ServiceSetting setting = serviceAddress(arguments, variables);
+    const ServiceSetting setting = serviceAddress(given ? std::optional(option) : std::nullopt, variables);
     QCOMPARE(setting.error, error);
     QCOMPARE(setting.address, address);
 }

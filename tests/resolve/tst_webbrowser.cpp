@@ -3,6 +3,8 @@
 #include "watchaddress.h"
 #include "webbrowser.h"
 
+#include <QNetworkAccessManager>
+
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -91,6 +93,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<FakeService> m_service;
+    QNetworkAccessManager m_network;
     std::unique_ptr<WebBrowser> m_browser;
     std::unique_ptr<QSignalSpy> m_completions;
 };
@@ -98,7 +101,7 @@ private:
 void TestWebBrowser::init()
 {
     m_service = std::make_unique<FakeService>();
-    m_browser = std::make_unique<WebBrowser>();
+    m_browser = std::make_unique<WebBrowser>(m_network);
     m_completions = std::make_unique<QSignalSpy>(m_browser.get(), &WebBrowser::DocumentComplete);
 }
 

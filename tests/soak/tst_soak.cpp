@@ -5,6 +5,7 @@
 #include "rununtil.h"
 #include "serviceprocess.h"
 
+#include <QNetworkAccessManager>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -200,7 +201,9 @@ private Q_SLOTS:
         int foldersOpened = 0;
         Hooks countingHooks = hooks.hooks();
         countingHooks.openFolder = [&](const QString &) { ++foldersOpened; };
-        Form1 form({.service = m_service->baseAddress(),
+        QNetworkAccessManager network;
+        Form1 form({.network = &network,
+                    .service = m_service->baseAddress(),
                     .programFolder = program.path(),
                     .hooks = countingHooks,
                     .timeout = std::chrono::seconds(10)});

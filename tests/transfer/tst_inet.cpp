@@ -1,11 +1,12 @@
-// The transfer control against a loopback server: the body read back in chunks, headers, every
-// failure raising icError with its cause, QUIT, and the spool file's lifetime.
+// The transfer control against a loopback server: the body read back in chunks, headers, QUIT, and
+// the spool file's lifetime. What makes a request fail is the engine's (tst_fetch).
 #include "inet.h"
+#include "gate.h"
 #include "loopbackserver.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTcpServer>
+#include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -18,44 +19,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QByteArray patternBody(qint64 size)
-{
-    QByteArray body(size, Qt::Uninitialized);
-    for (qint64 i = 0; i < size; ++i)
-        body[i] = char((i * 7 + i / 251) % 256);
-    return body;
-}
-
 std::string toStd(const QByteArray &bytes)
 {
     return bytes.toStdString();
 }
-
-// Holds responses back until the test lets them go; opened when it goes out of scope, so declare
-// it after the server: a held handler then ends before the server stops.
-class Gate final
-{
-public:
-    ~Gate() { open(); }
-    void open() { m_open->store(true); }
-    std::function<void()> waiter() const
-    {
-        return [open = m_open] {
-            while (!open->load())
-                std::this_thread::sleep_for(5ms);
-        };
-    }
-
-private:
-    std::shared_ptr<std::atomic<bool>> m_open = std::make_shared<std::atomic<bool>>(false);
-};
 
 // The control under test with its spool in a folder of its own, and every state it raised.
 struct Fixture
 {
     Fixture()
     {
-        inet.setSpoolDirectory(spoolDirectory.path());
+        inet.setSpoolFolder([this](QString *) { return spoolDirectory.path(); });
         QObject::connect(&inet, &Inet::StateChanged, &inet, [this](short state) { states.append(state); });
         QObject::connect(&inet, &Inet::progress, &inet, [this](qint64 received, qint64 total) {
             progress.append({received, total});
@@ -73,20 +47,14 @@ struct Fixture
     }
 
     QTemporaryDir spoolDirectory;
-    Inet inet;
+    QNetworkAccessManager network;
+    Inet inet{network};
     QList<short> states;
     QList<std::pair<qint64, qint64>> progress;
 };
 
 const QList<short> completed{Inet::icResponseCompleted};
 const QList<short> failed{Inet::icError};
-
-int portWithNothingListening()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost);
-    return probe.serverPort();
-}
 
 } // namespace
 
@@ -100,15 +68,12 @@ private Q_SLOTS:
     void headersAreFoundWithoutCase();
     void redirectionIsFollowed();
     void slowButSteadyTransferIsNoTimeout();
-    void failuresRaiseErrorWithCause_data();
-    void failuresRaiseErrorWithCause();
     void unusableSpoolFolderRaisesError();
     void addressesOtherThanHttpAreRefused_data();
     void addressesOtherThanHttpAreRefused();
     void secondGetWhileBusyIsRefused();
     void quitStopsTransferAndRemovesSpool();
     void unreadBodyIsDiscarded();
-    void takeBodyMovesWithoutOverwriting();
 };
 
 void TestInet::chunksReturnExactlyTheBody_data()
@@ -225,82 +190,6 @@ void TestInet::slowButSteadyTransferIsNoTimeout()
     QCOMPARE(fixture.inet.GetHeader(u"content-length"_s), u"8192"_s);
 }
 
-void TestInet::failuresRaiseErrorWithCause_data()
-{
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QString>("cause");
-    QTest::addColumn<bool>("passing");
-    const QString cut =
-        u"The server closed the connection before the whole video arrived (%1 of 100 bytes)"_s;
-    QTest::newRow("404") << u"/missing"_s << u"HTTP 404 Not Found"_s << false;
-    QTest::newRow("500") << u"/broken"_s << u"HTTP 500 Internal Server Error"_s << true;
-    QTest::newRow("refused connection") << QString() << u"Connection refused"_s << true;
-    QTest::newRow("body cut") << u"/cut"_s << cut.arg(10) << true;
-    QTest::newRow("Content-Length larger than the body") << u"/headers-only"_s << cut.arg(0) << true;
-    QTest::newRow("stall before the response") << u"/stall-head"_s << u"Timed out after 300 ms"_s << true;
-    QTest::newRow("stall within the body") << u"/stall-body"_s << u"Timed out after 300 ms"_s << true;
-    QTest::newRow("endless redirections") << u"/loop"_s << u"Too many redirections (more than 20)"_s << false;
-}
-
-void TestInet::failuresRaiseErrorWithCause()
-{
-    QFETCH(QString, path);
-    QFETCH(QString, cause);
-    QFETCH(bool, passing);
-    LoopbackServer server;
-    Gate gate;
-    auto &routes = server.server();
-    routes.Get("/missing", [](const httplib::Request &, httplib::Response &response) {
-        response.status = 404;
-        response.set_content("<html>no such video</html>", "text/html");
-    });
-    routes.Get("/broken", [](const httplib::Request &, httplib::Response &response) {
-        response.status = 500;
-        response.set_content("<html>oops</html>", "text/html");
-    });
-    const auto sendThenClose = [](size_t sent) {
-        return [sent](const httplib::Request &, httplib::Response &response) {
-            response.set_content_provider(
-                100, "video/x-flv", [sent](size_t offset, size_t, httplib::DataSink &sink) {
-                    return offset < sent && sink.write(std::string(sent, 'c').data(), sent);
-                });
-        };
-    };
-    routes.Get("/cut", sendThenClose(10));
-    routes.Get("/headers-only", sendThenClose(0));
-    routes.Get("/stall-head", [wait = gate.waiter()](const httplib::Request &, httplib::Response &response) {
-        wait();
-        response.set_content("late", "video/x-flv");
-    });
-    routes.Get("/stall-body", [wait = gate.waiter()](const httplib::Request &, httplib::Response &response) {
-        response.set_content_provider(100, "video/x-flv",
-                                      [wait](size_t offset, size_t, httplib::DataSink &sink) {
-                                          if (offset == 0)
-                                              return sink.write("0123456789", 10);
-                                          wait();
-                                          return false;
-                                      });
-    });
-    routes.Get("/loop",
-               [](const httplib::Request &, httplib::Response &response) { response.set_redirect("/loop"); });
-    server.start();
-    Fixture fixture;
-    fixture.inet.setTimeout(300ms);
-
-    const QString url = path.isEmpty() ? u"http://127.0.0.1:%1/video"_s.arg(portWithNothingListening())
-                                       : server.baseAddress() + path;
-    QVERIFY(fixture.get(url));
-    QTRY_COMPARE(fixture.states, failed);
-    QCOMPARE(fixture.inet.errorDescription(), cause);
-    QCOMPARE(fixture.inet.lastFailureIsPassing(), passing);
-    QVERIFY(!fixture.inet.isBusy());
-    QVERIFY(fixture.spoolFiles().isEmpty());
-    QVERIFY(fixture.inet.GetChunk(1024).isEmpty());
-    QVERIFY(fixture.inet.GetHeader(u"Content-Length"_s).isEmpty());
-    QString error;
-    QVERIFY(!fixture.inet.takeBody(fixture.spoolDirectory.filePath(u"video.flv"_s), &error));
-}
-
 void TestInet::unusableSpoolFolderRaisesError()
 {
     LoopbackServer server;
@@ -310,7 +199,7 @@ void TestInet::unusableSpoolFolderRaisesError()
     server.start();
     Fixture fixture;
     const QString missing = fixture.spoolDirectory.filePath(u"missing"_s);
-    fixture.inet.setSpoolDirectory(missing);
+    fixture.inet.setSpoolFolder([missing](QString *) { return missing; });
 
     QVERIFY(fixture.get(server.baseAddress() + u"/video"_s));
     QTRY_COMPARE(fixture.states, failed);
@@ -408,8 +297,8 @@ void TestInet::unreadBodyIsDiscarded()
     });
     server.start();
     Fixture fixture;
-    auto inet = std::make_unique<Inet>();
-    inet->setSpoolDirectory(fixture.spoolDirectory.path());
+    auto inet = std::make_unique<Inet>(fixture.network);
+    inet->setSpoolFolder([&fixture](QString *) { return fixture.spoolDirectory.path(); });
     int completions = 0;
     connect(inet.get(), &Inet::StateChanged, this,
             [&completions](short state) { completions += state == Inet::icResponseCompleted; });
@@ -422,41 +311,6 @@ void TestInet::unreadBodyIsDiscarded()
     QCOMPARE(fixture.spoolFiles().size(), 1);
     inet.reset();
     QVERIFY(fixture.spoolFiles().isEmpty());
-}
-
-void TestInet::takeBodyMovesWithoutOverwriting()
-{
-    const QByteArray body = patternBody(5000);
-    LoopbackServer server;
-    server.server().Get("/video", [&body](const httplib::Request &, httplib::Response &response) {
-        response.set_content(toStd(body), "video/x-flv");
-    });
-    server.start();
-    Fixture fixture;
-    const QString taken = fixture.spoolDirectory.filePath(u"3_7_9_5_3.flv"_s);
-    const QString free = fixture.spoolDirectory.filePath(u"3_7_9_5_4.flv"_s);
-    {
-        QFile existing(taken);
-        QVERIFY(existing.open(QIODevice::WriteOnly));
-        existing.write("older video");
-    }
-
-    QVERIFY(fixture.get(server.baseAddress() + u"/video"_s));
-    QTRY_COMPARE(fixture.states, completed);
-    QString error;
-    QVERIFY(!fixture.inet.takeBody(taken, &error));
-    QCOMPARE(error, u"Cannot save the video as %1: File exists"_s.arg(taken));
-    QFile older(taken);
-    QVERIFY(older.open(QIODevice::ReadOnly));
-    QCOMPARE(older.readAll(), QByteArray("older video"));
-    QCOMPARE(fixture.spoolFiles().size(), 1);
-
-    QVERIFY2(fixture.inet.takeBody(free, &error), qPrintable(error));
-    QFile saved(free);
-    QVERIFY(saved.open(QIODevice::ReadOnly));
-    QVERIFY(saved.readAll() == body);
-    QVERIFY(fixture.spoolFiles().isEmpty());
-    QVERIFY(fixture.inet.GetChunk(1024).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestInet)

@@ -23,15 +23,13 @@ void printWarning(const QString &message)
 
 } // namespace
 
-HeadlessDownload::HeadlessDownload(HeadlessOptions options, QObject *parent)
-    : QObject(parent), m_options(std::move(options))
+HeadlessDownload::HeadlessDownload(QNetworkAccessManager &network, HeadlessOptions options, QObject *parent)
+    : QObject(parent), m_options(std::move(options)), m_tokenPage(network), m_video(network)
 {
-    m_wb.setTimeout(m_options.timeout);
-    m_inet.setTimeout(m_options.timeout);
     m_progress.setQuiet(m_options.quiet);
-    connect(&m_wb, &WebBrowser::DocumentComplete, this, &HeadlessDownload::onDocumentComplete);
-    connect(&m_inet, &Inet::StateChanged, this, &HeadlessDownload::onStateChanged);
-    connect(&m_inet, &Inet::progress, this,
+    connect(&m_tokenPage, &Fetch::finished, this, &HeadlessDownload::onTokenPage);
+    connect(&m_video, &Fetch::finished, this, &HeadlessDownload::onVideo);
+    connect(&m_video, &Fetch::progress, this,
             [this](qint64 received, qint64 total) { m_progress.update(received, total); });
 }
 
@@ -47,7 +45,8 @@ void HeadlessDownload::interrupt()
     if (m_stopped)
         return;
     m_stopped = true;
-    m_inet.Execute(QStringLiteral("QUIT"));
+    m_tokenPage.stop();
+    m_video.stop();
     m_progress.end();
     Q_EMIT finished(130);
 }
@@ -74,20 +73,18 @@ void HeadlessDownload::startNext()
 void HeadlessDownload::resolveToken()
 {
     ++m_attempt;
-    m_wb.Navigate(videoPageAddress(m_options.service, m_videoId));
+    m_tokenPage.start({.url = QUrl(videoPageAddress(m_options.service, m_videoId)), .timeout = m_options.timeout});
 }
 
-void HeadlessDownload::onDocumentComplete(QObject *, const QString &URL)
+void HeadlessDownload::onTokenPage()
 {
-    if (m_stopped)
-        return;
-    const std::optional<QString> token = extractToken(URL);
+    const FetchResult page = m_tokenPage.takeResult();
+    const std::optional<QString> token = extractToken(page.finalUrl.toString(QUrl::FullyEncoded));
     if (!token) {
-        const QString failure = m_wb.lastFailure();
-        if (failure.isEmpty())
+        if (page.succeeded())
             fail(messages::noVideo());
         else
-            retryOrFail(messages::noVideo(failure), m_wb.lastFailureIsPassing());
+            retryOrFail(messages::noVideo(page.cause), page.passing);
         return;
     }
     QString error;
@@ -95,35 +92,33 @@ void HeadlessDownload::onDocumentComplete(QObject *, const QString &URL)
         fail(error);
         return;
     }
-    // Spooling into the output folder lets the finished body be renamed into place, not copied.
-    m_inet.setSpoolDirectory(m_options.outputFolder);
-    m_inet.setURL(videoFileAddress(m_options.service, m_videoId, *token));
     m_progress.begin();
-    if (!m_inet.Execute(QStringLiteral("Get")))
-        fail(QStringLiteral("Could not start the download of ") + m_inet.URL());
+    // Spooling into the output folder lets the finished body be renamed into place, not copied.
+    m_video.start({.url = QUrl(videoFileAddress(m_options.service, m_videoId, *token)),
+                   .timeout = m_options.timeout,
+                   .spoolFolder = m_options.outputFolder,
+                   .refuseWebPage = true});
 }
 
-void HeadlessDownload::onStateChanged(short State)
+void HeadlessDownload::onVideo()
 {
-    if (m_stopped)
+    m_progress.end();
+    FetchResult video = m_video.takeResult();
+    if (!video.succeeded()) {
+        retryOrFail(messages::downloadFailed(video.cause), video.passing);
         return;
-    if (State == Inet::icResponseCompleted) {
-        m_progress.end();
-        saveBody();
-    } else if (State == Inet::icError) {
-        m_progress.end();
-        retryOrFail(messages::downloadFailed(m_inet.errorDescription()),
-                    m_inet.lastFailureIsPassing());
     }
+    save(video);
 }
 
-void HeadlessDownload::saveBody()
+void HeadlessDownload::save(FetchResult &video)
 {
     QString error;
     QString path;
-    const auto takeBody = [this](const QString &target, QString *moveError) { return m_inet.takeBody(target, moveError); };
-    if (!placeFile(takeBody, m_options.outputFolder, timestampFileName(QDateTime::currentDateTime()), &error, &path)) {
-        m_inet.Execute(QStringLiteral("QUIT"));
+    const auto moveTo = [&video](const QString &target, QString *moveError) {
+        return video.body->moveTo(target, moveError);
+    };
+    if (!placeFile(moveTo, m_options.outputFolder, timestampFileName(QDateTime::currentDateTime()), &error, &path)) {
         fail(error);
         return;
     }

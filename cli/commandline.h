@@ -1,6 +1,7 @@
-// The program's command line: with watch addresses it downloads them without a window.
+// The program's command line, read once: with watch addresses it downloads them without a window.
 #pragma once
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -8,7 +9,7 @@
 
 struct CommandLine
 {
-    QString service;      // empty: take VANTREL_SERVICE or the default
+    QString service;      // the checked service address: --service, else VANTREL_SERVICE, else the default
     QString outputFolder; // empty: the "download" folder beside the program
     bool quiet = false;
     std::chrono::milliseconds timeout{60'000}; // without progress, before a step fails
@@ -19,6 +20,8 @@ struct CommandLine
     QString error; // a usage error, for stderr with exit status 2
 };
 
-CommandLine parseCommandLine(const QStringList &arguments);
+// `arguments` as the program received them, the program's name first.
+CommandLine parseCommandLine(const QStringList &arguments,
+                             const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
 
 QString usageText();

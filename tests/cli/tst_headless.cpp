@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QNetworkAccessManager>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -220,7 +221,8 @@ private Q_SLOTS:
         });
         server.start();
         QTemporaryDir output;
-        HeadlessDownload download({.service = server.baseAddress(),
+        QNetworkAccessManager network;
+        HeadlessDownload download(network, {.service = server.baseAddress(),
                                    .outputFolder = output.path(),
                                    .folderChosenByUser = true,
                                    .quiet = true,

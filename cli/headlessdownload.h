@@ -1,16 +1,16 @@
-// Downloads watch addresses one after another without a window, through the same steps as the
-// window: the address checks, the hidden browser for the token, the transfer control, the
-// naming and saving rules.
+// Downloads watch addresses one after another without a window, through the same steps and rules
+// as the window: address -> token -> video -> saved file, with retries of passing failures.
 #pragma once
 
-#include "inet.h"
+#include "fetch.h"
 #include "progressreporter.h"
-#include "webbrowser.h"
 
 #include <QObject>
 #include <QStringList>
 
 #include <chrono>
+
+class QNetworkAccessManager;
 
 struct HeadlessOptions
 {
@@ -19,7 +19,7 @@ struct HeadlessOptions
     bool folderChosenByUser = false; // no fallback to the user's downloads then
     bool quiet = false;
     std::chrono::milliseconds timeout{60'000};
-    int attempts = 4;                              // tries of one address, for passing failures
+    int attempts = 4;                                // tries of one address, for passing failures
     std::chrono::milliseconds firstRetryPause{1000}; // doubled after every further failure, up to a minute
 };
 
@@ -27,7 +27,7 @@ class HeadlessDownload final : public QObject
 {
     Q_OBJECT
 public:
-    explicit HeadlessDownload(HeadlessOptions options, QObject *parent = nullptr);
+    HeadlessDownload(QNetworkAccessManager &network, HeadlessOptions options, QObject *parent = nullptr);
 
     // Starts with the first address; finished() tells the exit status once all were tried.
     void start(const QStringList &addresses);
@@ -40,16 +40,16 @@ Q_SIGNALS:
 private:
     void startNext();
     void resolveToken();
-    void onDocumentComplete(QObject *pDisp, const QString &URL);
-    void onStateChanged(short State);
-    void saveBody();
+    void onTokenPage();
+    void onVideo();
+    void save(FetchResult &video);
     void retryOrFail(const QString &cause, bool passing);
     void fail(const QString &message);
     bool ensureOutputFolder(QString *error);
 
     HeadlessOptions m_options;
-    WebBrowser m_wb;
-    Inet m_inet;
+    Fetch m_tokenPage;
+    Fetch m_video;
     ProgressReporter m_progress;
     QStringList m_addresses;
     qsizetype m_current = -1;

@@ -1,0 +1,10 @@
+// The headless mode as a whole: the downloads of a command line, ended by their exit status.
+#pragma once
+
+#include "commandline.h"
+
+class QNetworkAccessManager;
+
+// Runs the event loop of the QCoreApplication already made until every address was tried or the
+// program was interrupted; returns the exit status.
+int runHeadless(const CommandLine &line, QNetworkAccessManager &network);

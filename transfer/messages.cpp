@@ -1,0 +1,168 @@
+#include "messages.h"
+
+#include <QDir>
+
+using namespace Qt::StringLiterals;
+
+namespace messages {
+
+QString enterAddress()
+{
+    return u"Please enter the URL of youtube video"_s;
+}
+
+QString notHttp()
+{
+    return u"URL must be based on HTTP Socket"_s;
+}
+
+QString noVideo()
+{
+    return u"Can not get the video file from this URL"_s;
+}
+
+QString noVideo(const QString &cause)
+{
+    return noVideo() + u" ("_s + cause + u')';
+}
+
+QString downloadFailed(const QString &cause)
+{
+    return u"Could not download the video file: "_s + cause;
+}
+
+QString httpStatus(int status, const QString &reason)
+{
+    return reason.isEmpty() ? u"HTTP %1"_s.arg(status) : u"HTTP %1 %2"_s.arg(status).arg(reason);
+}
+
+QString timedOut(std::chrono::milliseconds timeout)
+{
+    // As the time-out was given: "60 s", "1.5 s", "300 ms".
+    if (timeout < std::chrono::seconds(1))
+        return u"Timed out after %1 ms"_s.arg(timeout.count());
+    return u"Timed out after %1 s"_s.arg(QString::number(double(timeout.count()) / 1000.0));
+}
+
+QString connectionRefused()
+{
+    return u"Connection refused"_s;
+}
+
+QString serverClosedConnection()
+{
+    return u"The server closed the connection"_s;
+}
+
+QString hostNotFound(const QString &host)
+{
+    return u"Host not found: %1"_s.arg(host);
+}
+
+QString noHttpResponse(const QString &address)
+{
+    return u"No HTTP response from %1"_s.arg(address);
+}
+
+QString unsupportedAddress(const QString &address)
+{
+    return u"Unsupported address: %1"_s.arg(address);
+}
+
+QString tooManyRedirections(int limit)
+{
+    return u"Too many redirections (more than %1)"_s.arg(limit);
+}
+
+QString unsafeRedirection(const QString &target)
+{
+    return u"Refused an unsafe redirection to %1"_s.arg(target);
+}
+
+QString unsupportedRedirection(const QString &target)
+{
+    return u"Refused a redirection to an unsupported address: %1"_s.arg(target);
+}
+
+QString redirectionWithoutTarget(int status, const QString &reason)
+{
+    return httpStatus(status, reason) + u" without a Location to follow"_s;
+}
+
+QString invalidContentLength(const QString &value)
+{
+    return u"The server sent an invalid Content-Length: %1"_s.arg(value);
+}
+
+QString bodyCutShort(qint64 received, qint64 expected)
+{
+    return u"The server closed the connection before the whole video arrived (%1 of %2 bytes)"_s.arg(received).arg(
+        expected);
+}
+
+QString webPageInsteadOfVideo()
+{
+    return u"the service sent a web page instead of the video"_s;
+}
+
+QString spoolNotCreated(const QString &folder, const QString &cause)
+{
+    return u"Cannot create a temporary file in %1: %2"_s.arg(QDir::toNativeSeparators(folder), cause);
+}
+
+QString spoolNotWritten(const QString &path, const QString &cause)
+{
+    return u"Cannot write the video to %1: %2"_s.arg(QDir::toNativeSeparators(path), cause);
+}
+
+QString spoolNotReadBack(const QString &path, const QString &cause)
+{
+    return u"Cannot read back the video from %1: %2"_s.arg(QDir::toNativeSeparators(path), cause);
+}
+
+QString spoolEndedEarly(const QString &path, qint64 read, qint64 written)
+{
+    return spoolNotReadBack(path, u"it ended after %1 of %2 bytes"_s.arg(read).arg(written));
+}
+
+QString notSavedAs(const QString &path, const QString &cause)
+{
+    return u"Cannot save the video as %1: %2"_s.arg(QDir::toNativeSeparators(path), cause);
+}
+
+QString fileFailure(const char *action, const QString &path, const QString &cause)
+{
+    return u"Cannot %1 the file \"%2\": %3"_s.arg(QLatin1StringView(action), path, cause);
+}
+
+QString folderFailure(const char *action, const QString &path, const QString &cause)
+{
+    return u"Cannot %1 the folder \"%2\": %3"_s.arg(QLatin1StringView(action), path, cause);
+}
+
+QString noFreeName(const QString &fileName, const QString &folder)
+{
+    return u"No free name for \"%1\" in the folder \"%2\""_s.arg(fileName, folder);
+}
+
+QString noFileOpen()
+{
+    return u"No video file is open for writing"_s;
+}
+
+QString partialNotRemoved(const QString &cause)
+{
+    return u" (the partial file could not be removed: %1)"_s.arg(cause);
+}
+
+QString noDownloadFolder(const QString &preferredError, const QString &fallbackError)
+{
+    return preferredError + u"; "_s + fallbackError;
+}
+
+QString savingToFallback(const QString &preferredError, const QString &fallback)
+{
+    return preferredError + u"; saving to \""_s + QDir::toNativeSeparators(fallback) + u"\" instead"_s;
+}
+
+} // namespace messages
