@@ -84,12 +84,17 @@ class TestDownload : public QObject
     }
 
     QStringList savedFiles() const { return QDir(downloadFolder()).entryList(QDir::Files | QDir::Hidden); }
-    QStringList spoolFiles() const { return QDir(m_spool.path()).entryList(QDir::Files | QDir::Hidden); }
+    // The spool lies beside the video; nothing may go to the temporary folder.
+    QStringList spoolFiles() const
+    {
+        return QDir(downloadFolder()).entryList({u".vantrel-*.part"_s}, QDir::Files | QDir::Hidden) +
+               QDir(m_spool.path()).entryList(QDir::Files | QDir::Hidden);
+    }
 
 private Q_SLOTS:
     void initTestCase()
     {
-        // The transfer spools into the temporary folder: give it one of its own to watch.
+        // The transfer must not spool into the temporary folder: give it one of its own to watch.
         qputenv("TMPDIR", m_spool.path().toLocal8Bit());
         qputenv("HOME", m_home.path().toLocal8Bit());
         m_clip = writeVideo(m_videos.path(), u"clip"_s, 300 * 1024 + 552);

@@ -381,29 +381,41 @@ private Q_SLOTS:
         } else {
             const QString fallbackCause =
                 u"Cannot create the folder \"%1/home/Downloads/Vantrel\": Not a directory"_s.arg(blockedHome);
-            verifyFailed(exactly(preferredCause + u"; "_s + fallbackCause));
+            verifyFailed(exactly(messages::downloadFailed(preferredCause + u"; "_s + fallbackCause)));
         }
     }
 
-    // The temporary folder cannot hold the spool: the transfer ends with the cause.
-    void spoolFolderUnusable()
+    // The spool lies beside the video, so a temporary folder that cannot hold it does not matter.
+    void unusableTemporaryFolderDoesNotMatter()
     {
         const QString blocker = m_home.path() + u"/not-a-folder"_s;
         QFile plain(blocker);
         QVERIFY(plain.open(QIODevice::WriteOnly));
         plain.close();
-        const QString spool = blocker + u"/tmp"_s;
-        qputenv("TMPDIR", spool.toLocal8Bit());
-        makeForm(m_service->baseAddress()); // the spool folder is taken when the window is made
+        qputenv("TMPDIR", QByteArray(blocker.toLocal8Bit() + "/tmp"));
+        makeForm(m_service->baseAddress());
         download(u"clip"_s);
         qputenv("TMPDIR", m_spool.path().toLocal8Bit());
         QFile::remove(blocker);
-        QCOMPARE(m_hooks.messages.size(), 1);
-        const QString prefix =
-            messages::downloadFailed(u"Cannot create a temporary file in %1: "_s.arg(spool));
-        QVERIFY2(m_hooks.messages[0].prompt.startsWith(prefix), qPrintable(m_hooks.messages[0].prompt));
-        QVERIFY(m_hooks.messages[0].prompt.size() > prefix.size());
-        verifyFailed(exactly(m_hooks.messages[0].prompt));
+        QCOMPARE(m_hooks.messages.size(), 0);
+        verifySaved(downloadFolder(), m_clip);
+    }
+
+    // The spool loses its end after the body arrived: the copy must not keep a short video.
+    void spoolThatCannotBeReadBack()
+    {
+        connect(&form().Inet1, &Inet::progress, this, [this](qint64 received, qint64 total) {
+            const QStringList spools = filesIn(downloadFolder()).filter(u".vantrel-"_s);
+            if (received == total && spools.size() == 1)
+                QFile::resize(downloadFolder() + u'/' + spools[0], total / 2);
+        });
+        download(u"clip"_s);
+        const QString cause = u"Cannot read back the video from %1/.vantrel-[^/]+\\.part: it ended after %2 of %3 bytes"_s
+                                  .arg(QRegularExpression::escape(downloadFolder()))
+                                  .arg(clipSize / 2)
+                                  .arg(clipSize);
+        verifyFailed(QRegularExpression(u"\\A"_s + QRegularExpression::escape(messages::downloadFailed({})) + cause +
+                                        u"\\z"_s));
     }
 
     // Download pressed again during a transfer: the second request is refused and the first one
@@ -411,7 +423,7 @@ private Q_SLOTS:
     void secondDownloadDuringTransfer()
     {
         startDownload(u"x_throttle-100000__clip"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(!filesIn(m_spool.path()).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!filesIn(downloadFolder()).isEmpty(), 10000);
         QTest::mouseClick(form().imgDownload, Qt::LeftButton);
         QCOMPARE(form().Label1->Caption(), u"Analysing URL..."_s);
         QTRY_COMPARE_WITH_TIMEOUT(form().Label1->Caption(), u"Downloading..."_s, 10000);
@@ -481,7 +493,7 @@ private Q_SLOTS:
     void closeCancelledDuringTransfer()
     {
         startDownload(u"x_throttle-100000__clip"_s);
-        QTRY_VERIFY_WITH_TIMEOUT(!filesIn(m_spool.path()).isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!filesIn(downloadFolder()).isEmpty(), 10000);
         m_hooks.answer = 2;
         QTest::mouseClick(form().imgEnd, Qt::LeftButton);
         QCOMPARE(m_hooks.messages.size(), 1);
