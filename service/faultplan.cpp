@@ -29,16 +29,31 @@ struct PauseFlag
 };
 
 constexpr std::array switchFlags{
-    SwitchFlag{"notoken", &FaultPlan::noToken},    SwitchFlag{"tokenfirst", &FaultPlan::tokenFirst},
-    SwitchFlag{"loop", &FaultPlan::redirectLoop},  SwitchFlag{"v500", &FaultPlan::failAtV},
-    SwitchFlag{"vftp", &FaultPlan::otherScheme},   SwitchFlag{"get500", &FaultPlan::failAtGet},
-    SwitchFlag{"get403", &FaultPlan::forbidAtGet}, SwitchFlag{"get404", &FaultPlan::missingAtGet},
-    SwitchFlag{"hop", &FaultPlan::extraHop},       SwitchFlag{"chunked", &FaultPlan::chunked},
-    SwitchFlag{"nolen", &FaultPlan::noLength},     SwitchFlag{"lenbad", &FaultPlan::badLength},
+    SwitchFlag{"notoken", &FaultPlan::noToken},
+    SwitchFlag{"tokenfirst", &FaultPlan::tokenFirst},
+    SwitchFlag{"loop", &FaultPlan::redirectLoop},
+    SwitchFlag{"v500", &FaultPlan::failAtV},
+    SwitchFlag{"vftp", &FaultPlan::otherScheme},
+    SwitchFlag{"get500", &FaultPlan::failAtGet},
+    SwitchFlag{"get403", &FaultPlan::forbidAtGet},
+    SwitchFlag{"get404", &FaultPlan::missingAtGet},
+    SwitchFlag{"hop", &FaultPlan::extraHop},
+    SwitchFlag{"chunked", &FaultPlan::chunked},
+    SwitchFlag{"nolen", &FaultPlan::noLength},
+    SwitchFlag{"lenbad", &FaultPlan::badLength},
+    SwitchFlag{"html", &FaultPlan::htmlPage},
+    SwitchFlag{"htmlsniff", &FaultPlan::sniffedHtml},
+    SwitchFlag{"norange", &FaultPlan::ignoreRanges},
+    SwitchFlag{"range416", &FaultPlan::refuseRanges},
+    SwitchFlag{"newetag", &FaultPlan::replacedEachTime},
 };
 
 constexpr std::array amountFlags{
     AmountFlag{"cut", &FaultPlan::cutAfter},
+    AmountFlag{"cutonce", &FaultPlan::cutOnceAfter},
+    AmountFlag{"rangeshift", &FaultPlan::rangeShift},
+    AmountFlag{"rangetotal", &FaultPlan::rangeTotalShortfall},
+    AmountFlag{"rangecut", &FaultPlan::rangeCutAfter},
     AmountFlag{"lenplus", &FaultPlan::lengthSurplus},
     AmountFlag{"lenminus", &FaultPlan::lengthShortfall},
     AmountFlag{"throttle", &FaultPlan::bytesPerSecond},

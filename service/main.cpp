@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <pthread.h>
 #include <thread>
 
@@ -47,8 +48,14 @@ int main(int argc, char **argv)
     // A client that goes away mid-body must cost a failed write, not the process.
     std::signal(SIGPIPE, SIG_IGN);
 
-    VideoService service(options);
-    const int port = service.bind();
+    std::optional<VideoService> service;
+    try {
+        service.emplace(options);
+    } catch (const std::system_error &error) {
+        std::cerr << "vantrel-service: " << error.what() << '\n';
+        return 1;
+    }
+    const int port = service->bind();
     if (port <= 0) {
         std::cerr << "vantrel-service: cannot listen on " << options.host << " port " << options.port << ": "
                   << std::strerror(errno) << '\n';
@@ -60,14 +67,14 @@ int main(int argc, char **argv)
 
     std::atomic<bool> failed = false;
     std::thread serving([&] {
-        if (!service.run()) {
+        if (!service->run()) {
             failed = true;
             kill(getpid(), SIGTERM);
         }
     });
     int received = 0;
     sigwait(&stopSignals, &received);
-    service.stop();
+    service->stop();
     serving.join();
     if (failed) {
         std::cerr << "vantrel-service: the server stopped unexpectedly\n";

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
+#include <utility>
 
 ReadOnlyFile::ReadOnlyFile(const std::filesystem::path &path)
     : m_descriptor(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
@@ -17,13 +18,21 @@ ReadOnlyFile::ReadOnlyFile(const std::filesystem::path &path)
         throw std::system_error(cause, std::generic_category(), "cannot open " + path.string());
     }
     m_size = static_cast<std::uint64_t>(status.st_size);
+    m_modified =
+        std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+            std::chrono::seconds(status.st_mtim.tv_sec) + std::chrono::nanoseconds(status.st_mtim.tv_nsec)));
     // Bodies are read front to back; a larger read-ahead keeps the disk ahead of the socket.
     ::posix_fadvise(m_descriptor, 0, 0, POSIX_FADV_SEQUENTIAL);
 }
 
+ReadOnlyFile::ReadOnlyFile(ReadOnlyFile &&other) noexcept
+    : m_descriptor(std::exchange(other.m_descriptor, -1)), m_size(other.m_size), m_modified(other.m_modified)
+{}
+
 ReadOnlyFile::~ReadOnlyFile()
 {
-    ::close(m_descriptor);
+    if (m_descriptor >= 0)
+        ::close(m_descriptor);
 }
 
 bool ReadOnlyFile::readAt(std::uint64_t offset, char *buffer, std::size_t length) const

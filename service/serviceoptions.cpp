@@ -23,7 +23,8 @@ ParsedArguments parseArguments(int argc, const char *const *argv)
             parsed.helpWanted = true;
             return parsed;
         }
-        if (name != "--videos" && name != "--host" && name != "--port" && name != "--token-lifetime") {
+        if (name != "--videos" && name != "--host" && name != "--port" && name != "--token-lifetime" &&
+            name != "--log") {
             parsed.error = "unknown argument '" + std::string(name) + "'";
             return parsed;
         }
@@ -38,6 +39,8 @@ ParsedArguments parseArguments(int argc, const char *const *argv)
             haveVideos = true;
         } else if (name == "--host") {
             parsed.options.host = value;
+        } else if (name == "--log") {
+            parsed.options.requestLog = value;
         } else if (name == "--port") {
             if (!parseWholeNumber(value, number) || number < 0 || number > 65535) {
                 parsed.error = "--port needs a number from 0 to 65535, not '" + std::string(value) + "'";
@@ -60,6 +63,7 @@ ParsedArguments parseArguments(int argc, const char *const *argv)
 std::string usageText()
 {
     return "Usage: vantrel-service --videos DIR [--host 127.0.0.1] [--port N] [--token-lifetime SECONDS]\n"
+           "                       [--log FILE]\n"
            "\n"
            "Serves every file in DIR as a video whose id is the file name without extension:\n"
            "  /watch?v=ID                   watch page\n"
@@ -71,6 +75,7 @@ std::string usageText()
            "  --host ADDRESS          address to listen on (default 127.0.0.1)\n"
            "  --port N                port to listen on; 0 picks a free one (default 0)\n"
            "  --token-lifetime SECONDS  how long a token stays valid (default 600)\n"
+           "  --log FILE              append a line per request: method, target, Range, If-Range, status\n"
            "  --help                  show this text\n"
            "\n"
            "When ready, the base address (http://HOST:PORT) is printed as the first line on stdout.\n";

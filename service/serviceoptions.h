@@ -11,6 +11,7 @@ struct ServiceOptions
     std::string host = "127.0.0.1";
     int port = 0; // 0: any free port
     std::chrono::seconds tokenLifetime{600};
+    std::filesystem::path requestLog; // empty: no log
 };
 
 struct ParsedArguments

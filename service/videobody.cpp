@@ -14,13 +14,22 @@ constexpr std::uint64_t blockSize = 512 * 1024;
 // Sleeps are sliced so that a stalled body lets the service shut down promptly.
 constexpr std::chrono::milliseconds pauseSlice{50};
 
+std::uint64_t bytesBeforeCut(const FaultPlan &plan, const VideoAnswer &answer)
+{
+    // cut-N marks a place in the file, so a piece that starts past it sends nothing at all.
+    const std::uint64_t beforeFileCut = plan.cutAfter > answer.first ? plan.cutAfter - answer.first : 0;
+    const std::uint64_t end = std::min(answer.length, beforeFileCut);
+    return answer.status == 206 ? std::min(end, plan.rangeCutAfter) : end;
+}
+
 } // namespace
 
-VideoBody::VideoBody(const std::filesystem::path &path, FaultPlan plan, const std::atomic<bool> &stopping)
-    : m_file(path), m_plan(std::move(plan)), m_stopping(stopping),
-      m_end(std::min(m_file.size(), m_plan.cutAfter)),
-      m_announced(m_file.size() + m_plan.lengthSurplus -
-                  std::min(m_plan.lengthShortfall, m_file.size() > 0 ? m_file.size() - 1 : 0)),
+VideoBody::VideoBody(ReadOnlyFile file, FaultPlan plan, const VideoAnswer &answer,
+                     const std::atomic<bool> &stopping)
+    : m_file(std::move(file)), m_plan(std::move(plan)), m_stopping(stopping), m_first(answer.first),
+      m_length(answer.length), m_end(bytesBeforeCut(m_plan, answer)),
+      m_announced(m_length + m_plan.lengthSurplus -
+                  std::min(m_plan.lengthShortfall, m_length > 0 ? m_length - 1 : 0)),
       m_buffer(std::make_unique_for_overwrite<char[]>(blockSize))
 {}
 
@@ -35,7 +44,7 @@ bool VideoBody::writeFrom(std::uint64_t offset, std::uint64_t room, httplib::Dat
         // A complete chunked body ends with its last chunk; any other body that gets here was
         // announced longer than what it has, or without a length, and closing the connection is how
         // it ends.
-        if (m_plan.chunked && m_end == m_file.size()) {
+        if (m_plan.chunked && m_end == m_length) {
             sink.done();
             return true;
         }
@@ -77,8 +86,8 @@ bool VideoBody::writeThroughToEnd(std::uint64_t offset, httplib::DataSink &sink)
 
 bool VideoBody::writePiece(std::uint64_t offset, std::uint64_t length, httplib::DataSink &sink)
 {
-    if (!m_file.readAt(offset, m_buffer.get(), length)) {
-        std::cerr << "vantrel-service: reading " << m_plan.videoId << " at " << offset << ": "
+    if (!m_file.readAt(m_first + offset, m_buffer.get(), length)) {
+        std::cerr << "vantrel-service: reading " << m_plan.videoId << " at " << m_first + offset << ": "
                   << std::strerror(errno) << '\n';
         return false;
     }

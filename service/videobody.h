@@ -1,8 +1,9 @@
-// Streams one video file as a response body, in large blocks, with the body faults of its plan.
+// Streams one piece of a video file as a response body, in large blocks, with the body faults of its plan.
 #pragma once
 
 #include "faultplan.h"
 #include "readonlyfile.h"
+#include "videoanswer.h"
 
 #include <httplib.h>
 
@@ -13,14 +14,17 @@
 class VideoBody final
 {
 public:
-    // Throws std::system_error when the file cannot be opened.
-    VideoBody(const std::filesystem::path &path, FaultPlan plan, const std::atomic<bool> &stopping);
+    // Sends the bytes of file that answer covers. The cuts of plan are where the file's bytes stop
+    // (cut-N, cutonce-N as the caller has folded it into cutAfter) and, for a 206, where the piece's do.
+    VideoBody(ReadOnlyFile file, FaultPlan plan, const VideoAnswer &answer,
+              const std::atomic<bool> &stopping);
 
-    // The Content-Length to announce: the file size, moved by the length faults. Meaningless for a
-    // body sent chunked or without a length.
+    // The Content-Length to announce: the length of the piece, moved by the length faults. Meaningless
+    // for a body sent chunked or without a length.
     std::uint64_t announcedLength() const { return m_announced; }
 
-    // Writes the piece that starts at offset, keeping within room bytes unless a fault says otherwise.
+    // Writes the part of the body that starts at offset (counted from the start of the piece), keeping
+    // within room bytes unless a fault says otherwise.
     // Returns false to end the response and close the connection: on purpose where a fault wants the
     // body to end early, or after a read or write error.
     bool writeFrom(std::uint64_t offset, std::uint64_t room, httplib::DataSink &sink);
@@ -39,7 +43,9 @@ private:
     ReadOnlyFile m_file;
     FaultPlan m_plan;
     const std::atomic<bool> &m_stopping;
-    std::uint64_t m_end;       // where the body stops: the file size, or earlier for a cut
+    std::uint64_t m_first;     // the offset in the file where the body starts
+    std::uint64_t m_length;    // of the whole piece
+    std::uint64_t m_end;       // where the body stops, counted like offsets: m_length, or earlier for a cut
     std::uint64_t m_announced; // Content-Length
     std::unique_ptr<char[]> m_buffer;
     bool m_started = false;

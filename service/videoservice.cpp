@@ -1,8 +1,11 @@
 #include "videoservice.h"
 
+#include "readonlyfile.h"
+#include "videoanswer.h"
 #include "videobody.h"
 #include "webtext.h"
 
+#include <algorithm>
 #include <iostream>
 #include <limits>
 #include <memory>
@@ -29,10 +32,37 @@ std::string authorityOf(const httplib::Request &request)
     return request.local_addr + ':' + std::to_string(request.local_port);
 }
 
+void sendBody(const std::shared_ptr<VideoBody> &body, const FaultPlan &plan, httplib::Response &response)
+{
+    const auto writeOn = [body](std::size_t offset, httplib::DataSink &sink) {
+        return body->writeFrom(offset, std::numeric_limits<std::uint64_t>::max(), sink);
+    };
+    if (plan.chunked) {
+        response.set_chunked_content_provider(videoType, writeOn);
+    } else if (plan.noLength || plan.badLength) {
+        // A provider without length makes httplib write neither Content-Length nor Transfer-Encoding,
+        // so a length header set here is the only one on the wire. Closing the connection is then
+        // the only way the body can end, and the client has to be told so.
+        if (plan.badLength)
+            response.set_header("Content-Length", "abc");
+        response.set_header("Connection", "close");
+        response.set_content_provider(videoType, writeOn);
+    } else if (body->announcedLength() == 0) {
+        // httplib takes a provider of length 0 for one without a length; an empty file has Content-Length 0.
+        response.set_content(std::string(), videoType);
+    } else {
+        response.set_content_provider(body->announcedLength(), videoType,
+                                      [body](std::size_t offset, std::size_t room, httplib::DataSink &sink) {
+                                          return body->writeFrom(offset, room, sink);
+                                      });
+    }
+}
+
 } // namespace
 
 VideoService::VideoService(const ServiceOptions &options)
-    : m_options(options), m_library(options.videoDirectory), m_tokens(options.tokenLifetime)
+    : m_options(options), m_library(options.videoDirectory), m_tokens(options.tokenLifetime),
+      m_log(options.requestLog)
 {
     // An idle keep-alive connection holds its worker, and stop() waits for every worker, so a short
     // idle time keeps shutting down quick.
@@ -67,18 +97,71 @@ void VideoService::addRoutes()
 {
     using httplib::Request;
     using httplib::Response;
-    m_server.Get("/watch",
-                 [this](const Request &request, Response &response) { serveWatchPage(request, response); });
-    m_server.Get("/v/(.*)",
-                 [this](const Request &request, Response &response) { redirectToPlayer(request, response); });
-    m_server.Get("/swf/player\\.swf", [](const Request &request, Response &response) {
+    const auto route = [this](const char *path, Handler handler) {
+        m_routes.push_back({std::regex(path), std::move(handler)});
+    };
+    route("/watch", [this](const Request &request, Response &response, const std::smatch &) {
+        serveWatchPage(request, response);
+    });
+    route("/v/(.*)", [this](const Request &request, Response &response, const std::smatch &match) {
+        redirectToPlayer(match[1].str(), request, response);
+    });
+    route("/swf/player\\.swf", [](const Request &request, Response &response, const std::smatch &) {
         response.set_content(playerPage(request.get_param_value("video_id")), htmlType);
     });
-    m_server.Get("/get_video",
-                 [this](const Request &request, Response &response) { serveVideo(request, response, true); });
-    m_server.Get("/videoplayback/(.*)", [this](const Request &request, Response &response) {
-        serveVideo(request, response, false);
+    route("/get_video", [this](const Request &request, Response &response, const std::smatch &) {
+        serveVideo(request.get_param_value("video_id"), request, response, true);
     });
+    route("/videoplayback/(.*)",
+          [this](const Request &request, Response &response, const std::smatch &match) {
+              serveVideo(match[1].str(), request, response, false);
+          });
+
+    // Every GET comes through dispatch(), and every refusal, httplib's own included, through
+    // finishRefusal(): between them they log each request once, as soon as its answer is known.
+    m_server.Get(".*", [this](const Request &request, Response &response) { dispatch(request, response); });
+    m_server.set_error_handler(httplib::Server::HandlerWithResponse(
+        [this](const Request &request, Response &response) { return finishRefusal(request, response); }));
+}
+
+void VideoService::dispatch(const httplib::Request &request, httplib::Response &response)
+{
+    // httplib applies the Range it parsed to every answer by itself: it slices refusals, turns several
+    // ranges into a multipart body and knows nothing of If-Range. The video routes decide about ranges
+    // themselves, so its reading is dropped. The request is httplib's own non-const object, handed to
+    // handlers as const.
+    const_cast<httplib::Request &>(request).ranges.clear();
+    std::smatch match;
+    const auto route = std::find_if(m_routes.begin(), m_routes.end(), [&](const Route &candidate) {
+        return std::regex_match(request.path, match, candidate.path);
+    });
+    if (route == m_routes.end())
+        refuse(response, 404, "no such address: " + request.path);
+    else
+        route->handler(request, response, match);
+    if (response.status == -1)
+        response.status = 200;
+    if (response.status < 400)
+        m_log.record(request, response.status);
+}
+
+httplib::Server::HandlerResponse VideoService::finishRefusal(const httplib::Request &request,
+                                                             httplib::Response &response)
+{
+    // httplib answers 416 to a Range it cannot read before any route sees the request; such a Range
+    // is ignored instead (RFC 9110 §14.2), so the request gets its ordinary answer.
+    const bool unreadableRange = response.status == 416 && request.matches.empty() &&
+                                 request.has_header("Range") &&
+                                 (request.method == "GET" || request.method == "HEAD");
+    if (unreadableRange) {
+        response = httplib::Response();
+        dispatch(request, response);
+    }
+    if (response.status >= 400)
+        m_log.record(request, response.status);
+    // Handled makes httplib frame the new answer; any other refusal stays as it was made.
+    return unreadableRange ? httplib::Server::HandlerResponse::Handled
+                           : httplib::Server::HandlerResponse::Unhandled;
 }
 
 std::optional<VideoService::Video> VideoService::findVideo(const std::string &id,
@@ -104,9 +187,9 @@ void VideoService::serveWatchPage(const httplib::Request &request, httplib::Resp
         response.set_content(watchPage(id), htmlType);
 }
 
-void VideoService::redirectToPlayer(const httplib::Request &request, httplib::Response &response)
+void VideoService::redirectToPlayer(const std::string &id, const httplib::Request &request,
+                                    httplib::Response &response)
 {
-    const std::string id = request.matches[1].str();
     const auto video = findVideo(id, response);
     if (!video)
         return;
@@ -129,56 +212,62 @@ void VideoService::redirectToPlayer(const httplib::Request &request, httplib::Re
     response.set_redirect(plan.otherScheme ? "ftp://" + authorityOf(request) + player : player, 303);
 }
 
-void VideoService::serveVideo(const httplib::Request &request, httplib::Response &response,
-                              bool atGetVideo) const
+void VideoService::serveVideo(const std::string &id, const httplib::Request &request,
+                              httplib::Response &response, bool atGetVideo)
 {
-    const std::string id = atGetVideo ? request.get_param_value("video_id") : request.matches[1].str();
     const auto video = findVideo(id, response);
     if (!video)
         return;
-    if (atGetVideo && video->plan.failAtGet)
+    const FaultPlan &plan = video->plan;
+    if (atGetVideo && plan.failAtGet)
         return refuse(response, 500, "server error at /get_video, as asked");
-    if (atGetVideo && video->plan.forbidAtGet)
+    if (atGetVideo && plan.forbidAtGet)
         return refuse(response, 403, "access to /get_video refused, as asked");
-    if (atGetVideo && video->plan.missingAtGet)
+    if (atGetVideo && plan.missingAtGet)
         return refuse(response, 404, "video gone from /get_video, as asked");
     const std::string token = request.get_param_value("t");
     if (!m_tokens.accepts(id, token))
         return refuse(response, 403, "token missing, wrong or expired for '" + id + "'");
-    if (atGetVideo && video->plan.extraHop)
+    if (atGetVideo && plan.extraHop)
         return response.set_redirect("/videoplayback/" + percentEncoded(id) + "?t=" + token, 302);
-    sendBody(*video, response);
+    if (plan.sniffedHtml)
+        return response.set_content(sniffedConsentPage(), "application/octet-stream");
+    if (plan.htmlPage)
+        return response.set_content(consentPage(), htmlType);
+    sendVideo(*video, request, response);
 }
 
-void VideoService::sendBody(const Video &video, httplib::Response &response) const
+void VideoService::sendVideo(const Video &video, const httplib::Request &request, httplib::Response &response)
 {
-    std::shared_ptr<VideoBody> body;
+    std::optional<ReadOnlyFile> file;
     try {
-        body = std::make_shared<VideoBody>(video.path, video.plan, m_stopping);
+        file.emplace(video.path);
     } catch (const std::system_error &error) {
         std::cerr << "vantrel-service: " << error.what() << '\n';
         return refuse(response, 500, error.what());
     }
-    const auto writeOn = [body](std::size_t offset, httplib::DataSink &sink) {
-        return body->writeFrom(offset, std::numeric_limits<std::uint64_t>::max(), sink);
-    };
-    if (video.plan.chunked) {
-        response.set_chunked_content_provider(videoType, writeOn);
-    } else if (video.plan.noLength || video.plan.badLength) {
-        // A provider without length makes httplib write neither Content-Length nor Transfer-Encoding,
-        // so a length header set here is the only one on the wire. Closing the connection is then
-        // the only way the body can end, and the client has to be told so.
-        if (video.plan.badLength)
-            response.set_header("Content-Length", "abc");
-        response.set_header("Connection", "close");
-        response.set_content_provider(videoType, writeOn);
-    } else if (body->announcedLength() == 0) {
-        // httplib takes a provider of length 0 for one without a length; an empty file has Content-Length 0.
-        response.set_content(std::string(), videoType);
-    } else {
-        response.set_content_provider(body->announcedLength(), videoType,
-                                      [body](std::size_t offset, std::size_t room, httplib::DataSink &sink) {
-                                          return body->writeFrom(offset, room, sink);
-                                      });
+    FaultPlan plan = video.plan;
+    const bool variesByAnswer =
+        plan.replacedEachTime || plan.cutOnceAfter != std::numeric_limits<std::uint64_t>::max();
+    const std::uint64_t earlierAnswers = variesByAnswer ? m_answerCounts.count(video.id) : 0;
+    if (earlierAnswers == 0)
+        plan.cutAfter = std::min(plan.cutAfter, plan.cutOnceAfter);
+    // A replaced video is one second newer on every answer, and its ETag follows.
+    const auto modified = file->modified() + std::chrono::seconds(plan.replacedEachTime ? earlierAnswers : 0);
+    const Validators validators = validatorsOf(file->size(), modified);
+    const VideoAnswer answer = answerVideo(request, plan, file->size(), validators);
+
+    response.set_header("Accept-Ranges", "bytes");
+    if (answer.status == 416) {
+        refuse(response, 416,
+               "range not satisfiable: the video has " + std::to_string(file->size()) + " bytes");
+        response.set_header("Content-Range", answer.contentRange);
+        return;
     }
+    response.status = answer.status;
+    response.set_header("ETag", validators.etag);
+    response.set_header("Last-Modified", validators.lastModified);
+    if (!answer.contentRange.empty())
+        response.set_header("Content-Range", answer.contentRange);
+    sendBody(std::make_shared<VideoBody>(std::move(*file), plan, answer, m_stopping), plan, response);
 }

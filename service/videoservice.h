@@ -1,7 +1,9 @@
 // The stand-in video service: its addresses, tokens and fault modes on one HTTP server.
 #pragma once
 
+#include "answercounts.h"
 #include "faultplan.h"
+#include "requestlog.h"
 #include "serviceoptions.h"
 #include "tokenregistry.h"
 #include "videolibrary.h"
@@ -9,11 +11,15 @@
 #include <httplib.h>
 
 #include <atomic>
+#include <functional>
 #include <optional>
+#include <regex>
+#include <vector>
 
 class VideoService final
 {
 public:
+    // Throws std::system_error with the cause when the request log cannot be opened.
     explicit VideoService(const ServiceOptions &options);
 
     // Binds the listening socket; returns the port, or -1 (errno set) when that fails.
@@ -24,6 +30,13 @@ public:
     void stop();
 
 private:
+    using Handler = std::function<void(const httplib::Request &, httplib::Response &, const std::smatch &)>;
+    struct Route
+    {
+        std::regex path;
+        Handler handler;
+    };
+
     struct Video
     {
         std::string id; // as requested, fault flags included: tokens are bound to it
@@ -32,16 +45,24 @@ private:
     };
 
     void addRoutes();
+    void dispatch(const httplib::Request &request, httplib::Response &response);
+    httplib::Server::HandlerResponse finishRefusal(const httplib::Request &request,
+                                                   httplib::Response &response);
     // The video an id names, or nothing after the response has been set to the refusal.
     std::optional<Video> findVideo(const std::string &id, httplib::Response &response) const;
     void serveWatchPage(const httplib::Request &request, httplib::Response &response) const;
-    void redirectToPlayer(const httplib::Request &request, httplib::Response &response);
-    void serveVideo(const httplib::Request &request, httplib::Response &response, bool atGetVideo) const;
-    void sendBody(const Video &video, httplib::Response &response) const;
+    void redirectToPlayer(const std::string &id, const httplib::Request &request,
+                          httplib::Response &response);
+    void serveVideo(const std::string &id, const httplib::Request &request, httplib::Response &response,
+                    bool atGetVideo);
+    void sendVideo(const Video &video, const httplib::Request &request, httplib::Response &response);
 
     ServiceOptions m_options;
     VideoLibrary m_library;
     TokenRegistry m_tokens;
+    AnswerCounts m_answerCounts;
+    RequestLog m_log;
+    std::vector<Route> m_routes;
     std::atomic<bool> m_stopping = false;
     httplib::Server m_server;
 };

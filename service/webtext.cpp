@@ -64,3 +64,17 @@ std::string playerPage(std::string_view id)
 {
     return page("Player", "<p>Playing " + htmlEscaped(id) + "</p>\n");
 }
+
+std::string consentPage()
+{
+    return "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Before you continue</title></head>\n"
+           "<body><h1>Before you continue</h1>\n<p>This is a consent page: we use cookies to deliver our "
+           "services.</p>\n<form action=\"/consent\" method=\"post\"><button>Accept all</button></form>\n"
+           "</body></html>\n";
+}
+
+std::string sniffedConsentPage()
+{
+    return "\xEF\xBB\xBF \n\n  <!doctype HTML><html><head><title>Before you continue</title></head>"
+           "<body><p>This is a consent page.</p></body></html>\n";
+}

@@ -1,6 +1,10 @@
 // The stand-in video service, run as its real binary: its addresses, refusals and fault modes.
 #include "serviceprocess.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
@@ -11,6 +15,8 @@
 #include <QUrlQuery>
 
 #include <memory>
+#include <stdexcept>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -22,13 +28,18 @@ constexpr qint64 clipSize = 700'000; // more than one block of the service's rea
 class RawExchange final
 {
 public:
-    RawExchange(const QString &baseAddress, const QString &target)
+    // headers: more header lines, each ending in CRLF.
+    RawExchange(const QString &baseAddress, const QString &target, const QByteArray &headers = {})
     {
         const QUrl base(baseAddress);
         m_socket.connectToHost(base.host(), static_cast<quint16>(base.port()));
-        if (m_socket.waitForConnected(5000))
-            m_socket.write("GET " + target.toUtf8() + " HTTP/1.1\r\nHost: " + base.authority().toUtf8() +
-                           "\r\nConnection: close\r\n\r\n");
+        if (!m_socket.waitForConnected(5000))
+            return;
+        m_socket.write("GET " + target.toUtf8() + " HTTP/1.1\r\nHost: " + base.authority().toUtf8() +
+                       "\r\nConnection: close\r\n" + headers + "\r\n");
+        // Sent now, not on the next turn of the event loop: the service drops a connection that
+        // stays silent for a second, which several exchanges set up in a row could otherwise be.
+        m_socket.flush();
     }
 
     bool closed()
@@ -38,6 +49,7 @@ public:
     }
     bool headerComplete() { return headerEnd() >= 0; }
     QByteArray statusLine() { return received().left(received().indexOf("\r\n")); }
+    int status() { return statusLine().split(' ').value(1).toInt(); }
     QByteArray header(QByteArrayView name)
     {
         const QList<QByteArray> lines = received().left(headerEnd()).split('\n');
@@ -85,6 +97,30 @@ QByteArray dechunked(const QByteArray &wire, bool &lastChunk)
     }
 }
 
+// How a service dates a file: an HTTP-date, to the second.
+QByteArray httpDate(const QDateTime &time)
+{
+    return QLocale::c().toString(time.toUTC(), u"ddd, dd MMM yyyy hh:mm:ss 'GMT'"_s).toLatin1();
+}
+
+QDateTime fromHttpDate(const QByteArray &date)
+{
+    QDateTime time = QLocale::c().toDateTime(QString::fromLatin1(date), u"ddd, dd MMM yyyy hh:mm:ss 'GMT'"_s);
+    time.setTimeSpec(Qt::UTC);
+    return time;
+}
+
+QList<QByteArray> linesOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read " + path.toStdString());
+    QList<QByteArray> lines = file.readAll().split('\n');
+    if (lines.value(lines.size() - 1).isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
 } // namespace
 
 class tst_Service : public QObject
@@ -102,6 +138,15 @@ private Q_SLOTS:
     void brokenBodies();
     void slowBodies_data();
     void slowBodies();
+    void ranges_data();
+    void ranges();
+    void validators_data();
+    void validators();
+    void validatorsFollowTheFile();
+    void cutOnce();
+    void htmlInPlaceOfVideo_data();
+    void htmlInPlaceOfVideo();
+    void requestLog();
     void extraHop();
     void expiredToken();
     void stopsWithStalledBody();
@@ -112,6 +157,11 @@ private:
     get(const QString &address,
         QNetworkRequest::RedirectPolicy redirects = QNetworkRequest::ManualRedirectPolicy);
     QString tokenFor(const QString &id, const QString &baseAddress = {});
+    // "/get_video?video_id=ID&t=TOKEN" with a fresh token.
+    QString videoTarget(const QString &id, const QString &baseAddress = {})
+    {
+        return u"/get_video?video_id="_s + id + u"&t="_s + tokenFor(id, baseAddress);
+    }
 
     QTemporaryDir m_videos;
     QByteArray m_clip;
@@ -272,7 +322,7 @@ void tst_Service::brokenBodies()
     QFETCH(QByteArray, body);
     QFETCH(bool, lastChunk);
 
-    RawExchange exchange(m_service->baseAddress(), u"/get_video?video_id="_s + id + u"&t="_s + tokenFor(id));
+    RawExchange exchange(m_service->baseAddress(), videoTarget(id));
     QTRY_VERIFY(exchange.closed());
     QCOMPARE(exchange.statusLine(), QByteArray("HTTP/1.1 200 OK"));
     QCOMPARE(exchange.header("Content-Length"), contentLength);
@@ -290,32 +340,336 @@ void tst_Service::brokenBodies()
 void tst_Service::slowBodies_data()
 {
     QTest::addColumn<QString>("id");
-    QTest::addColumn<qint64>("least"); // body bytes that arrive at once
-    QTest::addColumn<qint64>("most");  // body bytes that may have arrived a moment later
+    QTest::addColumn<QByteArray>("range"); // null: no Range header
+    QTest::addColumn<qint64>("least");     // body bytes that arrive at once
+    QTest::addColumn<qint64>("most");      // body bytes that may have arrived a moment later
 
-    QTest::newRow("stall before the body") << u"x_stall-20__clip"_s << qint64(0) << qint64(0);
-    QTest::newRow("stall in the middle") << u"x_midstall-20__clip"_s << clipSize / 2 << clipSize / 2;
-    QTest::newRow("throttled") << u"x_throttle-1000__clip"_s << qint64(1) << clipSize - 1;
+    const QByteArray whole;
+    QTest::newRow("stall before the body") << u"x_stall-20__clip"_s << whole << qint64(0) << qint64(0);
+    QTest::newRow("stall in the middle") << u"x_midstall-20__clip"_s << whole << clipSize / 2 << clipSize / 2;
+    QTest::newRow("stall in the middle of a piece") << u"x_midstall-20__clip"_s << QByteArray("bytes=100000-")
+                                                    << (clipSize - 100000) / 2 << (clipSize - 100000) / 2;
+    QTest::newRow("throttled") << u"x_throttle-1000__clip"_s << whole << qint64(1) << clipSize - 1;
 }
 
 void tst_Service::slowBodies()
 {
     QFETCH(QString, id);
+    QFETCH(QByteArray, range);
     QFETCH(qint64, least);
     QFETCH(qint64, most);
 
-    RawExchange exchange(m_service->baseAddress(), u"/get_video?video_id="_s + id + u"&t="_s + tokenFor(id));
+    RawExchange exchange(m_service->baseAddress(), videoTarget(id),
+                         range.isNull() ? QByteArray() : "Range: " + range + "\r\n");
     QTRY_VERIFY(exchange.headerComplete() && exchange.body().size() >= least);
     QTest::qWait(300);
     QVERIFY(exchange.body().size() <= most);
     QVERIFY(!exchange.closed());
 }
 
+void tst_Service::ranges_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QByteArray>("range");   // null: no Range header
+    QTest::addColumn<QByteArray>("ifRange"); // null: none; ETAG and DATE stand for those of an earlier answer
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("contentRange"); // null: none
+    QTest::addColumn<qint64>("contentLength");    // not looked at for a 416
+    QTest::addColumn<QByteArray>("body");         // as sent, up to where the connection closed
+
+    const QString clip = u"clip"_s;
+    const QByteArray none;
+    const auto piece = [](qint64 first, qint64 last, qint64 total = clipSize) {
+        return "bytes " + QByteArray::number(first) + '-' + QByteArray::number(last) + '/' +
+               QByteArray::number(total);
+    };
+    const QByteArray unsatisfiable = "bytes */" + QByteArray::number(clipSize);
+    const QByteArray fromByte1000 = "bytes=1000-";
+    const QByteArray otherTag = "\"0-0\"";
+
+    QTest::newRow("from a byte to the end")
+        << clip << fromByte1000 << none << 206 << piece(1000, clipSize - 1) << clipSize - 1000
+        << m_clip.mid(1000);
+    QTest::newRow("from a byte to a byte") << clip << QByteArray("bytes=1000-1999") << none << 206
+                                           << piece(1000, 1999) << qint64(1000) << m_clip.mid(1000, 1000);
+    QTest::newRow("the last byte") << clip << QByteArray("bytes=699999-") << none << 206
+                                   << piece(clipSize - 1, clipSize - 1) << qint64(1) << m_clip.right(1);
+    QTest::newRow("last byte past the end")
+        << clip << QByteArray("bytes=699000-900000") << none << 206 << piece(699000, clipSize - 1)
+        << qint64(1000) << m_clip.mid(699000);
+    QTest::newRow("unit in capitals") << clip << QByteArray("BYTES=10-19") << none << 206 << piece(10, 19)
+                                      << qint64(10) << m_clip.mid(10, 10);
+    QTest::newRow("start at the end")
+        << clip << QByteArray("bytes=700000-") << none << 416 << unsatisfiable << qint64(0) << none;
+    QTest::newRow("start past the end")
+        << clip << QByteArray("bytes=800000-800010") << none << 416 << unsatisfiable << qint64(0) << none;
+    QTest::newRow("start beyond 64 bits") << clip << QByteArray("bytes=99999999999999999999-") << none << 416
+                                          << unsatisfiable << qint64(0) << none;
+    QTest::newRow("malformed") << clip << QByteArray("bytes=abc") << none << 200 << none << clipSize
+                               << m_clip;
+    QTest::newRow("last before first")
+        << clip << QByteArray("bytes=20-10") << none << 200 << none << clipSize << m_clip;
+    QTest::newRow("several ranges") << clip << QByteArray("bytes=0-9,20-29") << none << 200 << none
+                                    << clipSize << m_clip;
+    QTest::newRow("suffix range") << clip << QByteArray("bytes=-100") << none << 200 << none << clipSize
+                                  << m_clip;
+    QTest::newRow("another unit") << clip << QByteArray("items=0-9") << none << 200 << none << clipSize
+                                  << m_clip;
+
+    QTest::newRow("If-Range: the current ETag")
+        << clip << fromByte1000 << QByteArray("ETAG") << 206 << piece(1000, clipSize - 1) << clipSize - 1000
+        << m_clip.mid(1000);
+    QTest::newRow("If-Range: the current date")
+        << clip << fromByte1000 << QByteArray("DATE") << 206 << piece(1000, clipSize - 1) << clipSize - 1000
+        << m_clip.mid(1000);
+    QTest::newRow("If-Range: another ETag")
+        << clip << fromByte1000 << otherTag << 200 << none << clipSize << m_clip;
+    QTest::newRow("If-Range: the ETag made weak")
+        << clip << fromByte1000 << QByteArray("W/ETAG") << 200 << none << clipSize << m_clip;
+    QTest::newRow("If-Range: another date")
+        << clip << fromByte1000 << QByteArray("Thu, 01 Jan 1970 00:00:00 GMT") << 200 << none << clipSize
+        << m_clip;
+    QTest::newRow("If-Range: another ETag, range past the end")
+        << clip << QByteArray("bytes=800000-") << otherTag << 200 << none << clipSize << m_clip;
+
+    QTest::newRow("norange") << u"x_norange__clip"_s << fromByte1000 << none << 200 << none << clipSize
+                             << m_clip;
+    QTest::newRow("range416") << u"x_range416__clip"_s << QByteArray("bytes=0-") << none << 416
+                              << unsatisfiable << qint64(0) << none;
+    QTest::newRow("range416 without Range")
+        << u"x_range416__clip"_s << none << none << 200 << none << clipSize << m_clip;
+    QTest::newRow("newetag: If-Range with an earlier ETag")
+        << u"x_newetag__clip"_s << fromByte1000 << QByteArray("ETAG") << 200 << none << clipSize << m_clip;
+    QTest::newRow("newetag: If-Range with an earlier date")
+        << u"x_newetag__clip"_s << fromByte1000 << QByteArray("DATE") << 200 << none << clipSize << m_clip;
+    QTest::newRow("rangeshift") << u"x_rangeshift-100__clip"_s << fromByte1000 << none << 206
+                                << piece(1100, clipSize - 1) << clipSize - 1100 << m_clip.mid(1100);
+    QTest::newRow("rangeshift past the last byte asked for")
+        << u"x_rangeshift-100__clip"_s << QByteArray("bytes=1000-1009") << none << 206 << piece(1009, 1009)
+        << qint64(1) << m_clip.mid(1009, 1);
+    QTest::newRow("rangetotal") << u"x_rangetotal-100__clip"_s << fromByte1000 << none << 206
+                                << piece(1000, clipSize - 1, clipSize - 100) << clipSize - 1000
+                                << m_clip.mid(1000);
+    QTest::newRow("rangecut") << u"x_rangecut-500__clip"_s << fromByte1000 << none << 206
+                              << piece(1000, clipSize - 1) << clipSize - 1000 << m_clip.mid(1000, 500);
+    QTest::newRow("rangecut on a whole answer")
+        << u"x_rangecut-500__clip"_s << none << none << 200 << none << clipSize << m_clip;
+    QTest::newRow("cut inside the piece")
+        << u"x_cut-5000__clip"_s << fromByte1000 << none << 206 << piece(1000, clipSize - 1)
+        << clipSize - 1000 << m_clip.mid(1000, 4000);
+    QTest::newRow("cut before the piece") << u"x_cut-1000__clip"_s << QByteArray("bytes=2000-") << none << 206
+                                          << piece(2000, clipSize - 1) << clipSize - 2000 << QByteArray("");
+    QTest::newRow("Content-Length of a piece too small")
+        << u"x_lenminus-100__clip"_s << fromByte1000 << none << 206 << piece(1000, clipSize - 1)
+        << clipSize - 1100 << m_clip.mid(1000);
+}
+
+void tst_Service::ranges()
+{
+    QFETCH(QString, id);
+    QFETCH(QByteArray, range);
+    QFETCH(QByteArray, ifRange);
+    QFETCH(int, status);
+    QFETCH(QByteArray, contentRange);
+    QFETCH(qint64, contentLength);
+    QFETCH(QByteArray, body);
+
+    const QString base = m_service->baseAddress();
+    if (ifRange.contains("ETAG") || ifRange.contains("DATE")) {
+        RawExchange earlier(base, videoTarget(id));
+        QTRY_VERIFY(earlier.closed());
+        ifRange.replace("ETAG", earlier.header("ETag")).replace("DATE", earlier.header("Last-Modified"));
+    }
+    QByteArray headers;
+    if (!range.isNull())
+        headers += "Range: " + range + "\r\n";
+    if (!ifRange.isNull())
+        headers += "If-Range: " + ifRange + "\r\n";
+    RawExchange exchange(base, videoTarget(id), headers);
+    QTRY_VERIFY(exchange.closed());
+    QCOMPARE(exchange.status(), status);
+    QCOMPARE(exchange.header("Content-Range"), contentRange);
+    QCOMPARE(exchange.header("Accept-Ranges"), QByteArray("bytes"));
+    if (status == 416)
+        return;
+    QCOMPARE(exchange.header("Content-Type"), QByteArray("video/x-flv"));
+    QCOMPARE(exchange.header("Content-Length"), QByteArray::number(contentLength));
+    QVERIFY(exchange.body() == body);
+}
+
+void tst_Service::validators_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("secondsLater"); // how much newer the second answer says the video is
+
+    QTest::newRow("a video") << u"clip"_s << 0;
+    QTest::newRow("a video replaced on every answer") << u"x_newetag__clip"_s << 1;
+}
+
+void tst_Service::validators()
+{
+    QFETCH(QString, id);
+    QFETCH(int, secondsLater);
+
+    const QString base = m_service->baseAddress();
+    RawExchange whole(base, videoTarget(id));
+    QTRY_VERIFY(whole.closed());
+    RawExchange piece(base, videoTarget(id), "Range: bytes=10-\r\n");
+    QTRY_VERIFY(piece.closed());
+    QCOMPARE(whole.status(), 200);
+    QCOMPARE(piece.status(), 206);
+
+    const QByteArray etag = whole.header("ETag");
+    QVERIFY2(etag.size() > 2 && etag.startsWith('"') && etag.endsWith('"'), etag.constData()); // strong
+    QCOMPARE(piece.header("ETag") == etag, secondsLater == 0);
+    const QDateTime wholeDate = fromHttpDate(whole.header("Last-Modified"));
+    QVERIFY(wholeDate.isValid());
+    QCOMPARE(wholeDate.secsTo(fromHttpDate(piece.header("Last-Modified"))), secondsLater);
+    if (secondsLater == 0)
+        QCOMPARE(whole.header("Last-Modified"),
+                 httpDate(QFileInfo(m_videos.filePath(u"clip.flv"_s)).lastModified()));
+}
+
+void tst_Service::validatorsFollowTheFile()
+{
+    const QString id = u"renewed"_s;
+    writeVideo(m_videos.path(), id, 1000);
+    QFile file(m_videos.filePath(id + u".flv"_s));
+    const QDateTime made = QDateTime::fromSecsSinceEpoch(1'700'000'000, Qt::UTC);
+    QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(made, QFileDevice::FileModificationTime));
+    RawExchange before(m_service->baseAddress(), videoTarget(id));
+    QTRY_VERIFY(before.closed());
+
+    // The same size and contents, an hour newer: the validators must still change.
+    QVERIFY(file.setFileTime(made.addSecs(3600), QFileDevice::FileModificationTime));
+    RawExchange after(m_service->baseAddress(), videoTarget(id));
+    QTRY_VERIFY(after.closed());
+    QCOMPARE(before.header("Last-Modified"), QByteArray("Tue, 14 Nov 2023 22:13:20 GMT"));
+    QCOMPARE(after.header("Last-Modified"), QByteArray("Tue, 14 Nov 2023 23:13:20 GMT"));
+    QVERIFY(!before.header("ETag").isEmpty());
+    QVERIFY(after.header("ETag") != before.header("ETag"));
+}
+
+void tst_Service::cutOnce()
+{
+    // A service of its own, whose answers to the id start counting here.
+    ServiceProcess service(m_videos.path());
+    const QString base = service.baseAddress();
+    const QString id = u"x_cutonce-1000__clip"_s;
+    const QByteArray clipLength = QByteArray::number(clipSize);
+
+    RawExchange first(base, videoTarget(id, base));
+    QTRY_VERIFY(first.closed());
+    QCOMPARE(first.status(), 200);
+    QCOMPARE(first.header("Content-Length"), clipLength);
+    QVERIFY(first.body() == m_clip.left(1000));
+
+    RawExchange resumed(base, videoTarget(id, base),
+                        "Range: bytes=1000-\r\nIf-Range: " + first.header("ETag") + "\r\n");
+    QTRY_VERIFY(resumed.closed());
+    QCOMPARE(resumed.status(), 206);
+    QVERIFY(resumed.body() == m_clip.mid(1000));
+
+    RawExchange again(base, videoTarget(id, base));
+    QTRY_VERIFY(again.closed());
+    QVERIFY(again.body() == m_clip);
+
+    // Another fault id for the same video has a first answer of its own.
+    const QString sameFaults = u"x_lenplus-0_cutonce-1000__clip"_s;
+    RawExchange otherId(base, videoTarget(sameFaults, base));
+    QTRY_VERIFY(otherId.closed());
+    QVERIFY(otherId.body() == m_clip.left(1000));
+}
+
+void tst_Service::htmlInPlaceOfVideo_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<bool>("byteOrderMark");
+    QTest::addColumn<QByteArray>("start"); // of the page after the mark and blank space
+
+    QTest::newRow("declared as HTML") << u"x_html__clip"_s << QByteArray("text/html; charset=utf-8") << false
+                                      << QByteArray("<!DOCTYPE html><html>");
+    QTest::newRow("declared as bytes") << u"x_htmlsniff__clip"_s << QByteArray("application/octet-stream")
+                                       << true << QByteArray("<!doctype HTML><html>");
+}
+
+void tst_Service::htmlInPlaceOfVideo()
+{
+    QFETCH(QString, id);
+    QFETCH(QByteArray, contentType);
+    QFETCH(bool, byteOrderMark);
+    QFETCH(QByteArray, start);
+
+    RawExchange exchange(m_service->baseAddress(), videoTarget(id), "Range: bytes=10-\r\n");
+    QTRY_VERIFY(exchange.closed());
+    QCOMPARE(exchange.status(), 200);
+    QCOMPARE(exchange.header("Content-Type"), contentType);
+    const QByteArray body = exchange.body();
+    QCOMPARE(exchange.header("Content-Length"), QByteArray::number(body.size()));
+    QCOMPARE(body.startsWith("\xEF\xBB\xBF"), byteOrderMark);
+    const QByteArray page = (byteOrderMark ? body.mid(3) : body).trimmed();
+    QVERIFY2(page.startsWith(start) && page.endsWith("</html>") && page.contains("consent"),
+             page.constData());
+}
+
+void tst_Service::requestLog()
+{
+    QTemporaryDir logFolder;
+    const QString logPath = logFolder.filePath(u"requests.log"_s);
+    ServiceProcess service(m_videos.path(), {u"--log"_s, logPath});
+    const QString base = service.baseAddress();
+    const QString token = tokenFor(u"clip"_s, base);
+    const QByteArray video = "/get_video?video_id=clip&t=" + token.toLatin1();
+
+    struct Request
+    {
+        QByteArray target;
+        QByteArray headers;
+        QByteArray line;
+    };
+    const Request requests[] = {
+        {video, "Range: bytes=10-\r\nIf-Range: \"x\"\r\n", "GET\t" + video + "\tbytes=10-\t\"x\"\t200"},
+        {video, "Range: bytes=10-19\r\n", "GET\t" + video + "\tbytes=10-19\t-\t206"},
+        {video, "Range: bytes=abc\r\n", "GET\t" + video + "\tbytes=abc\t-\t200"},
+        {video, "Range: bytes=900000-\r\n", "GET\t" + video + "\tbytes=900000-\t-\t416"},
+        {"/watch?v=cl%69p", {}, "GET\t/watch?v=cl%69p\t-\t-\t200"},
+        {"/get_video?video_id=clip&t=wrong", "Range: bytes=0-\r\n",
+         "GET\t/get_video?video_id=clip&t=wrong\tbytes=0-\t-\t403"},
+        {"/nothing", {}, "GET\t/nothing\t-\t-\t404"},
+    };
+    QList<QByteArray> expected{"GET\t/v/clip\t-\t-\t303"};
+    QCOMPARE(linesOf(logPath), expected);
+    for (const Request &request : requests) {
+        RawExchange exchange(base, QString::fromLatin1(request.target), request.headers);
+        // The line is written before the answer goes out.
+        QTRY_VERIFY(exchange.headerComplete());
+        expected += request.line;
+        QCOMPARE(linesOf(logPath), expected);
+    }
+
+    // Many at once, each on its own connection and worker thread: whole lines, none lost.
+    constexpr int together = 24;
+    std::vector<std::unique_ptr<RawExchange>> exchanges;
+    for (int i = 0; i < together; ++i)
+        exchanges.push_back(
+            std::make_unique<RawExchange>(base, QString::fromLatin1(video), "Range: bytes=5-\r\n"));
+    for (const auto &exchange : exchanges)
+        QTRY_VERIFY(exchange->closed());
+    const QList<QByteArray> lines = linesOf(logPath);
+    QCOMPARE(lines.size(), expected.size() + together);
+    for (qsizetype i = expected.size(); i < lines.size(); ++i)
+        QCOMPARE(lines[i], "GET\t" + video + "\tbytes=5-\t-\t206");
+
+    QVERIFY_THROWS_EXCEPTION(
+        std::runtime_error,
+        ServiceProcess(m_videos.path(), {u"--log"_s, logFolder.filePath(u"no/such/folder"_s)}));
+}
+
 void tst_Service::extraHop()
 {
     const QString id = u"x_hop__clip"_s;
-    const auto video = get(at(u"/get_video?video_id="_s + id + u"&t="_s + tokenFor(id)),
-                           QNetworkRequest::NoLessSafeRedirectPolicy);
+    const auto video = get(at(videoTarget(id)), QNetworkRequest::NoLessSafeRedirectPolicy);
     QCOMPARE(statusOf(*video), 200);
     QCOMPARE(video->url().path(), u"/videoplayback/"_s + id);
     QVERIFY(video->readAll() == m_clip);
@@ -334,8 +688,7 @@ void tst_Service::stopsWithStalledBody()
 {
     ServiceProcess service(m_videos.path());
     const QString id = u"x_stall-20__clip"_s;
-    RawExchange exchange(service.baseAddress(),
-                         u"/get_video?video_id="_s + id + u"&t="_s + tokenFor(id, service.baseAddress()));
+    RawExchange exchange(service.baseAddress(), videoTarget(id, service.baseAddress()));
     QTRY_VERIFY(exchange.headerComplete());
     QVERIFY(service.stop());
 }
