@@ -46,6 +46,17 @@ bool writeBytes(const QByteArray &bytes, const QString &path)
     return true;
 }
 
+// Desktop environments take PNG icons, not ICO: these go with the desktop entry, one per size of
+// the icon theme they are installed into.
+bool writeThemeIcons(const QDir &folder)
+{
+    for (const int size : {48, 128, 256}) {
+        if (!writeImage(drawIcon(size), folder.filePath(u"vantrel-%1.png"_s.arg(size)), -1))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -74,8 +85,6 @@ int main(int argc, char *argv[])
         writeImage(drawFill(), folder.filePath(u"fill.jpg"_s), 100) &&
         writeBytes(iconFile({drawIcon(48), drawIcon(32)}), folder.filePath(u"vantrel.ico"_s)) &&
         writeBytes(cursorFile(hand, handPalette(), handHotSpot), folder.filePath(u"hand.cur"_s)) &&
-        writeImage(hand, folder.filePath(u"hand.png"_s), -1) &&
-        // Desktop environments take PNG icons, not ICO: this one goes with the desktop entry.
-        writeImage(drawIcon(48), folder.filePath(u"vantrel.png"_s), -1);
+        writeImage(hand, folder.filePath(u"hand.png"_s), -1) && writeThemeIcons(folder);
     return written ? 0 : 1;
 }

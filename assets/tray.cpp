@@ -105,7 +105,12 @@ QImage drawIcon(int size)
     icon.fill(Qt::transparent);
     QPainter painter(&icon);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintTray(painter, QRectF(0.5, 0.5, size - 1.0, size - 1.0));
+    // Larger icons are the 48-pixel drawing scaled up, so that the outlines keep their weight instead of
+    // staying as thin as paintTray keeps them for the window.
+    const qreal scale = std::max(1.0, size / 48.0);
+    const qreal side = size / scale;
+    painter.scale(scale, scale);
+    paintTray(painter, QRectF(0.5, 0.5, side - 1.0, side - 1.0));
     painter.end();
     return icon.convertToFormat(QImage::Format_ARGB32);
 }

@@ -3,7 +3,8 @@
 # with vantrel (no window needed), checks the saved file against the sample and stops the service.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+# Only what runs here: no tests, fuzz targets or benchmarks.
+scripts/setup.sh vantrel vantrel-service
 
 sample=service/videos/vantrelDemo.flv
 service_output=$(mktemp)

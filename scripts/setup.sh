@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Installs what the build needs (Debian 12), then configures and builds into ./build.
+# Installs what the build and the tests need (Debian 12), configures ./build and builds the named
+# targets, or every target when none is named: scripts/setup.sh [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# The packaging tests need man (man-db, groff-base), desktop-file-validate, zsh and, for cpack,
+# dpkg-shlibdeps (dpkg-dev).
 scripts/install-packages.sh g++ cmake ninja-build pkgconf qt6-base-dev libcpp-httplib-dev fonts-wine \
-    ${VANTREL_EXTRA_PACKAGES:-}
+    dpkg-dev man-db groff-base desktop-file-utils zsh ${VANTREL_EXTRA_PACKAGES:-}
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j"$(nproc)"
+cmake --build build -j"$(nproc)" ${1+--target "$@"}
