@@ -7,6 +7,20 @@
 #include "videofile.h"
 #include "watchaddress.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// Shown when the download folder cannot be opened, so the user still learns where the video is.
+QString savedVideoNotice(const QString &path)
+{
+    return QStringLiteral("The video was saved as %1")
+        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+}
+
+} // namespace
+
 void Form1::imgDown2_Click()
 {
     const WatchAddress address = parseWatchAddress(txtURL->text());
@@ -90,7 +104,8 @@ void Form1::saveVideo()
         m_fallbackNoticeShown = true;
         m_options.hooks.messageBox(notice, 64, QStringLiteral("Vantrel"));
     }
-    m_options.hooks.openFolder(folder);
+    if (!m_options.hooks.openFolder(folder))
+        m_options.hooks.messageBox(savedVideoNotice(file.path()), 64, QStringLiteral("Vantrel"));
 }
 
 void Form1::setFillWidth(float twips)

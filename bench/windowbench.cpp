@@ -100,7 +100,10 @@ int download(const QString &service, const QString &address, const QString &outp
         QCoreApplication::exit(1);
         return 1;
     };
-    hooks.openFolder = [](const QString &) { QCoreApplication::exit(0); };
+    hooks.openFolder = [](const QString &) {
+        QCoreApplication::exit(0);
+        return true;
+    };
     loadTahoma();
     Form1 form({.service = service, .programFolder = outputFolder, .hooks = hooks});
     form.show();

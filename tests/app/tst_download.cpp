@@ -187,6 +187,38 @@ private Q_SLOTS:
         QCOMPARE(recorder.widths.last(), 0);
     }
 
+    // When the download folder cannot be shown, the message names the file the video went into (here
+    // the next free name, as the time-stamp name is taken); when it can, no message comes.
+    void savedVideoStaysInSight_data()
+    {
+        QTest::addColumn<bool>("folderOpens");
+        QTest::newRow("folder shown") << true;
+        QTest::newRow("folder cannot be shown") << false;
+    }
+
+    void savedVideoStaysInSight()
+    {
+        QFETCH(bool, folderOpens);
+        QVERIFY(QDir().mkpath(downloadFolder()));
+        QFile taken(downloadFolder() + u"/3_7_9_5_3.flv"_s);
+        QVERIFY(taken.open(QIODevice::WriteOnly));
+        taken.close();
+        m_hooks.folderOpens = folderOpens;
+        download(u"small"_s);
+        QCOMPARE(m_hooks.openedFolders, QStringList{downloadFolder()});
+        verifyIdle();
+        if (folderOpens) {
+            QVERIFY(m_hooks.messages.isEmpty());
+            return;
+        }
+        QCOMPARE(m_hooks.messages.size(), 1);
+        const QString saved = downloadFolder() + u"/3_7_9_5_3-2.flv"_s;
+        QCOMPARE(m_hooks.messages[0].prompt, u"The video was saved as "_s + QDir::toNativeSeparators(saved));
+        QCOMPARE(m_hooks.messages[0].style, 64);
+        QCOMPARE(m_hooks.messages[0].title, u"Vantrel"_s);
+        QCOMPARE(fileContents(saved).size(), 64 * 1024);
+    }
+
     // Without a Content-Length there is nothing to divide by: the fill stays, the file is whole.
     void noContentLengthStillSavesTheWholeBody()
     {

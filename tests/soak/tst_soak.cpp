@@ -199,7 +199,10 @@ private Q_SLOTS:
         // A count, not the list of TestHooks: two hundred recorded paths would show as memory growth.
         int foldersOpened = 0;
         Hooks countingHooks = hooks.hooks();
-        countingHooks.openFolder = [&](const QString &) { ++foldersOpened; };
+        countingHooks.openFolder = [&](const QString &) {
+            ++foldersOpened;
+            return true;
+        };
         Form1 form({.service = m_service->baseAddress(),
                     .programFolder = program.path(),
                     .hooks = countingHooks,
