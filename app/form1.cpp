@@ -127,11 +127,16 @@ void Form1::enterDownloadingState()
     Label1->show();
 }
 
-void Form1::enterIdleState()
+void Form1::enableInputs()
 {
     imgDown1->setEnabled(true);
     imgDown2->setEnabled(true);
     txtURL->setEnabled(true);
+}
+
+void Form1::enterIdleState()
+{
+    enableInputs();
     Shape1->hide();
     imgPB->hide();
     Label1->hide();

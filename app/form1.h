@@ -70,6 +70,7 @@ private:
     void connectHandlers();
 
     // Display states.
+    void enableInputs();
     void enterAnalysingState();
     void enterDownloadingState();
     void enterIdleState();

@@ -44,8 +44,11 @@ void Form1::wb_DocumentComplete(QObject *, const QString &URL)
         const QString failure = wb.lastFailure();
         warn(failure.isEmpty() ? messages::noVideo() : messages::noVideo(failure));
         Downloading = False;
+        enableInputs();
         Label1->setCaption(QStringLiteral("Analysing URL..."));
-        enterIdleState();
+        Label1->hide();
+        // The progress display stays: a transfer started before this lookup may still be running,
+        // and it saves its video and ends the display itself.
         return;
     }
     Inet1.setURL(videoFileAddress(m_options.service, VideoID, *token));
