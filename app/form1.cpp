@@ -101,6 +101,8 @@ void Form1::connectHandlers()
 {
     connect(imgDown2, &ImageElement::Click, this, &Form1::imgDown2_Click);
     connect(imgDownload, &ImageElement::Click, this, &Form1::imgDown2_Click);
+    // Enter or Return in the address box does what the Download button does.
+    connect(txtURL, &QLineEdit::returnPressed, this, &Form1::imgDown2_Click);
     connect(&wb, &WebBrowser::DocumentComplete, this, &Form1::wb_DocumentComplete);
     connect(&Inet1, &Inet::StateChanged, this, &Form1::Inet1_StateChanged);
     connect(imgDown1, &ImageElement::MouseMove, this, &Form1::imgDown1_MouseMove);

@@ -45,6 +45,19 @@ class TestForm1 : public QObject
         return elements.value(name);
     }
 
+    // The ways the user starts the Download action.
+    static void startDownload(Form1 &form, const QString &way)
+    {
+        if (way == u"Enter" || way == u"Return") {
+            QTest::keyClick(form.txtURL, way == u"Enter" ? Qt::Key_Enter : Qt::Key_Return);
+        } else if (way == u"imgDown2") {
+            form.imgDown2->show(); // its hover look, as the pointer over the button brings it
+            QTest::mouseClick(form.imgDown2, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(form.imgDownload, Qt::LeftButton);
+        }
+    }
+
     static bool hasHandCursor(const QWidget *widget)
     {
         return widget->cursor().shape() == Qt::BitmapCursor && widget->cursor().hotSpot() == QPoint(12, 1);
@@ -183,20 +196,26 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty") << QString() << u"Please enter the URL of youtube video"_s;
-        QTest::newRow("no scheme") << u"www.example.com/watch?v=abc"_s << u"URL must be based on HTTP Socket"_s;
-        QTest::newRow("no watch") << u"http://example.com/?v=abc"_s << u"Can not get the video file from this URL"_s;
+        QTest::addColumn<QString>("way");
+        QTest::newRow("empty") << QString() << u"Please enter the URL of youtube video"_s << u"imgDownload"_s;
+        QTest::newRow("no scheme") << u"www.example.com/watch?v=abc"_s
+                                   << u"URL must be based on HTTP Socket"_s << u"imgDownload"_s;
+        QTest::newRow("no watch") << u"http://example.com/?v=abc"_s
+                                  << u"Can not get the video file from this URL"_s << u"imgDownload"_s;
+        QTest::newRow("no scheme, Enter")
+            << u"www.example.com/watch?v=abc"_s << u"URL must be based on HTTP Socket"_s << u"Enter"_s;
     }
 
     void refusalsChangeNothing()
     {
         QFETCH(QString, text);
         QFETCH(QString, message);
+        QFETCH(QString, way);
         Fixture f;
         Form1 &form = *f.form;
         form.show();
         form.txtURL->setText(text);
-        QTest::mouseClick(form.imgDownload, Qt::LeftButton);
+        startDownload(form, way);
         QCOMPARE(f.hooks.messages.size(), 1);
         QCOMPARE(f.hooks.messages[0].prompt, message);
         QCOMPARE(f.hooks.messages[0].style, 48);
@@ -210,27 +229,23 @@ private Q_SLOTS:
         QVERIFY(f.server.requestTargets().isEmpty());
     }
 
-    // Both Download hot spots send the browser to the "/v/" address of the id and show the analysing state.
+    // Both Download hot spots, and Enter or Return in the address box, send the browser to the "/v/"
+    // address of the id and show the analysing state.
     void acceptedAddressStartsAnalysing_data()
     {
-        QTest::addColumn<bool>("viaHoverPicture");
-        QTest::newRow("imgDownload") << false;
-        QTest::newRow("imgDown2") << true;
+        QTest::addColumn<QString>("way");
+        for (const QString &way : {u"imgDownload"_s, u"imgDown2"_s, u"Enter"_s, u"Return"_s})
+            QTest::newRow(qPrintable(way)) << way;
     }
 
     void acceptedAddressStartsAnalysing()
     {
-        QFETCH(bool, viaHoverPicture);
+        QFETCH(QString, way);
         Fixture f;
         Form1 &form = *f.form;
         form.show();
         form.txtURL->setText(f.server.baseAddress() + u"/watch?v=abc_-123XYZ&feature=related"_s);
-        if (viaHoverPicture) {
-            form.imgDown2->show();
-            QTest::mouseClick(form.imgDown2, Qt::LeftButton);
-        } else {
-            QTest::mouseClick(form.imgDownload, Qt::LeftButton);
-        }
+        startDownload(form, way);
         QVERIFY(f.hooks.messages.isEmpty());
         QCOMPARE(form.VideoID, u"abc_-123XYZ"_s);
         QCOMPARE(form.Downloading, Form1::True);
