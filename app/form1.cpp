@@ -93,7 +93,11 @@ void Form1::createElements()
         hotSpot->setCursor(handCursor());
 
     txtURL = new TextBox(this, 690, 1500, 5535, 345);
-    txtURL->setFont(tahoma(10.5));
+    QFont addressFont = tahoma(10.5);
+    // Fully hinted, the bold letters get whole-pixel advances and stand evenly apart; with lighter
+    // hinting the emboldened letters of an address run into each other.
+    addressFont.setHintingPreference(QFont::PreferFullHinting);
+    txtURL->setFont(addressFont);
     txtURL->setText(m_options.service + QStringLiteral("/watch?v=") + exampleVideoId);
 }
 

@@ -1,4 +1,5 @@
 // The window as it opens, and the Download action against a loopback server.
+#include "fonts.h"
 #include "form1.h"
 #include "loopbackserver.h"
 #include "testhooks.h"
@@ -7,6 +8,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -177,6 +179,58 @@ private Q_SLOTS:
                 }
             }
             QVERIFY2(brightest - darkest > 150, qPrintable(QDebug::toString(area)));
+        }
+    }
+
+    // The address reads evenly and in bold: every letter stands apart, the gaps around ":" and "//"
+    // are within a pixel of the typical gap between letters (elsewhere a letter with wide side
+    // bearings by design, the "1", may leave a pixel more), and single strokes are two pixels wide.
+    void addressReadsEvenly()
+    {
+        loadTahoma();
+        QVERIFY2(QFontDatabase::families().contains(u"Tahoma"_s), "no Tahoma: install fonts-wine");
+        Fixture f;
+        Form1 &form = *f.form;
+        const QString address = u"http://127.0.0.1:8765/watch?v=vantrelDemo"_s;
+        form.txtURL->setText(address);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.txtURL->clearFocus(); // its blinking cursor would count as one more letter
+        const QImage shot = form.txtURL->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        // Runs of columns with ink (darker than mid-grey) inside the frame: one per letter.
+        const QRect inside = shot.rect().adjusted(2, 2, -2, -2);
+        QList<std::pair<int, int>> letters;
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            bool ink = false;
+            for (int y = inside.top(); y <= inside.bottom() && !ink; ++y)
+                ink = qGray(shot.pixel(x, y)) < 128;
+            if (ink && (letters.isEmpty() || letters.last().second != x - 1))
+                letters.append({x, x});
+            else if (ink)
+                letters.last().second = x;
+        }
+        QCOMPARE(letters.size(), address.size());
+
+        QList<int> gaps;
+        for (qsizetype i = 1; i < letters.size(); ++i)
+            gaps.append(letters[i].first - letters[i - 1].second - 1);
+        QList<int> sorted = gaps;
+        std::sort(sorted.begin(), sorted.end());
+        const int typical = sorted[sorted.size() / 2];
+        for (qsizetype i = 0; i < gaps.size(); ++i) {
+            const QString pair = address.mid(i, 2);
+            const int allowed = pair.contains(u':') || pair.contains(u'/') ? 1 : 2;
+            QVERIFY2(qAbs(gaps[i] - typical) <= allowed,
+                     qPrintable(u"%1 pixels between \"%2\" and \"%3\", typically %4"_s.arg(gaps[i])
+                                    .arg(pair[0])
+                                    .arg(pair[1])
+                                    .arg(typical)));
+        }
+        for (const QChar stroke : {u'l', u':', u'.'}) {
+            const auto [left, right] = letters[address.indexOf(stroke)];
+            const int width = right - left + 1;
+            QVERIFY2(width >= 2, qPrintable(u"\"%1\" is %2 pixel wide"_s.arg(stroke).arg(width)));
         }
     }
 
