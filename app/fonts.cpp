@@ -7,9 +7,10 @@ void loadTahoma()
 {
     if (QFontDatabase::families().contains(QStringLiteral("Tahoma")))
         return;
-    for (const char *face : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
-        const QString path = QString::fromLatin1(face);
-        if (QFile::exists(path))
-            QFontDatabase::addApplicationFont(path);
-    }
+    // Only the regular face: Wine's bold face carries the regular outlines with the wider bold
+    // advances, so text set in it is neither bold nor evenly spaced ("http:/ / 127..."). Without a
+    // bold face, Qt emboldens the regular outlines itself and keeps their own advances.
+    const QString regular = QStringLiteral("/usr/share/wine/fonts/tahoma.ttf");
+    if (QFile::exists(regular))
+        QFontDatabase::addApplicationFont(regular);
 }

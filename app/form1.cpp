@@ -96,7 +96,11 @@ void Form1::createElements()
         hotSpot->setCursor(handCursor());
 
     txtURL = new TextBox(this, 690, 1500, 5535, 345);
-    txtURL->setFont(tahoma(10.5));
+    QFont addressFont = tahoma(10.5);
+    // Fully hinted, the bold letters get whole-pixel advances and stand evenly apart; with lighter
+    // hinting the emboldened letters of an address run into each other.
+    addressFont.setHintingPreference(QFont::PreferFullHinting);
+    txtURL->setFont(addressFont);
     txtURL->setText(m_options.service + QStringLiteral("/watch?v=") + exampleVideoId);
 }
 
@@ -104,6 +108,8 @@ void Form1::connectHandlers()
 {
     connect(imgDown2, &ImageElement::Click, this, &Form1::imgDown2_Click);
     connect(imgDownload, &ImageElement::Click, this, &Form1::imgDown2_Click);
+    // Enter or Return in the address box does what the Download button does.
+    connect(txtURL, &QLineEdit::returnPressed, this, &Form1::imgDown2_Click);
     connect(&wb, &WebBrowser::DocumentComplete, this, &Form1::wb_DocumentComplete);
     connect(&Inet1, &Inet::StateChanged, this, &Form1::Inet1_StateChanged);
     connect(imgDown1, &ImageElement::MouseMove, this, &Form1::imgDown1_MouseMove);
@@ -130,11 +136,16 @@ void Form1::enterDownloadingState()
     Label1->show();
 }
 
-void Form1::enterIdleState()
+void Form1::enableInputs()
 {
     imgDown1->setEnabled(true);
     imgDown2->setEnabled(true);
     txtURL->setEnabled(true);
+}
+
+void Form1::enterIdleState()
+{
+    enableInputs();
     Shape1->hide();
     imgPB->hide();
     Label1->hide();

@@ -73,6 +73,7 @@ private:
     void connectHandlers();
 
     // Display states.
+    void enableInputs();
     void enterAnalysingState();
     void enterDownloadingState();
     void enterIdleState();

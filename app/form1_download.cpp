@@ -7,6 +7,20 @@
 #include "videofile.h"
 #include "watchaddress.h"
 
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// Shown when the download folder cannot be opened, so the user still learns where the video is.
+QString savedVideoNotice(const QString &path)
+{
+    return QStringLiteral("The video was saved as %1")
+        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
+}
+
+} // namespace
+
 void Form1::imgDown2_Click()
 {
     const WatchAddress address = parseWatchAddress(txtURL->text());
@@ -30,8 +44,11 @@ void Form1::wb_DocumentComplete(QObject *, const QString &URL)
         const QString failure = wb.lastFailure();
         warn(failure.isEmpty() ? messages::noVideo() : messages::noVideo(failure));
         Downloading = False;
+        enableInputs();
         Label1->setCaption(QStringLiteral("Analysing URL..."));
-        enterIdleState();
+        Label1->hide();
+        // The progress display stays: a transfer started before this lookup may still be running,
+        // and it saves its video and ends the display itself.
         return;
     }
     Inet1.setURL(videoFileAddress(m_options.service, VideoID, *token));
@@ -94,7 +111,8 @@ void Form1::saveVideo()
         m_fallbackNoticeShown = true;
         m_options.hooks.messageBox(m_folderNotice, 64, QStringLiteral("Vantrel"));
     }
-    m_options.hooks.openFolder(folder);
+    if (!m_options.hooks.openFolder(folder))
+        m_options.hooks.messageBox(savedVideoNotice(file.path()), 64, QStringLiteral("Vantrel"));
 }
 
 QString Form1::chooseSaveFolder(QString *error)

@@ -23,7 +23,8 @@ Hooks desktopHooks()
 {
     return Hooks{
         .messageBox = showMessageBox,
-        .openFolder = [](const QString &folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); },
+        .openFolder =
+            [](const QString &folder) { return QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); },
         .now = [] { return QDateTime::currentDateTime(); },
         .endProgram = [] { QCoreApplication::exit(0); },
     };

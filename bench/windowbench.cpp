@@ -103,7 +103,10 @@ int download(const QString &service, const QString &address, const QString &outp
         QCoreApplication::exit(1);
         return 1;
     };
-    hooks.openFolder = [](const QString &) { QCoreApplication::exit(0); };
+    hooks.openFolder = [](const QString &) {
+        QCoreApplication::exit(0);
+        return true;
+    };
     loadTahoma();
     QNetworkAccessManager network;
     Form1 form({.network = &network, .service = service, .programFolder = outputFolder, .hooks = hooks});

@@ -19,6 +19,7 @@ public:
     int answer = 1; // what the next message boxes return: 1 OK, 2 Cancel or closed
     QList<MessageRecord> messages;
     QStringList openedFolders;
+    bool folderOpens = true; // what the folder opening reports
     QDateTime clock = QDateTime(QDate(2026, 3, 7), QTime(9, 5, 3));
     int endProgramCalls = 0;
     // Runs while a message box is "open", e.g. to look at the window at that moment.
@@ -34,7 +35,11 @@ public:
                         whileMessageShown();
                     return answer;
                 },
-            .openFolder = [this](const QString &folder) { openedFolders.append(folder); },
+            .openFolder =
+                [this](const QString &folder) {
+                    openedFolders.append(folder);
+                    return folderOpens;
+                },
             .now = [this] { return clock; },
             .endProgram = [this] { ++endProgramCalls; },
         };

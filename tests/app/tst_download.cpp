@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -193,6 +194,98 @@ private Q_SLOTS:
         QCOMPARE(recorder.widths.first(), 6); // 1024 of 65536 bytes: 86 twips
         QCOMPARE(recorder.widths.value(recorder.widths.size() - 2), 365);
         QCOMPARE(recorder.widths.last(), 0);
+    }
+
+    // When the download folder cannot be shown, the message names the file the video went into (here
+    // the next free name, as the time-stamp name is taken); when it can, no message comes.
+    void savedVideoStaysInSight_data()
+    {
+        QTest::addColumn<bool>("folderOpens");
+        QTest::newRow("folder shown") << true;
+        QTest::newRow("folder cannot be shown") << false;
+    }
+
+    void savedVideoStaysInSight()
+    {
+        QFETCH(bool, folderOpens);
+        QVERIFY(QDir().mkpath(downloadFolder()));
+        QFile taken(downloadFolder() + u"/3_7_9_5_3.flv"_s);
+        QVERIFY(taken.open(QIODevice::WriteOnly));
+        taken.close();
+        m_hooks.folderOpens = folderOpens;
+        download(u"small"_s);
+        QCOMPARE(m_hooks.openedFolders, QStringList{downloadFolder()});
+        verifyIdle();
+        if (folderOpens) {
+            QVERIFY(m_hooks.messages.isEmpty());
+            return;
+        }
+        QCOMPARE(m_hooks.messages.size(), 1);
+        const QString saved = downloadFolder() + u"/3_7_9_5_3-2.flv"_s;
+        QCOMPARE(m_hooks.messages[0].prompt, u"The video was saved as "_s + QDir::toNativeSeparators(saved));
+        QCOMPARE(m_hooks.messages[0].style, 64);
+        QCOMPARE(m_hooks.messages[0].title, u"Vantrel"_s);
+        QCOMPARE(fileContents(saved).size(), 64 * 1024);
+    }
+
+    // Download pressed again on the toolbar during a transfer, and this time the token lookup fails:
+    // the warning comes and the inputs are free again, but the running transfer keeps its progress
+    // display and still saves its whole video.
+    void failedLookupDuringTransferKeepsIt()
+    {
+        LoopbackServer server;
+        std::atomic<int> lookups = 0;
+        server.server().Get("/v/abc", [&lookups](const httplib::Request &, httplib::Response &response) {
+            response.set_redirect(lookups++ == 0 ? "/player?video_id=abc&t=tok" : "/player?video_id=abc",
+                                  303);
+        });
+        server.server().Get("/player", [](const httplib::Request &, httplib::Response &response) {
+            response.set_content("<html></html>", "text/html");
+        });
+        // Half the body at once, the rest only once the test has looked at the window.
+        std::atomic<bool> release = false;
+        const std::string clip = m_clip.toStdString();
+        server.server().Get(
+            "/get_video", [&clip, &release](const httplib::Request &, httplib::Response &response) {
+                const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+                response.set_content_provider(
+                    clip.size(), "video/x-flv",
+                    [&clip, &release, deadline](size_t offset, size_t length, httplib::DataSink &sink) {
+                        if (offset >= clip.size() / 2 && !release &&
+                            std::chrono::steady_clock::now() < deadline) {
+                            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                            return true;
+                        }
+                        return sink.write(clip.data() + offset, std::min<size_t>(length, 16 * 1024));
+                    });
+            });
+        server.start();
+        makeForm(server.baseAddress());
+        form().txtURL->setText(server.baseAddress() + u"/watch?v=abc"_s);
+        QTest::mouseClick(form().imgDownload, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!spoolFiles().isEmpty(), 10000);
+        QCOMPARE(form().Label1->Caption(), u"Downloading..."_s);
+
+        QTest::mouseClick(form().imgDownload, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(m_hooks.messages.size(), 1, 10000);
+        QCOMPARE(m_hooks.messages[0].prompt, u"Can not get the video file from this URL"_s);
+        QCOMPARE(form().Downloading, Form1::False);
+        QVERIFY(form().imgDown1->isEnabled());
+        QVERIFY(form().imgDown2->isEnabled());
+        QVERIFY(form().txtURL->isEnabled());
+        QVERIFY(form().Label1->isHidden());
+        QCOMPARE(form().Label1->Caption(), u"Analysing URL..."_s);
+        QVERIFY(form().Shape1->isVisible());
+        QVERIFY(form().imgPB->isVisible());
+        QVERIFY(form().Inet1.isBusy());
+
+        release = true;
+        QTRY_COMPARE_WITH_TIMEOUT(m_hooks.openedFolders, QStringList{downloadFolder()}, 20000);
+        QCOMPARE(savedFiles(), QStringList{u"3_7_9_5_3.flv"_s});
+        QCOMPARE(fileContents(downloadFolder() + u"/3_7_9_5_3.flv"_s), m_clip);
+        QCOMPARE(m_hooks.messages.size(), 1);
+        verifyIdle();
+        QCOMPARE(server.requestTargets().filter(u"/get_video"_s).size(), 1);
     }
 
     // Without a Content-Length there is nothing to divide by: the fill stays, the file is whole.

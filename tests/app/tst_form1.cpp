@@ -1,4 +1,5 @@
 // The window as it opens, and the Download action against a loopback server.
+#include "fonts.h"
 #include "form1.h"
 #include "loopbackserver.h"
 #include "testhooks.h"
@@ -8,6 +9,7 @@
 #include <QNetworkAccessManager>
 #include <QApplication>
 #include <QDir>
+#include <QFontDatabase>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -46,6 +48,19 @@ class TestForm1 : public QObject
             {u"imgDown1"_s, form.imgDown1},     {u"Label1"_s, form.Label1},
         };
         return elements.value(name);
+    }
+
+    // The ways the user starts the Download action.
+    static void startDownload(Form1 &form, const QString &way)
+    {
+        if (way == u"Enter" || way == u"Return") {
+            QTest::keyClick(form.txtURL, way == u"Enter" ? Qt::Key_Enter : Qt::Key_Return);
+        } else if (way == u"imgDown2") {
+            form.imgDown2->show(); // its hover look, as the pointer over the button brings it
+            QTest::mouseClick(form.imgDown2, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(form.imgDownload, Qt::LeftButton);
+        }
     }
 
     static bool hasHandCursor(const QWidget *widget)
@@ -170,6 +185,58 @@ private Q_SLOTS:
         }
     }
 
+    // The address reads evenly and in bold: every letter stands apart, the gaps around ":" and "//"
+    // are within a pixel of the typical gap between letters (elsewhere a letter with wide side
+    // bearings by design, the "1", may leave a pixel more), and single strokes are two pixels wide.
+    void addressReadsEvenly()
+    {
+        loadTahoma();
+        QVERIFY2(QFontDatabase::families().contains(u"Tahoma"_s), "no Tahoma: install fonts-wine");
+        Fixture f;
+        Form1 &form = *f.form;
+        const QString address = u"http://127.0.0.1:8765/watch?v=vantrelDemo"_s;
+        form.txtURL->setText(address);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.txtURL->clearFocus(); // its blinking cursor would count as one more letter
+        const QImage shot = form.txtURL->grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+        // Runs of columns with ink (darker than mid-grey) inside the frame: one per letter.
+        const QRect inside = shot.rect().adjusted(2, 2, -2, -2);
+        QList<std::pair<int, int>> letters;
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            bool ink = false;
+            for (int y = inside.top(); y <= inside.bottom() && !ink; ++y)
+                ink = qGray(shot.pixel(x, y)) < 128;
+            if (ink && (letters.isEmpty() || letters.last().second != x - 1))
+                letters.append({x, x});
+            else if (ink)
+                letters.last().second = x;
+        }
+        QCOMPARE(letters.size(), address.size());
+
+        QList<int> gaps;
+        for (qsizetype i = 1; i < letters.size(); ++i)
+            gaps.append(letters[i].first - letters[i - 1].second - 1);
+        QList<int> sorted = gaps;
+        std::sort(sorted.begin(), sorted.end());
+        const int typical = sorted[sorted.size() / 2];
+        for (qsizetype i = 0; i < gaps.size(); ++i) {
+            const QString pair = address.mid(i, 2);
+            const int allowed = pair.contains(u':') || pair.contains(u'/') ? 1 : 2;
+            QVERIFY2(qAbs(gaps[i] - typical) <= allowed,
+                     qPrintable(u"%1 pixels between \"%2\" and \"%3\", typically %4"_s.arg(gaps[i])
+                                    .arg(pair[0])
+                                    .arg(pair[1])
+                                    .arg(typical)));
+        }
+        for (const QChar stroke : {u'l', u':', u'.'}) {
+            const auto [left, right] = letters[address.indexOf(stroke)];
+            const int width = right - left + 1;
+            QVERIFY2(width >= 2, qPrintable(u"\"%1\" is %2 pixel wide"_s.arg(stroke).arg(width)));
+        }
+    }
+
     void labelSizesToItsCaption()
     {
         Fixture f;
@@ -186,20 +253,26 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty") << QString() << u"Please enter the URL of youtube video"_s;
-        QTest::newRow("no scheme") << u"www.example.com/watch?v=abc"_s << u"URL must be based on HTTP Socket"_s;
-        QTest::newRow("no watch") << u"http://example.com/?v=abc"_s << u"Can not get the video file from this URL"_s;
+        QTest::addColumn<QString>("way");
+        QTest::newRow("empty") << QString() << u"Please enter the URL of youtube video"_s << u"imgDownload"_s;
+        QTest::newRow("no scheme") << u"www.example.com/watch?v=abc"_s
+                                   << u"URL must be based on HTTP Socket"_s << u"imgDownload"_s;
+        QTest::newRow("no watch") << u"http://example.com/?v=abc"_s
+                                  << u"Can not get the video file from this URL"_s << u"imgDownload"_s;
+        QTest::newRow("no scheme, Enter")
+            << u"www.example.com/watch?v=abc"_s << u"URL must be based on HTTP Socket"_s << u"Enter"_s;
     }
 
     void refusalsChangeNothing()
     {
         QFETCH(QString, text);
         QFETCH(QString, message);
+        QFETCH(QString, way);
         Fixture f;
         Form1 &form = *f.form;
         form.show();
         form.txtURL->setText(text);
-        QTest::mouseClick(form.imgDownload, Qt::LeftButton);
+        startDownload(form, way);
         QCOMPARE(f.hooks.messages.size(), 1);
         QCOMPARE(f.hooks.messages[0].prompt, message);
         QCOMPARE(f.hooks.messages[0].style, 48);
@@ -213,27 +286,23 @@ private Q_SLOTS:
         QVERIFY(f.server.requestTargets().isEmpty());
     }
 
-    // Both Download hot spots send the browser to the "/v/" address of the id and show the analysing state.
+    // Both Download hot spots, and Enter or Return in the address box, send the browser to the "/v/"
+    // address of the id and show the analysing state.
     void acceptedAddressStartsAnalysing_data()
     {
-        QTest::addColumn<bool>("viaHoverPicture");
-        QTest::newRow("imgDownload") << false;
-        QTest::newRow("imgDown2") << true;
+        QTest::addColumn<QString>("way");
+        for (const QString &way : {u"imgDownload"_s, u"imgDown2"_s, u"Enter"_s, u"Return"_s})
+            QTest::newRow(qPrintable(way)) << way;
     }
 
     void acceptedAddressStartsAnalysing()
     {
-        QFETCH(bool, viaHoverPicture);
+        QFETCH(QString, way);
         Fixture f;
         Form1 &form = *f.form;
         form.show();
         form.txtURL->setText(f.server.baseAddress() + u"/watch?v=abc_-123XYZ&feature=related"_s);
-        if (viaHoverPicture) {
-            form.imgDown2->show();
-            QTest::mouseClick(form.imgDown2, Qt::LeftButton);
-        } else {
-            QTest::mouseClick(form.imgDownload, Qt::LeftButton);
-        }
+        startDownload(form, way);
         QVERIFY(f.hooks.messages.isEmpty());
         QCOMPARE(form.VideoID, u"abc_-123XYZ"_s);
         QCOMPARE(form.Downloading, Form1::True);

@@ -200,7 +200,10 @@ private Q_SLOTS:
         // A count, not the list of TestHooks: two hundred recorded paths would show as memory growth.
         int foldersOpened = 0;
         Hooks countingHooks = hooks.hooks();
-        countingHooks.openFolder = [&](const QString &) { ++foldersOpened; };
+        countingHooks.openFolder = [&](const QString &) {
+            ++foldersOpened;
+            return true;
+        };
         QNetworkAccessManager network;
         Form1 form({.network = &network,
                     .service = m_service->baseAddress(),
