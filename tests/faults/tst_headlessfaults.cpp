@@ -93,6 +93,16 @@ int freePort()
     return probe.serverPort();
 }
 
+// A video whose data happens to hold "<html" after its start: it is no web page and must be saved.
+QByteArray writeVideoWithMarkupInside(const QString &directory)
+{
+    const QByteArray video = QByteArray("FLV\x01\x05\0\0\0\x09 <html><body>", 22) + QByteArray(5000, 'v');
+    QFile file(directory + u"/markup.flv"_s);
+    if (!file.open(QIODevice::WriteOnly) || file.write(video) != video.size())
+        qFatal("cannot write %s", qPrintable(file.fileName()));
+    return video;
+}
+
 } // namespace
 
 class TestHeadlessFaults : public QObject
@@ -101,6 +111,7 @@ class TestHeadlessFaults : public QObject
 
     QTemporaryDir m_videos;
     QByteArray m_clip;
+    QByteArray m_markup;
     QByteArray m_slowClip;
     std::unique_ptr<ServiceProcess> m_service;
     // Listens but never accepts: connections are made and then nothing ever answers.
@@ -175,6 +186,7 @@ private Q_SLOTS:
     {
         QVERIFY(m_videos.isValid());
         m_clip = writeVideo(m_videos.path(), u"clip"_s, clipSize);
+        m_markup = writeVideoWithMarkupInside(m_videos.path());
         m_slowClip = writeVideo(m_videos.path(), u"slow"_s, slowClipSize);
         m_service = std::make_unique<ServiceProcess>(m_videos.path());
         QVERIFY(m_silentService.listen(QHostAddress::LocalHost));
@@ -255,6 +267,10 @@ private Q_SLOTS:
             << exactly(messages::downloadFailed(u"The server sent an invalid Content-Length: abc"_s));
         QTest::newRow("stall in the middle longer than the time-out")
             << own << u"x_midstall-4__clip"_s << none << exactly(messages::downloadFailed(timedOut));
+        // A consent or error page answered with 200 is no video.
+        const QString webPage = messages::downloadFailed(messages::webPageInsteadOfVideo());
+        QTest::newRow("web page, by its type") << own << u"x_html__clip"_s << none << exactly(webPage);
+        QTest::newRow("web page, by its first bytes") << own << u"x_htmlsniff__clip"_s << none << exactly(webPage);
     }
 
     void failures()
@@ -286,6 +302,7 @@ private Q_SLOTS:
         // Without a length, the end of the connection is the end of the body (HTTP/1.1, Connection: close).
         QTest::newRow("no Content-Length") << u"x_nolen__clip"_s << m_clip;
         QTest::newRow("chunked") << u"x_chunked__clip"_s << m_clip;
+        QTest::newRow("markup further in the video") << u"markup"_s << m_markup;
         // The time-out counts time without progress, not the whole transfer.
         QTest::newRow("slower in total than the time-out")
             << u"x_throttle-%1__slow"_s.arg(slowRate) << m_slowClip;

@@ -97,6 +97,16 @@ private:
     bool m_open = false;
 };
 
+// A video whose data happens to hold "<html" after its start: it is no web page and must be saved.
+QByteArray writeVideoWithMarkupInside(const QString &directory)
+{
+    const QByteArray video = QByteArray("FLV\x01\x05\0\0\0\x09 <html><body>", 22) + QByteArray(5000, 'v');
+    QFile file(directory + u"/markup.flv"_s);
+    if (!file.open(QIODevice::WriteOnly) || file.write(video) != video.size())
+        qFatal("cannot write %s", qPrintable(file.fileName()));
+    return video;
+}
+
 } // namespace
 
 class TestWindowFaults : public QObject
@@ -108,6 +118,7 @@ class TestWindowFaults : public QObject
     QTemporaryDir m_spool;
     QTemporaryDir m_home;
     QByteArray m_clip;
+    QByteArray m_markup;
     std::unique_ptr<ServiceProcess> m_service;
     // Listens but never accepts: connections are made and then nothing ever answers.
     QTcpServer m_silentService;
@@ -180,6 +191,7 @@ private Q_SLOTS:
         // The user's download folder must follow HOME, not a configured location.
         qunsetenv("XDG_CONFIG_HOME");
         m_clip = writeVideo(m_videos.path(), u"clip"_s, clipSize);
+        m_markup = writeVideoWithMarkupInside(m_videos.path());
         m_service = std::make_unique<ServiceProcess>(m_videos.path());
         QVERIFY(m_silentService.listen(QHostAddress::LocalHost));
         m_silentService.pauseAccepting();
@@ -259,6 +271,10 @@ private Q_SLOTS:
         // A chunked body cut short is left out: Qt 6.4 ends such a reply as complete, without an error,
         // whenever it reads the close together with the last bytes, so the outcome is a matter of timing.
         QTest::newRow("stall in the middle") << u"x_midstall-4__clip"_s << failed(timedOut);
+        // A consent or error page answered with 200 is no video.
+        QTest::newRow("web page, by its type") << u"x_html__clip"_s << failed(messages::webPageInsteadOfVideo());
+        QTest::newRow("web page, by its first bytes")
+            << u"x_htmlsniff__clip"_s << failed(messages::webPageInsteadOfVideo());
     }
 
     void serviceFaultFails()
@@ -273,22 +289,23 @@ private Q_SLOTS:
     void serviceFaultSucceeds_data()
     {
         QTest::addColumn<QString>("id");
-        QTest::addColumn<qint64>("size");
-        QTest::newRow("/get_video redirected once") << u"x_hop__clip"_s << clipSize;
+        QTest::addColumn<QByteArray>("video");
+        QTest::newRow("/get_video redirected once") << u"x_hop__clip"_s << m_clip;
         // The body is what Content-Length says; what follows it on the connection is not the video's.
-        QTest::newRow("Content-Length too small") << u"x_lenminus-1000__clip"_s << clipSize - 1000;
-        QTest::newRow("no Content-Length, ends at close") << u"x_nolen__clip"_s << clipSize;
+        QTest::newRow("Content-Length too small") << u"x_lenminus-1000__clip"_s << m_clip.left(clipSize - 1000);
+        QTest::newRow("no Content-Length, ends at close") << u"x_nolen__clip"_s << m_clip;
         // Four seconds in all at 25000 bytes/s, a piece every 0.1 s: slow, but never without progress.
-        QTest::newRow("slower in total than the time-out") << u"x_throttle-25000__clip"_s << clipSize;
+        QTest::newRow("slower in total than the time-out") << u"x_throttle-25000__clip"_s << m_clip;
+        QTest::newRow("markup further in the video") << u"markup"_s << m_markup;
     }
 
     void serviceFaultSucceeds()
     {
         QFETCH(QString, id);
-        QFETCH(qint64, size);
+        QFETCH(QByteArray, video);
         download(id);
         QCOMPARE(m_hooks.messages.size(), 0);
-        verifySaved(downloadFolder(), m_clip.left(size));
+        verifySaved(downloadFolder(), video);
     }
 
     // The time-stamp name is taken by something other than an earlier save: whatever it is stays
