@@ -71,8 +71,9 @@ void Form1::closeEvent(QCloseEvent *event)
     if (Downloading == True) {
         int answer = 2;
         try {
-            answer = m_options.hooks.messageBox(QStringLiteral("The program is downloading videos, Exit now?"), 49,
-                                                QStringLiteral("Warning"));
+            answer =
+                m_options.hooks.messageBox(QStringLiteral("The program is downloading videos, Exit now?"), 49,
+                                           QStringLiteral("Warning"));
         } catch (...) {
         }
         if (answer != 1) {

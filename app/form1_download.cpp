@@ -3,6 +3,7 @@
 
 #include "contentlength.h"
 #include "messages.h"
+#include "spoolfile.h"
 #include "token.h"
 #include "videofile.h"
 #include "watchaddress.h"
@@ -119,6 +120,8 @@ QString Form1::chooseSaveFolder(QString *error)
 {
     m_folderNotice.clear();
     m_saveFolder = chooseDownloadFolder(downloadFolder(), &m_folderNotice, error);
+    if (!m_saveFolder.isEmpty())
+        removeOrphanedSpools(m_saveFolder);
     return m_saveFolder;
 }
 

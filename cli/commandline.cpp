@@ -19,6 +19,7 @@ const QCommandLineOption outputOption(u"output"_s, QString(), u"DIR"_s);
 const QCommandLineOption timeoutOption(u"timeout"_s, QString(), u"SECONDS"_s);
 const QCommandLineOption triesOption(u"tries"_s, QString(), u"N"_s);
 const QCommandLineOption quietOption(QStringList{u"q"_s, u"quiet"_s});
+const QCommandLineOption continueOption(QStringList{u"c"_s, u"continue"_s});
 const QCommandLineOption helpOption(QStringList{u"h"_s, u"help"_s});
 const QCommandLineOption versionOption(QStringList{u"v"_s, u"version"_s});
 
@@ -66,8 +67,8 @@ CommandLine parseCommandLine(const QStringList &arguments, const QProcessEnviron
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
-    parser.addOptions({serviceOption, outputOption, timeoutOption, triesOption, quietOption, helpOption,
-                       versionOption});
+    parser.addOptions({serviceOption, outputOption, timeoutOption, triesOption, quietOption, continueOption,
+                       helpOption, versionOption});
     CommandLine line;
     if (!parser.parse(arguments)) {
         line.error = usageError(parser, arguments);
@@ -76,6 +77,7 @@ CommandLine parseCommandLine(const QStringList &arguments, const QProcessEnviron
     line.help = parser.isSet(helpOption);
     line.version = parser.isSet(versionOption);
     line.quiet = parser.isSet(quietOption);
+    line.keepPartial = parser.isSet(continueOption);
     line.outputFolder = parser.value(outputOption);
     line.addresses = parser.positionalArguments();
     if (parser.isSet(timeoutOption))
@@ -94,7 +96,8 @@ CommandLine parseCommandLine(const QStringList &arguments, const QProcessEnviron
 QString usageText()
 {
     return QStringLiteral(
-        "Usage: vantrel [--service URL] [--output DIR] [--timeout SECONDS] [--tries N] [--quiet]\n"
+        "Usage: vantrel [--service URL] [--output DIR] [--timeout SECONDS] [--tries N] [--quiet] "
+        "[--continue]\n"
         "               [WATCH_ADDRESS...]\n"
         "\n"
         "Without an address, opens the window. With addresses, downloads each in turn without a window\n"
@@ -108,13 +111,15 @@ QString usageText()
         "                     allowed; default: 60\n"
         "  --tries N          attempts of one address for passing failures, at least 1; default: 4\n"
         "  --quiet            no progress on stderr\n"
+        "  -c, --continue     keep a download that fails or is interrupted as .ID.part in the output\n"
+        "                     folder, and continue such a kept download\n"
         "  --help             this text\n"
         "  --version          the program's version\n"
         "\n"
         "A download that fails for a passing reason (connection refused or reset, a time-out without\n"
         "progress, an HTTP 5xx answer) is tried again until --tries attempts were made, after pauses of\n"
-        "1, 2, 4 s and so on, doubling up to 1 minute, starting again from the token. HTTP 4xx answers\n"
-        "are not tried again.\n"
+        "1, 2, 4 s and so on, doubling up to 1 minute, starting again from the token and asking only for\n"
+        "the rest of the video (a range request). HTTP 4xx answers are not tried again.\n"
         "\n"
         "Exit status: 0 every video saved, 1 any download failed, 2 usage error, 130 interrupted.\n");
 }

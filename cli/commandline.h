@@ -12,6 +12,7 @@ struct CommandLine
     QString service;      // the checked service address: --service, else VANTREL_SERVICE, else the default
     QString outputFolder; // empty: the "download" folder beside the program
     bool quiet = false;
+    bool keepPartial = false;                  // --continue
     std::chrono::milliseconds timeout{60'000}; // without progress, before a step fails
     int tries = 4;                             // of one address, for passing failures
     bool help = false;
@@ -21,7 +22,8 @@ struct CommandLine
 };
 
 // `arguments` as the program received them, the program's name first.
-CommandLine parseCommandLine(const QStringList &arguments,
-                             const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+CommandLine
+parseCommandLine(const QStringList &arguments,
+                 const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
 
 QString usageText();

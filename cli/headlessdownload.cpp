@@ -6,6 +6,8 @@
 #include "watchaddress.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QLockFile>
 #include <QTimer>
 
 #include <algorithm>
@@ -21,6 +23,15 @@ void printWarning(const QString &message)
     std::fflush(stderr);
 }
 
+// What If-Range may carry: a strong ETag, else the Last-Modified date; empty when neither came.
+QByteArray validatorOf(const FetchResult &answer)
+{
+    const QByteArray tag = answer.header("ETag");
+    if (!tag.isEmpty() && !tag.startsWith("W/"))
+        return tag;
+    return answer.header("Last-Modified");
+}
+
 } // namespace
 
 HeadlessDownload::HeadlessDownload(QNetworkAccessManager &network, HeadlessOptions options, QObject *parent)
@@ -32,6 +43,8 @@ HeadlessDownload::HeadlessDownload(QNetworkAccessManager &network, HeadlessOptio
     connect(&m_video, &Fetch::progress, this,
             [this](qint64 received, qint64 total) { m_progress.update(received, total); });
 }
+
+HeadlessDownload::~HeadlessDownload() = default;
 
 void HeadlessDownload::start(const QStringList &addresses)
 {
@@ -46,7 +59,11 @@ void HeadlessDownload::interrupt()
         return;
     m_stopped = true;
     m_tokenPage.stop();
-    m_video.stop();
+    if (m_video.isRunning()) {
+        FetchResult video = m_video.interrupt();
+        holdPartial(video);
+    }
+    keepPartial();
     m_progress.end();
     Q_EMIT finished(130);
 }
@@ -55,6 +72,9 @@ void HeadlessDownload::startNext()
 {
     if (m_stopped)
         return;
+    m_partial.reset();
+    m_partialInfo = {};
+    m_partLock.reset();
     if (++m_current >= m_addresses.size()) {
         m_stopped = true;
         Q_EMIT finished(m_anyFailed ? 1 : 0);
@@ -73,7 +93,8 @@ void HeadlessDownload::startNext()
 void HeadlessDownload::resolveToken()
 {
     ++m_attempt;
-    m_tokenPage.start({.url = QUrl(videoPageAddress(m_options.service, m_videoId)), .timeout = m_options.timeout});
+    m_tokenPage.start(
+        {.url = QUrl(videoPageAddress(m_options.service, m_videoId)), .timeout = m_options.timeout});
 }
 
 void HeadlessDownload::onTokenPage()
@@ -88,27 +109,103 @@ void HeadlessDownload::onTokenPage()
         return;
     }
     QString error;
-    if (!ensureOutputFolder(&error)) {
+    if (!ensureOutputFolder(&error) || (m_attempt == 1 && !takeKeptPartial(&error))) {
         fail(error);
         return;
     }
+    m_videoAddress = videoFileAddress(m_options.service, m_videoId, *token);
+    startVideo();
+}
+
+// With --continue, the body that an earlier run kept for this id becomes the partial body, and a lock
+// keeps other processes from writing it at the same time.
+bool HeadlessDownload::takeKeptPartial(QString *error)
+{
+    if (!m_options.keepPartial)
+        return true;
+    const QString part = QDir(m_options.outputFolder).filePath(partFileName(m_videoId));
+    m_partLock = std::make_unique<QLockFile>(partLockPath(part));
+    m_partLock->setStaleLockTime(0); // only a lock whose process is gone is stale
+    if (!m_partLock->tryLock(0)) {
+        *error = m_partLock->error() == QLockFile::LockFailedError
+                     ? QStringLiteral("the video is being downloaded by another process")
+                     : QStringLiteral("Cannot lock %1").arg(partLockPath(part));
+        m_partLock.reset();
+        return false;
+    }
+    const std::optional<PartInfo> info = readPartInfo(part);
+    if (!info || !QFileInfo::exists(part)) {
+        QFile::remove(part);
+        QFile::remove(partInfoPath(part));
+        return true;
+    }
+    QString cause;
+    m_partial = SpoolFile::open(part, &cause);
+    if (m_partial)
+        m_partialInfo = *info;
+    return true;
+}
+
+void HeadlessDownload::startVideo()
+{
     m_progress.begin();
     // Spooling into the output folder lets the finished body be renamed into place, not copied.
-    m_video.start({.url = QUrl(videoFileAddress(m_options.service, m_videoId, *token)),
+    m_video.start({.url = QUrl(m_videoAddress),
                    .timeout = m_options.timeout,
                    .spoolFolder = m_options.outputFolder,
-                   .refuseWebPage = true});
+                   .refuseWebPage = true,
+                   .partial = std::move(m_partial),
+                   .validator = m_partialInfo.validator,
+                   .partialTotal = m_partialInfo.total});
 }
 
 void HeadlessDownload::onVideo()
 {
     m_progress.end();
     FetchResult video = m_video.takeResult();
-    if (!video.succeeded()) {
-        retryOrFail(messages::downloadFailed(video.cause), video.passing);
+    if (video.succeeded()) {
+        save(video);
         return;
     }
-    save(video);
+    if (video.range == RangeAnswer::Refused) {
+        // The rest cannot be had as asked: the partial body goes, and the whole video is fetched once
+        // more, from a fresh token, without counting as a try.
+        --m_attempt;
+        resolveToken();
+        return;
+    }
+    holdPartial(video);
+    retryOrFail(messages::downloadFailed(video.cause), video.passing);
+}
+
+// Keeps what arrived for the next try, with what continuing it needs: the whole size, and the
+// validator of the answer that the body began with.
+void HeadlessDownload::holdPartial(FetchResult &video)
+{
+    const bool began = video.range == RangeAnswer::NotAsked || video.range == RangeAnswer::Restarted;
+    const bool answered = video.status >= 200 && video.status <= 299;
+    if (answered && began) {
+        m_partialInfo.validator = validatorOf(video);
+        m_partialInfo.total = video.expectedSize;
+    }
+    if (!video.body || video.body->size() == 0 || m_partialInfo.total <= 0 ||
+        video.body->size() >= m_partialInfo.total) {
+        m_partial.reset();
+        return;
+    }
+    m_partial = std::move(video.body);
+}
+
+// With --continue, a download that ends unfinished leaves its body and details for a later run.
+void HeadlessDownload::keepPartial()
+{
+    if (!m_options.keepPartial || !m_partial)
+        return;
+    const QString part = QDir(m_options.outputFolder).filePath(partFileName(m_videoId));
+    QString error;
+    if (!m_partial->keepAs(part, &error) || !writePartInfo(part, m_partialInfo, &error))
+        printWarning(error);
+    m_partial.reset();
 }
 
 void HeadlessDownload::save(FetchResult &video)
@@ -118,10 +215,13 @@ void HeadlessDownload::save(FetchResult &video)
     const auto moveTo = [&video](const QString &target, QString *moveError) {
         return video.body->moveTo(target, moveError);
     };
-    if (!placeFile(moveTo, m_options.outputFolder, timestampFileName(QDateTime::currentDateTime()), &error, &path)) {
+    if (!placeFile(moveTo, m_options.outputFolder, timestampFileName(QDateTime::currentDateTime()), &error,
+                   &path)) {
         fail(error);
         return;
     }
+    if (m_options.keepPartial)
+        QFile::remove(partInfoPath(QDir(m_options.outputFolder).filePath(partFileName(m_videoId))));
     std::printf("%s\n", qPrintable(path));
     std::fflush(stdout);
     QTimer::singleShot(0, this, &HeadlessDownload::startNext);
@@ -130,6 +230,7 @@ void HeadlessDownload::save(FetchResult &video)
 void HeadlessDownload::retryOrFail(const QString &cause, bool passing)
 {
     if (!passing || m_attempt >= m_options.attempts) {
+        keepPartial();
         fail(cause);
         return;
     }
@@ -137,7 +238,8 @@ void HeadlessDownload::retryOrFail(const QString &cause, bool passing)
     const auto doubled = m_options.firstRetryPause * (1 << std::min(m_attempt - 1, 16));
     const auto pause = std::min<std::chrono::milliseconds>(doubled, longestRetryPause);
     if (!m_options.quiet) {
-        std::fprintf(stderr, "%s; trying again in %.1f s\n", qPrintable(cause), double(pause.count()) / 1000.0);
+        std::fprintf(stderr, "%s; trying again in %.1f s\n", qPrintable(cause),
+                     double(pause.count()) / 1000.0);
         std::fflush(stderr);
     }
     QTimer::singleShot(pause, this, [this] {
@@ -161,6 +263,8 @@ bool HeadlessDownload::ensureOutputFolder(QString *error)
         return true;
     if (m_options.folderChosenByUser) {
         m_folderReady = prepareFolder(m_options.outputFolder, error);
+        if (m_folderReady)
+            removeOrphanedSpools(m_options.outputFolder);
         return m_folderReady;
     }
     QString notice;
@@ -171,5 +275,6 @@ bool HeadlessDownload::ensureOutputFolder(QString *error)
         std::fprintf(stderr, "%s\n", qPrintable(notice));
     m_options.outputFolder = folder;
     m_folderReady = true;
+    removeOrphanedSpools(folder);
     return true;
 }

@@ -3,12 +3,16 @@
 #pragma once
 
 #include "fetch.h"
+#include "partfile.h"
 #include "progressreporter.h"
 
 #include <QObject>
 #include <QStringList>
 
 #include <chrono>
+#include <memory>
+
+class QLockFile;
 
 class QNetworkAccessManager;
 
@@ -21,6 +25,7 @@ struct HeadlessOptions
     std::chrono::milliseconds timeout{60'000};
     int attempts = 4;                                // tries of one address, for passing failures
     std::chrono::milliseconds firstRetryPause{1000}; // doubled after every further failure, up to a minute
+    bool keepPartial = false; // a failed or interrupted download is kept to be continued by a later run
 };
 
 class HeadlessDownload final : public QObject
@@ -28,10 +33,11 @@ class HeadlessDownload final : public QObject
     Q_OBJECT
 public:
     HeadlessDownload(QNetworkAccessManager &network, HeadlessOptions options, QObject *parent = nullptr);
+    ~HeadlessDownload() override;
 
     // Starts with the first address; finished() tells the exit status once all were tried.
     void start(const QStringList &addresses);
-    // Stops at once, leaving neither spool nor partial file; finished(130).
+    // Stops at once, leaving neither spool nor partial file (unless it is to be kept); finished(130).
     void interrupt();
 
 Q_SIGNALS:
@@ -41,7 +47,11 @@ private:
     void startNext();
     void resolveToken();
     void onTokenPage();
+    bool takeKeptPartial(QString *error);
+    void startVideo();
     void onVideo();
+    void holdPartial(FetchResult &video);
+    void keepPartial();
     void save(FetchResult &video);
     void retryOrFail(const QString &cause, bool passing);
     void fail(const QString &message);
@@ -54,6 +64,11 @@ private:
     QStringList m_addresses;
     qsizetype m_current = -1;
     QString m_videoId;
+    QString m_videoAddress;
+    // What arrived of the video so far, continued by the next try.
+    std::unique_ptr<SpoolFile> m_partial;
+    PartInfo m_partialInfo;
+    std::unique_ptr<QLockFile> m_partLock;
     int m_attempt = 0;
     bool m_anyFailed = false;
     bool m_folderReady = false;

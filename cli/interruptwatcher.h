@@ -1,4 +1,4 @@
-// Turns Ctrl-C (SIGINT) and SIGTERM into a Qt signal on the main thread, so a download can stop
+// Turns Ctrl-C (SIGINT), SIGTERM and SIGHUP into a Qt signal on the main thread, so a download can stop
 // cleanly instead of leaving files behind.
 #pragma once
 

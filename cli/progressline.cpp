@@ -21,7 +21,8 @@ QString progressText(qint64 received, qint64 total, double bytesPerSecond)
     if (total <= 0)
         return QStringLiteral("%1 at %2").arg(byteSizeText(double(received)), speed);
     const double percent = 100.0 * double(received) / double(total);
-    QString text = QStringLiteral("%1% of %2 at %3").arg(percent, 0, 'f', 1).arg(byteSizeText(double(total)), speed);
+    QString text =
+        QStringLiteral("%1% of %2 at %3").arg(percent, 0, 'f', 1).arg(byteSizeText(double(total)), speed);
     if (bytesPerSecond > 0 && received < total) {
         const auto left = static_cast<qint64>(std::ceil(double(total - received) / bytesPerSecond));
         text += QStringLiteral(", %1 s left").arg(left);

@@ -11,7 +11,9 @@ constexpr qint64 plainIntervalMs = 5000;
 
 } // namespace
 
-ProgressReporter::ProgressReporter(std::FILE *stream) : m_stream(stream), m_terminal(isatty(fileno(stream)) == 1) {}
+ProgressReporter::ProgressReporter(std::FILE *stream)
+    : m_stream(stream), m_terminal(isatty(fileno(stream)) == 1)
+{}
 
 void ProgressReporter::begin()
 {

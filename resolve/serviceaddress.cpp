@@ -29,7 +29,8 @@ ServiceSetting checked(const QString &given)
 
 } // namespace
 
-ServiceSetting serviceAddress(const std::optional<QString> &fromCommandLine, const QProcessEnvironment &environment)
+ServiceSetting serviceAddress(const std::optional<QString> &fromCommandLine,
+                              const QProcessEnvironment &environment)
 {
     if (fromCommandLine)
         return checked(*fromCommandLine);

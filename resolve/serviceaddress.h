@@ -18,4 +18,5 @@ struct ServiceSetting
 
 // The address given on the command line wins over VANTREL_SERVICE in `environment`, which wins over
 // the default. Only http and https addresses with a host and no query or fragment are accepted.
-ServiceSetting serviceAddress(const std::optional<QString> &fromCommandLine, const QProcessEnvironment &environment);
+ServiceSetting serviceAddress(const std::optional<QString> &fromCommandLine,
+                              const QProcessEnvironment &environment);

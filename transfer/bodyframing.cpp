@@ -14,7 +14,8 @@ constexpr qsizetype sniffLimit = 1024;
 
 bool isDigits(QByteArrayView text)
 {
-    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::optional<qint64> number(QByteArrayView text)
@@ -69,7 +70,8 @@ std::optional<ContentRange> parseContentRange(QByteArrayView value)
 bool isWebPageType(QByteArrayView contentType)
 {
     const qsizetype semicolon = contentType.indexOf(';');
-    const QByteArray type = (semicolon < 0 ? contentType : contentType.first(semicolon)).trimmed().toByteArray().toLower();
+    const QByteArray type =
+        (semicolon < 0 ? contentType : contentType.first(semicolon)).trimmed().toByteArray().toLower();
     return type == "text/html" || type == "application/xhtml+xml";
 }
 

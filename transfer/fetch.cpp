@@ -50,7 +50,8 @@ qint64 announcedLength(const QNetworkReply &reply)
 // cancelled reply that still reports is the time-out's doing.
 bool endedByTimeout(const QNetworkReply &reply)
 {
-    return reply.error() == QNetworkReply::OperationCanceledError || reply.error() == QNetworkReply::TimeoutError;
+    return reply.error() == QNetworkReply::OperationCanceledError ||
+           reply.error() == QNetworkReply::TimeoutError;
 }
 
 bool isPassingNetworkError(QNetworkReply::NetworkError error)
@@ -121,7 +122,7 @@ struct Fetch::Private
     // The body of the final answer: opened at its first bytes, then written to `result.body`.
     bool bodyOpen = false;
     bool keepBody = false;
-    qint64 received = 0; // bytes of the current answer
+    qint64 received = 0;  // bytes of the current answer
     qint64 expected = -1; // bytes the current answer announced
     QByteArray head;      // the body's first bytes, while it may still turn out to be a web page
     bool sniffed = false;
@@ -197,7 +198,8 @@ bool Fetch::Private::openBody(const QNetworkReply &answer)
         return true;
     if (answer.hasRawHeader("Content-Length") && !answer.hasRawHeader("Transfer-Encoding") &&
         !isValidContentLength(answer.rawHeader("Content-Length"))) {
-        finish(&answer, messages::invalidContentLength(QString::fromLatin1(answer.rawHeader("Content-Length"))),
+        finish(&answer,
+               messages::invalidContentLength(QString::fromLatin1(answer.rawHeader("Content-Length"))),
                false);
         return false;
     }
@@ -210,7 +212,8 @@ bool Fetch::Private::openBody(const QNetworkReply &answer)
     const bool rangeAsked = request.partial && request.partial->size() > 0;
     if (status == 206) {
         const auto range = parseContentRange(answer.rawHeader("Content-Range"));
-        if (!rangeAsked || !range || range->first != request.partial->size() || range->total != request.partialTotal) {
+        if (!rangeAsked || !range || range->first != request.partial->size() ||
+            range->total != request.partialTotal) {
             result.range = RangeAnswer::Refused;
             finish(&answer, messages::httpStatus(status, reasonOf(answer)), true);
             return false;
@@ -281,7 +284,8 @@ void Fetch::Private::hopFinished()
         if (refusedRange)
             result.range = RangeAnswer::Refused;
         if (status != 0)
-            finish(reply.get(), messages::httpStatus(status, reasonOf(*reply)), (status >= 500 && status <= 599) || refusedRange);
+            finish(reply.get(), messages::httpStatus(status, reasonOf(*reply)),
+                   (status >= 500 && status <= 599) || refusedRange);
         else
             finish(reply.get(), describeNetworkError(*reply), isPassingNetworkError(reply->error()));
         return;
@@ -363,8 +367,7 @@ void Fetch::Private::disconnectReply()
 
 Fetch::Fetch(QNetworkAccessManager &network, QObject *parent)
     : QObject(parent), d(std::make_unique<Private>(this, network))
-{
-}
+{}
 
 Fetch::~Fetch()
 {
@@ -402,6 +405,19 @@ void Fetch::stop()
     d->head.clear();
     d->received = 0;
     d->expected = -1;
+}
+
+FetchResult Fetch::interrupt()
+{
+    if (d->reply) {
+        d->result.status = statusOf(*d->reply);
+        d->result.headers = d->reply->rawHeaderPairs();
+    }
+    if (!d->result.body && d->request.partial)
+        d->result.body = std::move(d->request.partial);
+    FetchResult result = std::move(d->result);
+    stop();
+    return result;
 }
 
 bool Fetch::isRunning() const

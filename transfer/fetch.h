@@ -46,9 +46,9 @@ enum class RangeAnswer {
 struct FetchResult
 {
     QUrl finalUrl{}; // the address of the last hop
-    int status = 0; // of the last answer; 0 when none came
+    int status = 0;  // of the last answer; 0 when none came
     QList<QNetworkReply::RawHeaderPair> headers{};
-    QString cause; // why it failed, e.g. "HTTP 404 Not Found"; empty on success
+    QString cause;        // why it failed, e.g. "HTTP 404 Not Found"; empty on success
     bool passing = false; // whether trying again later may succeed
     // The spooled body: whole after a success; after a failure, what had arrived (or the partial
     // body given), so that it can be continued. Dropping it removes the file.
@@ -74,6 +74,9 @@ public:
     void start(FetchRequest request);
     // Ends the request under way without finished(); its spool file is removed.
     void stop();
+    // Ends the request under way without finished(), handing over what it has: the body so far (or the
+    // partial body it was given), its announced size and the headers of the answer it came with.
+    FetchResult interrupt();
     bool isRunning() const;
 
     // After finished(): the result, once.

@@ -96,8 +96,8 @@ QString invalidContentLength(const QString &value)
 
 QString bodyCutShort(qint64 received, qint64 expected)
 {
-    return u"The server closed the connection before the whole video arrived (%1 of %2 bytes)"_s.arg(received).arg(
-        expected);
+    return u"The server closed the connection before the whole video arrived (%1 of %2 bytes)"_s.arg(received)
+        .arg(expected);
 }
 
 QString webPageInsteadOfVideo()

@@ -2,11 +2,14 @@
 
 #include "messages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <unistd.h>
 
@@ -14,17 +17,65 @@
 // chunks callers ask for.
 static constexpr qint64 readBufferSize = 1024 * 1024;
 
+QString spoolFileName(qint64 processId)
+{
+    return QStringLiteral(".vantrel-%1-%2.part")
+        .arg(processId)
+        .arg(QRandomGenerator::global()->generate64() & 0xffffffffffff, 12, 16, QLatin1Char('0'));
+}
+
 std::unique_ptr<SpoolFile> SpoolFile::create(const QString &directory, QString *error)
 {
     std::unique_ptr<SpoolFile> spool(new SpoolFile);
-    spool->m_file.setFileTemplate(QDir(directory).filePath(QStringLiteral(".vantrel-XXXXXX.part")));
-    // fileName() names the file at once: Qt may create it unnamed (O_TMPFILE) until asked, and a named
-    // spool is one that takeBody() can link and a person can see taking space.
-    if (!spool->m_file.open() || spool->m_file.fileName().isEmpty()) {
-        *error = messages::spoolNotCreated(directory, spool->m_file.errorString());
+    // NewOnly never opens a file that exists; a new file gets the mode the user's umask gives, which
+    // the video keeps once the spool is moved into place.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        spool->m_file.setFileName(
+            QDir(directory).filePath(spoolFileName(QCoreApplication::applicationPid())));
+        if (spool->m_file.open(QIODevice::ReadWrite | QIODevice::NewOnly))
+            return spool;
+        if (!QFileInfo::exists(spool->m_file.fileName()))
+            break;
+    }
+    *error = messages::spoolNotCreated(directory, spool->m_file.errorString());
+    spool->m_kept = true; // nothing of ours to remove
+    return nullptr;
+}
+
+std::unique_ptr<SpoolFile> SpoolFile::open(const QString &path, QString *error)
+{
+    std::unique_ptr<SpoolFile> spool(new SpoolFile);
+    spool->m_file.setFileName(path);
+    // Until this run decides, the kept body stays where it is, whatever happens.
+    spool->m_kept = true;
+    if (!spool->m_file.open(QIODevice::ReadWrite) || !spool->m_file.seek(spool->m_file.size())) {
+        *error = messages::spoolNotReadBack(path, spool->m_file.errorString());
         return nullptr;
     }
+    spool->m_written = spool->m_file.size();
+    spool->m_kept = false;
     return spool;
+}
+
+SpoolFile::~SpoolFile()
+{
+    m_file.close();
+    if (!m_kept)
+        m_file.remove();
+}
+
+bool SpoolFile::keepAs(const QString &path, QString *error)
+{
+    m_file.flush();
+    if (m_file.fileName() != path) {
+        QFile::remove(path);
+        if (!m_file.rename(path)) {
+            *error = messages::notSavedAs(path, m_file.errorString());
+            return false;
+        }
+    }
+    m_kept = true;
+    return true;
 }
 
 bool SpoolFile::append(const char *data, qint64 size, QString *error)
@@ -116,17 +167,42 @@ bool SpoolFile::moveTo(const QString &path, QString *error)
     // link() never replaces an existing file (EEXIST); removing the spool name then leaves the body
     // under `path` alone.
     if (::link(source.constData(), target.constData()) == 0) {
+        m_file.close();
         m_file.remove();
+        m_kept = true;
         return true;
     }
     int cause = errno;
     if (hardLinksUnsupported(cause) && !QFileInfo::exists(path)) {
         if (::rename(source.constData(), target.constData()) == 0) {
-            m_file.setAutoRemove(false);
+            m_kept = true;
             return true;
         }
         cause = errno;
     }
     *error = messages::notSavedAs(path, QString::fromLocal8Bit(std::strerror(cause)));
     return false;
+}
+
+// Whether the process may still be running: only a sure "no such process" counts as gone.
+static bool processIsGone(qint64 processId)
+{
+#ifdef Q_OS_UNIX
+    return processId > 0 && ::kill(pid_t(processId), 0) != 0 && errno == ESRCH;
+#else
+    Q_UNUSED(processId);
+    return false;
+#endif
+}
+
+void removeOrphanedSpools(const QString &folder)
+{
+    const QDir dir(folder);
+    for (const QString &name :
+         dir.entryList({QStringLiteral(".vantrel-*-*.part")}, QDir::Files | QDir::Hidden)) {
+        bool isNumber = false;
+        const qint64 processId = name.section(u'-', 1, 1).toLongLong(&isNumber);
+        if (isNumber && processId != QCoreApplication::applicationPid() && processIsGone(processId))
+            QFile::remove(dir.filePath(name));
+    }
 }

@@ -3,16 +3,25 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
-#include <QTemporaryFile>
 
 #include <memory>
+
+// ".vantrel-PID-RANDOM.part": a spool's name, which no video name can take.
+QString spoolFileName(qint64 processId);
 
 class SpoolFile final
 {
 public:
-    // A new empty spool in `directory`; null, with the cause in *error, when it cannot be created.
+    // A new empty spool in `directory` under a hidden name that carries the process id
+    // (".vantrel-PID-RANDOM.part"), so that one left by a killed process can be told from one being
+    // written; null, with the cause in *error, when it cannot be created.
     static std::unique_ptr<SpoolFile> create(const QString &directory, QString *error);
+    // A partial body kept earlier under `path`, to be continued: writing goes on at its end.
+    static std::unique_ptr<SpoolFile> open(const QString &path, QString *error);
+    // Removes the file unless it was kept or moved.
+    ~SpoolFile();
     Q_DISABLE_COPY_MOVE(SpoolFile)
 
     QString fileName() const { return m_file.fileName(); }
@@ -33,13 +42,16 @@ public:
     // Gives the whole body the name `path`, never replacing an existing file; the spool is gone
     // afterwards. Fails, e.g., when `path` is taken or lies on another file system.
     bool moveTo(const QString &path, QString *error);
+    // Keeps what the file holds under `path` (replacing what is there) when this object goes.
+    bool keepAs(const QString &path, QString *error);
 
 private:
     SpoolFile() = default;
     bool writeFailed(QString *error) const;
     void refill();
 
-    QTemporaryFile m_file;
+    QFile m_file;
+    bool m_kept = false;
     qint64 m_written = 0;
     QByteArray m_readBuffer;
     qint64 m_readPosition = 0;
@@ -48,3 +60,7 @@ private:
     bool m_drained = false;
     QString m_readError;
 };
+
+// Removes the spool files in `folder` that processes which no longer run left behind (killed, crashed,
+// cut off by a power loss); a spool of a live process is left alone.
+void removeOrphanedSpools(const QString &folder);

@@ -47,8 +47,8 @@ class TestRequestsOnce final : public QObject
     // The headless mode, one process for all addresses; false with the reason when it failed.
     bool downloadHeadless(const QString &service, int count)
     {
-        QStringList arguments{u"--service"_s, service, u"--output"_s, m_output.path(), u"--quiet"_s,
-                              u"--tries"_s, u"1"_s, u"--timeout"_s, u"10"_s};
+        QStringList arguments{u"--service"_s, service, u"--output"_s,  m_output.path(), u"--quiet"_s,
+                              u"--tries"_s,   u"1"_s,  u"--timeout"_s, u"10"_s};
         for (int i = 0; i < count; ++i)
             arguments << service + u"/watch?v=clip"_s;
         QProcess vantrel;
@@ -136,7 +136,8 @@ private Q_SLOTS:
         QFETCH(QStringList, hops);
         ForeignServer server(kind, m_videos.path());
         constexpr int count = 3;
-        QVERIFY(window ? downloadInWindow(server.baseAddress(), count) : downloadHeadless(server.baseAddress(), count));
+        QVERIFY(window ? downloadInWindow(server.baseAddress(), count)
+                       : downloadHeadless(server.baseAddress(), count));
         verifySavedWhole(count);
         QStringList expected;
         for (int i = 0; i < count; ++i)
@@ -160,8 +161,8 @@ private Q_SLOTS:
         verifySavedWhole(downloadsInARow);
         QCOMPARE(service.forbiddenAnswers(), 0);
         const QMap<QString, int> requests = service.requestsByPath();
-        for (const QString &path : {u"/v/clip"_s, u"/hop/a"_s, u"/hop/b"_s, u"/player"_s, u"/get_video"_s,
-                                    u"/stream/clip"_s})
+        for (const QString &path :
+             {u"/v/clip"_s, u"/hop/a"_s, u"/hop/b"_s, u"/player"_s, u"/get_video"_s, u"/stream/clip"_s})
             QCOMPARE(requests.value(path), downloadsInARow);
     }
 };

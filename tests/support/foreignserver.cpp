@@ -135,8 +135,8 @@ QStringList ForeignServer::requests() const
         const QList<QByteArray> fields = line.split(' ');
         if (fields.size() == 3)
             lines << u"%1 %2 %3"_s.arg(QString::fromLatin1(fields[0]),
-                                      QString::fromLatin1(fields[1]).section(u'?', 0, 0),
-                                      QString::fromLatin1(fields[2]));
+                                       QString::fromLatin1(fields[1]).section(u'?', 0, 0),
+                                       QString::fromLatin1(fields[2]));
     }
     return lines;
 }

@@ -1,8 +1,8 @@
 // Holds responses of a test server back until the test lets them go.
 #pragma once
 
-#include <atomic>
 #include <QByteArray>
+#include <atomic>
 
 #include <functional>
 #include <memory>

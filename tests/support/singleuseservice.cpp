@@ -39,13 +39,14 @@ SingleUseService::SingleUseService(QByteArray video) : m_video(std::move(video))
         }
         response.set_redirect("/stream/" + id + "?t=" + token, 302);
     });
-    routes.Get(R"(/stream/([^/]+))", [this, valid](const httplib::Request &request, httplib::Response &response) {
-        if (!valid(request.matches[1], request.get_param_value("t"))) {
-            response.status = 403;
-            return;
-        }
-        response.set_content(m_video.toStdString(), "video/x-flv");
-    });
+    routes.Get(R"(/stream/([^/]+))",
+               [this, valid](const httplib::Request &request, httplib::Response &response) {
+                   if (!valid(request.matches[1], request.get_param_value("t"))) {
+                       response.status = 403;
+                       return;
+                   }
+                   response.set_content(m_video.toStdString(), "video/x-flv");
+               });
     m_server.start();
 }
 

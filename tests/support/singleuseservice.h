@@ -1,8 +1,8 @@
 // A loopback stand-in that punishes a request sent twice: every "/v/ID" mints a new token and only the
 // newest one is accepted, and every hop is counted by path.
 //
-//   /v/ID       303 -> /hop/a?video_id=ID&t=TOKEN  302 -> /hop/b?...  307 -> /player?video_id=ID&t=TOKEN (200)
-//   /get_video?video_id=ID&t=TOKEN   302 -> /stream/ID?t=TOKEN   200, the video (403 for a stale token)
+//   /v/ID       303 -> /hop/a?video_id=ID&t=TOKEN  302 -> /hop/b?...  307 -> /player?video_id=ID&t=TOKEN
+//   (200) /get_video?video_id=ID&t=TOKEN   302 -> /stream/ID?t=TOKEN   200, the video (403 for a stale token)
 #pragma once
 
 #include "loopbackserver.h"

@@ -101,8 +101,8 @@ void TestFetch::everyHopIsRequestedOnce()
     QCOMPARE(file.finalUrl.toString(), service.baseAddress() + u"/stream/abc?t=tok1"_s);
     QCOMPARE(spooled(*file.body), video);
 
-    const QMap<QString, int> once{{u"/v/abc"_s, 1},      {u"/hop/a"_s, 1},     {u"/hop/b"_s, 1},
-                                  {u"/player"_s, 1},     {u"/get_video"_s, 1}, {u"/stream/abc"_s, 1}};
+    const QMap<QString, int> once{{u"/v/abc"_s, 1},  {u"/hop/a"_s, 1},     {u"/hop/b"_s, 1},
+                                  {u"/player"_s, 1}, {u"/get_video"_s, 1}, {u"/stream/abc"_s, 1}};
     QCOMPARE(service.requestsByPath(), once);
 }
 
@@ -114,11 +114,12 @@ void TestFetch::redirectionRules_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<QString>("refusal");
     const QString none;
-    QTest::newRow("relative path") << u"http://h/a/b?x=1"_s << u"c?y=2"_s << 1 << u"http://h/a/c?y=2"_s << none;
+    QTest::newRow("relative path") << u"http://h/a/b?x=1"_s << u"c?y=2"_s << 1 << u"http://h/a/c?y=2"_s
+                                   << none;
     QTest::newRow("absolute path") << u"http://h:81/a/b"_s << u"/v/c"_s << 1 << u"http://h:81/v/c"_s << none;
     QTest::newRow("other host") << u"http://h/a"_s << u"//k/b"_s << 1 << u"http://k/b"_s << none;
-    QTest::newRow("fragment dropped") << u"http://h/a"_s << u"/b?t=1#frag&t=2"_s << 1 << u"http://h/b?t=1"_s
-                                      << none;
+    QTest::newRow("fragment dropped")
+        << u"http://h/a"_s << u"/b?t=1#frag&t=2"_s << 1 << u"http://h/b?t=1"_s << none;
     QTest::newRow("up to https") << u"http://h/a"_s << u"https://h/b"_s << 1 << u"https://h/b"_s << none;
     QTest::newRow("https to https") << u"https://h/a"_s << u"https://k/b"_s << 1 << u"https://k/b"_s << none;
     QTest::newRow("https down to http") << u"https://h/a"_s << u"http://h/b"_s << 1 << u"http://h/b"_s
@@ -130,8 +131,8 @@ void TestFetch::redirectionRules_data()
     QTest::newRow("no host") << u"http://h/a"_s << u"http:///b"_s << 1 << u"http:///b"_s
                              << u"Unsupported address: http:///b"_s;
     QTest::newRow("twentieth hop") << u"http://h/a"_s << u"/b"_s << 20 << u"http://h/b"_s << none;
-    QTest::newRow("twenty-first hop") << u"http://h/a"_s << u"/b"_s << 21 << u"http://h/b"_s
-                                      << u"Too many redirections (more than 20)"_s;
+    QTest::newRow("twenty-first hop")
+        << u"http://h/a"_s << u"/b"_s << 21 << u"http://h/b"_s << u"Too many redirections (more than 20)"_s;
 }
 
 void TestFetch::redirectionRules()
@@ -155,13 +156,14 @@ void TestFetch::redirectionsEndToEnd_data()
     QTest::newRow("303 302 307 308 301 to the end")
         << u"/r303"_s << QString() << u"/end"_s
         << QStringList{u"/r303"_s, u"/r302"_s, u"/r307"_s, u"/r308"_s, u"/r301"_s, u"/end"_s};
-    QTest::newRow("relative Location") << u"/relative/a"_s << QString() << u"/end"_s
-                                       << QStringList{u"/relative/a"_s, u"/end"_s};
+    QTest::newRow("relative Location")
+        << u"/relative/a"_s << QString() << u"/end"_s << QStringList{u"/relative/a"_s, u"/end"_s};
     QTest::newRow("Location with a fragment")
         << u"/fragment"_s << QString() << u"/end?t=1"_s << QStringList{u"/fragment"_s, u"/end?t=1"_s};
     QTest::newRow("3xx without Location") << u"/nowhere"_s << u"HTTP 302 Found without a Location to follow"_s
                                           << u"/nowhere"_s << QStringList{u"/nowhere"_s};
-    QTest::newRow("ftp") << u"/ftp"_s << u"Refused a redirection to an unsupported address: ftp://127.0.0.1/x"_s
+    QTest::newRow("ftp") << u"/ftp"_s
+                         << u"Refused a redirection to an unsupported address: ftp://127.0.0.1/x"_s
                          << u"/ftp"_s << QStringList{u"/ftp"_s};
     QStringList loop;
     for (int i = 0; i <= 20; ++i)
@@ -191,7 +193,8 @@ void TestFetch::redirectionsEndToEnd()
     redirect("/fragment", "/end?t=1#part", 302);
     redirect("/ftp", "ftp://127.0.0.1/x", 302);
     redirect("/loop", "/loop", 302);
-    routes.Get("/nowhere", [](const httplib::Request &, httplib::Response &response) { response.status = 302; });
+    routes.Get("/nowhere",
+               [](const httplib::Request &, httplib::Response &response) { response.status = 302; });
     routes.Get("/end", [](const httplib::Request &, httplib::Response &response) {
         response.set_content("the end", "video/x-flv");
     });
@@ -281,11 +284,14 @@ void TestFetch::webPagesAreRefused_data()
     QTest::addColumn<QByteArray>("type");
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<bool>("refused");
-    QTest::newRow("text/html") << QByteArray("text/html; charset=utf-8") << QByteArray("FLV\x01 not really") << true;
+    QTest::newRow("text/html") << QByteArray("text/html; charset=utf-8") << QByteArray("FLV\x01 not really")
+                               << true;
     QTest::newRow("xhtml") << QByteArray("Application/XHTML+XML") << QByteArray("<?xml?>") << true;
-    QTest::newRow("mark, spaces, doctype") << QByteArray("application/octet-stream")
-                                           << QByteArray("\xEF\xBB\xBF \r\n\t <!doctype HTML><html></html>") << true;
-    QTest::newRow("bare html element") << QByteArray("video/x-flv") << QByteArray("<HTML><body>consent</body>") << true;
+    QTest::newRow("mark, spaces, doctype")
+        << QByteArray("application/octet-stream")
+        << QByteArray("\xEF\xBB\xBF \r\n\t <!doctype HTML><html></html>") << true;
+    QTest::newRow("bare html element")
+        << QByteArray("video/x-flv") << QByteArray("<HTML><body>consent</body>") << true;
     QTest::newRow("html further in") << QByteArray("application/octet-stream")
                                      << QByteArray("FLV\x01\x05 <html> in the data") << false;
     QTest::newRow("flv") << QByteArray("video/x-flv") << patternBody(100'000) << false;

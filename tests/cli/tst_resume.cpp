@@ -1,0 +1,257 @@
+// Continuing an interrupted download: the next try asks only for the rest, and a file that results
+// is byte for byte the video, or the download starts over; with --continue, across runs.
+#include "partfile.h"
+#include "serviceprocess.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint64 clipSize = 200'000;
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}
+
+} // namespace
+
+class TestResume final : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_videos;
+    QTemporaryDir m_scratch;
+    QByteArray m_clip;
+    std::unique_ptr<ServiceProcess> m_service;
+
+    QString logPath() const { return m_scratch.filePath(u"service.log"_s); }
+    QString watch(const QString &id) const { return m_service->baseAddress() + u"/watch?v="_s + id; }
+
+    void startVantrel(QProcess &process, const QString &output, const QStringList &arguments)
+    {
+        process.start(qEnvironmentVariable("VANTREL_BINARY"),
+                      QStringList{u"--service"_s, m_service->baseAddress(), u"--output"_s, output,
+                                  u"--quiet"_s, u"--timeout"_s, u"5"_s} +
+                          arguments);
+        QVERIFY(process.waitForStarted());
+    }
+
+    int runVantrel(const QString &output, const QStringList &arguments)
+    {
+        QProcess process;
+        startVantrel(process, output, arguments);
+        if (!process.waitForFinished(60'000))
+            process.kill();
+        return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+
+    // "RANGE STATUS" of every "/get_video" request for `id`, in order. When a server closes the
+    // connection in the middle of a body, Qt 6.4 may send the same request once more by itself before it
+    // reports the cut (the same token and range, its answer never reaches us): such a copy counts once.
+    QStringList videoRequests(const QString &id) const
+    {
+        QStringList requests;
+        QByteArray previous;
+        for (const QByteArray &line : contents(logPath()).split('\n')) {
+            const QList<QByteArray> fields = line.split('\t');
+            if (fields.size() != 5 || !fields[1].startsWith("/get_video?video_id=" + id.toUtf8() + '&'))
+                continue;
+            const QByteArray request = fields[1] + ' ' + fields[2];
+            if (request != previous)
+                requests << QString::fromLatin1(fields[2] + ' ' + fields[4]);
+            previous = request;
+        }
+        return requests;
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        m_clip = writeVideo(m_videos.path(), u"clip"_s, clipSize);
+        m_service = std::make_unique<ServiceProcess>(m_videos.path(), QStringList{u"--log"_s, logPath()});
+    }
+
+    // Each row is cut once at 60000 bytes; the next try resolves a token again and asks for the rest.
+    void retriesContinue_data()
+    {
+        QTest::addColumn<QString>("faults");
+        QTest::addColumn<bool>("saved");
+        QTest::addColumn<QStringList>("requests"); // "RANGE STATUS" of each /get_video request
+        const QString rest = u"bytes=60000-"_s;
+        QTest::newRow("resumed") << u"x_cutonce-60000"_s << true << QStringList{u"- 200"_s, rest + u" 206"_s};
+        QTest::newRow("ranges ignored: whole again")
+            << u"x_cutonce-60000_norange"_s << true << QStringList{u"- 200"_s, rest + u" 200"_s};
+        QTest::newRow("video replaced: whole again")
+            << u"x_cutonce-60000_newetag"_s << true << QStringList{u"- 200"_s, rest + u" 200"_s};
+        QTest::newRow("416: starts over")
+            << u"x_cutonce-60000_range416"_s << true << QStringList{u"- 200"_s, rest + u" 416"_s, u"- 200"_s};
+        QTest::newRow("206 at another start: starts over")
+            << u"x_cutonce-60000_rangeshift-10"_s << true
+            << QStringList{u"- 200"_s, rest + u" 206"_s, u"- 200"_s};
+        QTest::newRow("206 of another whole: starts over")
+            << u"x_cutonce-60000_rangetotal-10"_s << true
+            << QStringList{u"- 200"_s, rest + u" 206"_s, u"- 200"_s};
+        QTest::newRow("rest shorter than announced: failure")
+            << u"x_cutonce-60000_rangecut-1000"_s << false << QStringList{u"- 200"_s, rest + u" 206"_s};
+    }
+
+    void retriesContinue()
+    {
+        QFETCH(QString, faults);
+        QFETCH(bool, saved);
+        QFETCH(QStringList, requests);
+        const QString id = faults + u"__clip"_s;
+        QTemporaryDir output;
+        const int status = runVantrel(output.path(), {u"--tries"_s, u"2"_s, watch(id)});
+        QCOMPARE(videoRequests(id), requests);
+        const QStringList files = entries(output.path());
+        if (saved) {
+            QCOMPARE(status, 0);
+            QCOMPARE(files.size(), 1);
+            QVERIFY(contents(output.filePath(files[0])) == m_clip);
+        } else {
+            QCOMPARE(status, 1);
+            QCOMPARE(files, QStringList());
+        }
+    }
+
+    // Interrupted mid-body, a run with --continue keeps the part; the next one asks for the rest.
+    void continueAcrossRuns_data()
+    {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<bool>("keep");
+        QTest::newRow("SIGINT") << int(SIGINT) << true;
+        QTest::newRow("SIGTERM") << int(SIGTERM) << true;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << true;
+        QTest::newRow("SIGHUP without --continue") << int(SIGHUP) << false;
+    }
+
+    void continueAcrossRuns()
+    {
+        QFETCH(int, signal);
+        QFETCH(bool, keep);
+        // A body of 2 s keeps the first run busy long enough to interrupt it; the id differs per row,
+        // so each row reads its own requests from the log.
+        const QString id = u"x_throttle-%1__clip"_s.arg(100'000 + signal * 10 + int(keep));
+        const QStringList continued = keep ? QStringList{u"--continue"_s} : QStringList{};
+        QTemporaryDir output;
+        QProcess first;
+        startVantrel(first, output.path(), continued + QStringList{watch(id)});
+        QTRY_VERIFY_WITH_TIMEOUT(!entries(output.path()).filter(u".vantrel-"_s).isEmpty(), 10'000);
+        QTest::qWait(500);
+        ::kill(pid_t(first.processId()), signal);
+        QVERIFY(first.waitForFinished(10'000));
+        QCOMPARE(first.exitCode(), 130);
+        const QString part = partFileName(id);
+        if (!keep) {
+            QCOMPARE(entries(output.path()), QStringList());
+            return;
+        }
+        QCOMPARE(entries(output.path()), QStringList({part, part + u".info"_s}));
+        const qint64 kept = QFileInfo(output.filePath(part)).size();
+        QVERIFY(kept > 0 && kept < clipSize);
+        QVERIFY(contents(output.filePath(part)) == m_clip.left(kept));
+
+        QCOMPARE(runVantrel(output.path(), continued + QStringList{watch(id)}), 0);
+        const QStringList files = entries(output.path());
+        QCOMPARE(files.size(), 1);
+        QVERIFY(files[0].endsWith(u".flv"_s));
+        QVERIFY(contents(output.filePath(files[0])) == m_clip);
+        QCOMPARE(videoRequests(id), QStringList({u"- 200"_s, u"bytes=%1- 206"_s.arg(kept)}));
+    }
+
+    // Two processes never write one part: the second fails for that address and the first saves it.
+    void oneProcessPerPart()
+    {
+        const QString id = u"x_throttle-150000__clip"_s;
+        QTemporaryDir output;
+        QProcess first;
+        startVantrel(first, output.path(), {u"--continue"_s, watch(id)});
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(output.filePath(partLockPath(partFileName(id)))), 10'000);
+        QProcess second;
+        startVantrel(second, output.path(), {u"--continue"_s, watch(id)});
+        QVERIFY(second.waitForFinished(10'000));
+        QCOMPARE(second.exitCode(), 1);
+        const QString errors = QString::fromUtf8(second.readAllStandardError());
+        QVERIFY2(errors.contains(u"the video is being downloaded by another process"_s), qPrintable(errors));
+        QVERIFY(first.waitForFinished(20'000));
+        QCOMPARE(first.exitCode(), 0);
+        const QStringList files = entries(output.path());
+        QCOMPARE(files.size(), 1);
+        QVERIFY(contents(output.filePath(files[0])) == m_clip);
+    }
+
+    // A spool whose process is gone is removed by the next run in its folder; one of a live process stays.
+    void orphanedSpoolsAreRemoved()
+    {
+        QTemporaryDir output;
+        QProcess gone;
+        gone.start(u"true"_s);
+        QVERIFY(gone.waitForFinished());
+        const qint64 goneId = gone.processId() ? gone.processId() : 0;
+        QProcess alive;
+        alive.start(u"sleep"_s, {u"30"_s});
+        QVERIFY(alive.waitForStarted());
+        const QString orphan = u".vantrel-%1-0123456789ab.part"_s.arg(goneId ? goneId : 999'999'999);
+        const QString living = u".vantrel-%1-0123456789ab.part"_s.arg(alive.processId());
+        for (const QString &name : {orphan, living}) {
+            QFile spool(output.filePath(name));
+            QVERIFY(spool.open(QIODevice::WriteOnly));
+            spool.write("half a video");
+        }
+        QCOMPARE(runVantrel(output.path(), {watch(u"clip"_s)}), 0);
+        QVERIFY(!QFile::exists(output.filePath(orphan)));
+        QVERIFY(QFile::exists(output.filePath(living)));
+        alive.kill();
+        alive.waitForFinished();
+    }
+
+    void partNamesStayInTheFolder_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << u"abc_-9"_s << u".abc_-9.part"_s;
+        QTest::newRow("slash") << u"a/b"_s << u".a%2Fb.part"_s;
+        QTest::newRow("parent") << u".."_s << u".%2E%2E.part"_s;
+        QTest::newRow("percent") << u"50%"_s << u".50%25.part"_s;
+        QTest::newRow("spaces") << u"a b"_s << u".a%20b.part"_s;
+        QTest::newRow("backslash") << u"a\\b"_s << u".a%5Cb.part"_s;
+        QTest::newRow("non-ASCII") << u"vid\u00e9o"_s << u".vid%C3%A9o.part"_s;
+        QTest::newRow("empty") << u""_s << u"..part"_s;
+    }
+
+    void partNamesStayInTheFolder()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, name);
+        QCOMPARE(partFileName(id), name);
+        const QString folder = m_scratch.path();
+        QCOMPARE(QFileInfo(QDir(folder).filePath(partFileName(id))).absolutePath(), folder);
+    }
+
+    void longIdsGiveShortNames()
+    {
+        const QString id(1000, u'x');
+        const QString name = partFileName(id);
+        QVERIFY(name.size() <= 210);
+        QVERIFY(name != partFileName(id + u'y'));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestResume)
+#include "tst_resume.moc"
