@@ -1,5 +1,7 @@
 // Continuing an interrupted download: the next try asks only for the rest, and a file that results
 // is byte for byte the video, or the download starts over; with --continue, across runs.
+#include "foreignserver.h"
+#include "foreignserver.h"
 #include "partfile.h"
 #include "serviceprocess.h"
 
@@ -42,11 +44,12 @@ class TestResume final : public QObject
     QString logPath() const { return m_scratch.filePath(u"service.log"_s); }
     QString watch(const QString &id) const { return m_service->baseAddress() + u"/watch?v="_s + id; }
 
-    void startVantrel(QProcess &process, const QString &output, const QStringList &arguments)
+    void startVantrel(QProcess &process, const QString &output, const QStringList &arguments,
+                      const QString &service = {})
     {
         process.start(qEnvironmentVariable("VANTREL_BINARY"),
-                      QStringList{u"--service"_s, m_service->baseAddress(), u"--output"_s, output,
-                                  u"--quiet"_s, u"--timeout"_s, u"5"_s} +
+                      QStringList{u"--service"_s, service.isEmpty() ? m_service->baseAddress() : service,
+                                  u"--output"_s, output, u"--quiet"_s, u"--timeout"_s, u"5"_s} +
                           arguments);
         QVERIFY(process.waitForStarted());
     }
@@ -173,6 +176,35 @@ private Q_SLOTS:
         QVERIFY(files[0].endsWith(u".flv"_s));
         QVERIFY(contents(output.filePath(files[0])) == m_clip);
         QCOMPARE(videoRequests(id), QStringList({u"- 200"_s, u"bytes=%1- 206"_s.arg(kept)}));
+    }
+
+    // nginx honours ranges and If-Range by itself: an interrupted run, then one range request.
+    void continueFromNginx()
+    {
+        QFile::copy(m_videos.filePath(u"clip.flv"_s), m_videos.filePath(u"slowclip.flv"_s));
+        ForeignServer nginx(ForeignServer::Kind::Nginx, m_videos.path());
+        const QString address = nginx.baseAddress() + u"/watch?v=slowclip"_s;
+        QTemporaryDir output;
+        QProcess first;
+        startVantrel(first, output.path(), {u"--continue"_s, address}, nginx.baseAddress());
+        QTRY_VERIFY_WITH_TIMEOUT(!entries(output.path()).filter(u".vantrel-"_s).isEmpty(), 10'000);
+        QTest::qWait(500);
+        ::kill(pid_t(first.processId()), SIGINT);
+        QVERIFY(first.waitForFinished(10'000));
+        QCOMPARE(first.exitCode(), 130);
+        const qint64 kept = QFileInfo(output.filePath(partFileName(u"slowclip"_s))).size();
+        QVERIFY(kept > 0 && kept < clipSize);
+
+        QProcess second;
+        startVantrel(second, output.path(), {u"--continue"_s, address}, nginx.baseAddress());
+        QVERIFY(second.waitForFinished(20'000));
+        QCOMPARE(second.exitCode(), 0);
+        const QStringList files = entries(output.path());
+        QCOMPARE(files.size(), 1);
+        QVERIFY(contents(output.filePath(files[0])) == m_clip);
+        const QStringList ranged = nginx.requests().filter(u"bytes="_s);
+        QCOMPARE(ranged, QStringList({u"GET /get_video 302 bytes=%1-"_s.arg(kept),
+                                      u"GET /videos/slowclip.flv 206 bytes=%1-"_s.arg(kept)}));
     }
 
     // Two processes never write one part: the second fails for that address and the first saves it.

@@ -27,7 +27,7 @@ int freePort()
 }
 
 // The service's addresses: "/v/ID" redirects to a player address whose "t" is new at every request,
-// "/get_video" redirects to the file itself, which nginx sends with sendfile.
+// "/get_video" redirects to the file itself, which nginx sends with sendfile (and ranges of it).
 QString nginxConfiguration(const QString &root, const QString &videos, int port)
 {
     return uR"(daemon off;
@@ -37,7 +37,7 @@ error_log %1/error.log;
 events {}
 http {
     types { video/x-flv flv; }
-    log_format hops '$request_method $request_uri $status';
+    log_format hops '$request_method $request_uri $status $http_range';
     access_log %1/access.log hops;
     client_body_temp_path %1/body;
     proxy_temp_path %1/proxy;
@@ -51,6 +51,8 @@ http {
         location = /player { default_type text/html; return 200 "<html>player</html>"; }
         location = /get_video { return 302 /videos/$arg_video_id.flv; }
         location /videos/ { alias %3/; }
+        # Videos whose names start with "slow" come at 100 KiB/s, slow enough to interrupt.
+        location /videos/slow { alias %3/slow; limit_rate 102400; }
     }
 }
 )"_s.arg(root)
@@ -133,10 +135,14 @@ QStringList ForeignServer::requests() const
     QStringList lines;
     for (const QByteArray &line : log.readAll().split('\n')) {
         const QList<QByteArray> fields = line.split(' ');
-        if (fields.size() == 3)
-            lines << u"%1 %2 %3"_s.arg(QString::fromLatin1(fields[0]),
-                                       QString::fromLatin1(fields[1]).section(u'?', 0, 0),
-                                       QString::fromLatin1(fields[2]));
+        if (fields.size() < 3)
+            continue;
+        QString request = u"%1 %2 %3"_s.arg(QString::fromLatin1(fields[0]),
+                                            QString::fromLatin1(fields[1]).section(u'?', 0, 0),
+                                            QString::fromLatin1(fields[2]));
+        if (fields.size() > 3 && fields[3] != "-")
+            request += u' ' + QString::fromLatin1(fields[3]);
+        lines << request;
     }
     return lines;
 }

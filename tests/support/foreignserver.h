@@ -19,7 +19,8 @@ public:
     Q_DISABLE_COPY_MOVE(ForeignServer)
 
     QString baseAddress() const { return m_baseAddress; }
-    // One "METHOD PATH STATUS" line per request answered, the query left out, in order.
+    // One "METHOD PATH STATUS" line per request answered, the query left out, in order; nginx's lines
+    // end with the Range header asked for ("-" without one).
     QStringList requests() const;
 
 private:
