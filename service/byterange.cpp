@@ -41,12 +41,12 @@ RangeRequest readRange(std::string_view header, std::uint64_t size)
 {
     if (!startsWithBytesUnit(header))
         return {};
-    const std::string_view spec = header.substr(bytesUnit.size());
-    const auto dash = spec.find('-');
+    const std::string_view positions = header.substr(bytesUnit.size());
+    const auto dash = positions.find('-');
     if (dash == std::string_view::npos)
         return {};
-    const std::optional<std::uint64_t> first = positionOf(spec.substr(0, dash));
-    const std::string_view lastText = spec.substr(dash + 1);
+    const std::optional<std::uint64_t> first = positionOf(positions.substr(0, dash));
+    const std::string_view lastText = positions.substr(dash + 1);
     const std::optional<std::uint64_t> last =
         lastText.empty() ? std::numeric_limits<std::uint64_t>::max() : positionOf(lastText);
     if (!first || !last || *last < *first)
