@@ -1,5 +1,8 @@
 #include "headlessdownload.h"
 
+#include "addressmessage.h"
+#include "downloadarchive.h"
+#include "filemode.h"
 #include "messages.h"
 #include "token.h"
 #include "videofile.h"
@@ -11,15 +14,11 @@
 #include <algorithm>
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr std::chrono::milliseconds longestRetryPause{60'000};
-
-void printWarning(const QString &message)
-{
-    std::fprintf(stderr, "Warning: %s\n", qPrintable(message));
-    std::fflush(stderr);
-}
 
 } // namespace
 
@@ -29,8 +28,12 @@ HeadlessDownload::HeadlessDownload(QNetworkAccessManager &network, HeadlessOptio
     m_progress.setQuiet(m_options.quiet);
     connect(&m_tokenPage, &Fetch::finished, this, &HeadlessDownload::onTokenPage);
     connect(&m_video, &Fetch::finished, this, &HeadlessDownload::onVideo);
-    connect(&m_video, &Fetch::progress, this,
-            [this](qint64 received, qint64 total) { m_progress.update(received, total); });
+    connect(&m_video, &Fetch::progress, this, [this](qint64 received, qint64 total) {
+        m_received = received;
+        m_progress.update(received, total);
+    });
+    connect(&m_tokenPage, &Fetch::answered, this, &HeadlessDownload::answered);
+    connect(&m_video, &Fetch::answered, this, &HeadlessDownload::answered);
 }
 
 void HeadlessDownload::start(const QStringList &addresses)
@@ -60,12 +63,19 @@ void HeadlessDownload::startNext()
         Q_EMIT finished(m_anyFailed ? 1 : 0);
         return;
     }
+    m_addressStarted.start();
     const WatchAddress address = parseWatchAddress(m_addresses[m_current]);
+    m_videoId = address.accepted() ? address.videoId : QString();
     if (!address.accepted()) {
         fail(address.refusal);
         return;
     }
-    m_videoId = address.videoId;
+    if (m_options.archive && m_options.archive->contains(m_videoId)) {
+        finishAddress({.archived = true});
+        return;
+    }
+    if (m_addresses.size() > 1)
+        m_progress.setLabel(u"[%1/%2] %3"_s.arg(m_current + 1).arg(m_addresses.size()).arg(m_videoId));
     m_attempt = 0;
     resolveToken();
 }
@@ -73,6 +83,7 @@ void HeadlessDownload::startNext()
 void HeadlessDownload::resolveToken()
 {
     ++m_attempt;
+    m_received = 0;
     m_tokenPage.start({.url = QUrl(videoPageAddress(m_options.service, m_videoId)), .timeout = m_options.timeout});
 }
 
@@ -97,7 +108,8 @@ void HeadlessDownload::onTokenPage()
     m_video.start({.url = QUrl(videoFileAddress(m_options.service, m_videoId, *token)),
                    .timeout = m_options.timeout,
                    .spoolFolder = m_options.outputFolder,
-                   .refuseWebPage = true});
+                   .refuseWebPage = true,
+                   .bytesPerSecond = m_options.bytesPerSecond});
 }
 
 void HeadlessDownload::onVideo()
@@ -118,13 +130,13 @@ void HeadlessDownload::save(FetchResult &video)
     const auto moveTo = [&video](const QString &target, QString *moveError) {
         return video.body->moveTo(target, moveError);
     };
-    if (!placeFile(moveTo, m_options.outputFolder, timestampFileName(QDateTime::currentDateTime()), &error, &path)) {
+    if (!giveNewFileMode(video.body->fileName(), &error) ||
+        !placeFile(moveTo, m_options.outputFolder, timestampFileName(QDateTime::currentDateTime()), &error,
+                   &path)) {
         fail(error);
         return;
     }
-    std::printf("%s\n", qPrintable(path));
-    std::fflush(stdout);
-    QTimer::singleShot(0, this, &HeadlessDownload::startNext);
+    finishAddress({.path = path, .bytes = video.body->size()});
 }
 
 void HeadlessDownload::retryOrFail(const QString &cause, bool passing)
@@ -136,10 +148,9 @@ void HeadlessDownload::retryOrFail(const QString &cause, bool passing)
     // Doubling stops at a minute: with many tries, longer pauses would only stall the run.
     const auto doubled = m_options.firstRetryPause * (1 << std::min(m_attempt - 1, 16));
     const auto pause = std::min<std::chrono::milliseconds>(doubled, longestRetryPause);
-    if (!m_options.quiet) {
-        std::fprintf(stderr, "%s; trying again in %.1f s\n", qPrintable(cause), double(pause.count()) / 1000.0);
-        std::fflush(stderr);
-    }
+    if (!m_options.quiet)
+        printAddressMessage(m_addresses[m_current],
+                            u"%1; trying again in %2 s"_s.arg(cause).arg(double(pause.count()) / 1000.0, 0, 'f', 1));
     QTimer::singleShot(pause, this, [this] {
         if (!m_stopped)
             resolveToken();
@@ -148,8 +159,18 @@ void HeadlessDownload::retryOrFail(const QString &cause, bool passing)
 
 void HeadlessDownload::fail(const QString &message)
 {
-    printWarning(message);
-    m_anyFailed = true;
+    finishAddress({.bytes = m_received, .error = message});
+}
+
+void HeadlessDownload::finishAddress(AddressOutcome outcome)
+{
+    outcome.address = m_addresses[m_current];
+    outcome.videoId = m_videoId;
+    outcome.seconds = double(m_addressStarted.elapsed()) / 1000.0;
+    if (!outcome.path.isEmpty() && m_options.archive)
+        m_options.archive->add(m_videoId, &outcome.error);
+    m_anyFailed = m_anyFailed || !outcome.succeeded();
+    Q_EMIT addressFinished(outcome);
     QTimer::singleShot(0, this, &HeadlessDownload::startNext);
 }
 

@@ -2,14 +2,17 @@
 // as the window: address -> token -> video -> saved file, with retries of passing failures.
 #pragma once
 
+#include "addressoutcome.h"
 #include "fetch.h"
 #include "progressreporter.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
 
 #include <chrono>
 
+class DownloadArchive;
 class QNetworkAccessManager;
 
 struct HeadlessOptions
@@ -21,6 +24,8 @@ struct HeadlessOptions
     std::chrono::milliseconds timeout{60'000};
     int attempts = 4;                                // tries of one address, for passing failures
     std::chrono::milliseconds firstRetryPause{1000}; // doubled after every further failure, up to a minute
+    qint64 bytesPerSecond = 0;                       // the highest rate of a video's body; 0: unlimited
+    DownloadArchive *archive = nullptr;              // ids to skip and to add; none when null
 };
 
 class HeadlessDownload final : public QObject
@@ -35,6 +40,10 @@ public:
     void interrupt();
 
 Q_SIGNALS:
+    // Once per address, in order.
+    void addressFinished(const AddressOutcome &outcome);
+    // The headers of one request or redirection hop arrived.
+    void answered(const QUrl &url, int status);
     void finished(int exitStatus);
 
 private:
@@ -45,6 +54,7 @@ private:
     void save(FetchResult &video);
     void retryOrFail(const QString &cause, bool passing);
     void fail(const QString &message);
+    void finishAddress(AddressOutcome outcome);
     bool ensureOutputFolder(QString *error);
 
     HeadlessOptions m_options;
@@ -54,6 +64,8 @@ private:
     QStringList m_addresses;
     qsizetype m_current = -1;
     QString m_videoId;
+    QElapsedTimer m_addressStarted;
+    qint64 m_received = 0; // of the video's body in the latest try
     int m_attempt = 0;
     bool m_anyFailed = false;
     bool m_folderReady = false;
