@@ -7,6 +7,7 @@
 #include "noproxy.h"
 #include "progressline.h"
 #include "serviceprocess.h"
+#include "verboselog.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -606,6 +607,16 @@ private Q_SLOTS:
         QCOMPARE(line.error, QString());
         QCOMPARE(describe(line), meaning);
     }
+    // A redirection may lead to an address with credentials in it; neither they nor the proxy's show.
+    void verboseLineHoldsNoSecret()
+    {
+        QCOMPARE(requestLogLine(QUrl(u"http://me:secret@host:81/v/1?t=x"_s), 303, QNetworkProxy::NoProxy),
+                 u"vantrel: GET http://host:81/v/1?t=x -> 303"_s);
+        const QNetworkProxy proxy(QNetworkProxy::HttpProxy, u"proxy"_s, 3128, u"me"_s, u"secret"_s);
+        QCOMPARE(requestLogLine(QUrl(u"http://host/v/1"_s), 200, proxy),
+                 u"vantrel: GET http://host/v/1 -> 200 (through the proxy http://proxy:3128)"_s);
+    }
+
     // no_proxy, matched as curl matches it.
     void bypassesProxy_data()
     {
