@@ -1,6 +1,7 @@
 #include "commandline.h"
 #include "fonts.h"
 #include "form1.h"
+#include "proxysettings.h"
 #include "runheadless.h"
 
 #include <QApplication>
@@ -39,6 +40,7 @@ int showWindow(int argc, char *argv[], const CommandLine &line)
 {
     QApplication application(argc, argv);
     QNetworkAccessManager network;
+    network.setProxyFactory(new ProxyFactory(line.proxy)); // the manager owns it
     loadTahoma();
     Form1 window({.network = &network,
                   .service = line.service,
@@ -68,9 +70,10 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "vantrel: %s\n", qPrintable(line.error));
         return 2;
     }
-    if (line.addresses.isEmpty())
+    if (line.opensWindow())
         return showWindow(argc, argv, line);
     QCoreApplication application(argc, argv);
     QNetworkAccessManager network;
+    network.setProxyFactory(new ProxyFactory(line.proxy)); // the manager owns it
     return runHeadless(line, network);
 }

@@ -1,6 +1,8 @@
 // The program's command line, read once: with watch addresses it downloads them without a window.
 #pragma once
 
+#include "proxysettings.h"
+
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
@@ -15,13 +17,22 @@ struct CommandLine
     bool keepPartial = false;                  // --continue
     std::chrono::milliseconds timeout{60'000}; // without progress, before a step fails
     int tries = 4;                             // of one address, for passing failures
+    bool verbose = false;
+    bool json = false;         // one JSON object a line on stdout instead of bare paths
+    QString archiveFile;       // ids of saved videos, which are skipped; empty: none
+    qint64 bytesPerSecond = 0; // the highest download rate; 0: unlimited
+    ProxySettings proxy;
     bool help = false;
     bool version = false;
-    QStringList addresses;
-    QString error; // a usage error, for stderr with exit status 2
+    bool batchFileGiven = false; // then there is no window, even when the files held no address
+    QStringList addresses;       // those of the batch files first, then the arguments
+    QString error;               // a usage error, for stderr with exit status 2
+
+    bool opensWindow() const { return addresses.isEmpty() && !batchFileGiven; }
 };
 
-// `arguments` as the program received them, the program's name first.
+// `arguments` as the program received them, the program's name first. Batch files are read here,
+// and a line that would open the window where there is no display is refused.
 CommandLine
 parseCommandLine(const QStringList &arguments,
                  const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());

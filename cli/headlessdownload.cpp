@@ -1,5 +1,7 @@
 #include "headlessdownload.h"
 
+#include "addressmessage.h"
+#include "downloadarchive.h"
 #include "messages.h"
 #include "token.h"
 #include "videofile.h"
@@ -13,15 +15,11 @@
 #include <algorithm>
 #include <cstdio>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr std::chrono::milliseconds longestRetryPause{60'000};
-
-void printWarning(const QString &message)
-{
-    std::fprintf(stderr, "Warning: %s\n", qPrintable(message));
-    std::fflush(stderr);
-}
 
 // What If-Range may carry: a strong ETag, else the Last-Modified date; empty when neither came.
 QByteArray validatorOf(const FetchResult &answer)
@@ -40,8 +38,12 @@ HeadlessDownload::HeadlessDownload(QNetworkAccessManager &network, HeadlessOptio
     m_progress.setQuiet(m_options.quiet);
     connect(&m_tokenPage, &Fetch::finished, this, &HeadlessDownload::onTokenPage);
     connect(&m_video, &Fetch::finished, this, &HeadlessDownload::onVideo);
-    connect(&m_video, &Fetch::progress, this,
-            [this](qint64 received, qint64 total) { m_progress.update(received, total); });
+    connect(&m_video, &Fetch::progress, this, [this](qint64 received, qint64 total) {
+        m_received = received;
+        m_progress.update(received, total);
+    });
+    connect(&m_tokenPage, &Fetch::answered, this, &HeadlessDownload::answered);
+    connect(&m_video, &Fetch::answered, this, &HeadlessDownload::answered);
 }
 
 HeadlessDownload::~HeadlessDownload() = default;
@@ -80,12 +82,19 @@ void HeadlessDownload::startNext()
         Q_EMIT finished(m_anyFailed ? 1 : 0);
         return;
     }
+    m_addressStarted.start();
     const WatchAddress address = parseWatchAddress(m_addresses[m_current]);
+    m_videoId = address.accepted() ? address.videoId : QString();
     if (!address.accepted()) {
         fail(address.refusal);
         return;
     }
-    m_videoId = address.videoId;
+    if (m_options.archive && m_options.archive->contains(m_videoId)) {
+        finishAddress({.archived = true});
+        return;
+    }
+    if (m_addresses.size() > 1)
+        m_progress.setLabel(u"[%1/%2] %3"_s.arg(m_current + 1).arg(m_addresses.size()).arg(m_videoId));
     m_attempt = 0;
     resolveToken();
 }
@@ -93,8 +102,8 @@ void HeadlessDownload::startNext()
 void HeadlessDownload::resolveToken()
 {
     ++m_attempt;
-    m_tokenPage.start(
-        {.url = QUrl(videoPageAddress(m_options.service, m_videoId)), .timeout = m_options.timeout});
+    m_received = 0;
+    m_tokenPage.start({.url = QUrl(videoPageAddress(m_options.service, m_videoId)), .timeout = m_options.timeout});
 }
 
 void HeadlessDownload::onTokenPage()
@@ -156,7 +165,8 @@ void HeadlessDownload::startVideo()
                    .refuseWebPage = true,
                    .partial = std::move(m_partial),
                    .validator = m_partialInfo.validator,
-                   .partialTotal = m_partialInfo.total});
+                   .partialTotal = m_partialInfo.total,
+                   .bytesPerSecond = m_options.bytesPerSecond});
 }
 
 void HeadlessDownload::onVideo()
@@ -204,7 +214,7 @@ void HeadlessDownload::keepPartial()
     const QString part = QDir(m_options.outputFolder).filePath(partFileName(m_videoId));
     QString error;
     if (!m_partial->keepAs(part, &error) || !writePartInfo(part, m_partialInfo, &error))
-        printWarning(error);
+        printAddressMessage(m_addresses[m_current], error);
     m_partial.reset();
 }
 
@@ -222,9 +232,7 @@ void HeadlessDownload::save(FetchResult &video)
     }
     if (m_options.keepPartial)
         QFile::remove(partInfoPath(QDir(m_options.outputFolder).filePath(partFileName(m_videoId))));
-    std::printf("%s\n", qPrintable(path));
-    std::fflush(stdout);
-    QTimer::singleShot(0, this, &HeadlessDownload::startNext);
+    finishAddress({.path = path, .bytes = video.body->size()});
 }
 
 void HeadlessDownload::retryOrFail(const QString &cause, bool passing)
@@ -237,11 +245,9 @@ void HeadlessDownload::retryOrFail(const QString &cause, bool passing)
     // Doubling stops at a minute: with many tries, longer pauses would only stall the run.
     const auto doubled = m_options.firstRetryPause * (1 << std::min(m_attempt - 1, 16));
     const auto pause = std::min<std::chrono::milliseconds>(doubled, longestRetryPause);
-    if (!m_options.quiet) {
-        std::fprintf(stderr, "%s; trying again in %.1f s\n", qPrintable(cause),
-                     double(pause.count()) / 1000.0);
-        std::fflush(stderr);
-    }
+    if (!m_options.quiet)
+        printAddressMessage(m_addresses[m_current],
+                            u"%1; trying again in %2 s"_s.arg(cause).arg(double(pause.count()) / 1000.0, 0, 'f', 1));
     QTimer::singleShot(pause, this, [this] {
         if (!m_stopped)
             resolveToken();
@@ -250,8 +256,18 @@ void HeadlessDownload::retryOrFail(const QString &cause, bool passing)
 
 void HeadlessDownload::fail(const QString &message)
 {
-    printWarning(message);
-    m_anyFailed = true;
+    finishAddress({.bytes = m_received, .error = message});
+}
+
+void HeadlessDownload::finishAddress(AddressOutcome outcome)
+{
+    outcome.address = m_addresses[m_current];
+    outcome.videoId = m_videoId;
+    outcome.seconds = double(m_addressStarted.elapsed()) / 1000.0;
+    if (!outcome.path.isEmpty() && m_options.archive)
+        m_options.archive->add(m_videoId, &outcome.error);
+    m_anyFailed = m_anyFailed || !outcome.succeeded();
+    Q_EMIT addressFinished(outcome);
     QTimer::singleShot(0, this, &HeadlessDownload::startNext);
 }
 

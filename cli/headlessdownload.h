@@ -2,10 +2,12 @@
 // as the window: address -> token -> video -> saved file, with retries of passing failures.
 #pragma once
 
+#include "addressoutcome.h"
 #include "fetch.h"
 #include "partfile.h"
 #include "progressreporter.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
 
@@ -14,6 +16,7 @@
 
 class QLockFile;
 
+class DownloadArchive;
 class QNetworkAccessManager;
 
 struct HeadlessOptions
@@ -26,6 +29,8 @@ struct HeadlessOptions
     int attempts = 4;                                // tries of one address, for passing failures
     std::chrono::milliseconds firstRetryPause{1000}; // doubled after every further failure, up to a minute
     bool keepPartial = false; // a failed or interrupted download is kept to be continued by a later run
+    qint64 bytesPerSecond = 0;                       // the highest rate of a video's body; 0: unlimited
+    DownloadArchive *archive = nullptr;              // ids to skip and to add; none when null
 };
 
 class HeadlessDownload final : public QObject
@@ -41,6 +46,10 @@ public:
     void interrupt();
 
 Q_SIGNALS:
+    // Once per address, in order.
+    void addressFinished(const AddressOutcome &outcome);
+    // The headers of one request or redirection hop arrived.
+    void answered(const QUrl &url, int status);
     void finished(int exitStatus);
 
 private:
@@ -55,6 +64,7 @@ private:
     void save(FetchResult &video);
     void retryOrFail(const QString &cause, bool passing);
     void fail(const QString &message);
+    void finishAddress(AddressOutcome outcome);
     bool ensureOutputFolder(QString *error);
 
     HeadlessOptions m_options;
@@ -69,6 +79,8 @@ private:
     std::unique_ptr<SpoolFile> m_partial;
     PartInfo m_partialInfo;
     std::unique_ptr<QLockFile> m_partLock;
+    QElapsedTimer m_addressStarted;
+    qint64 m_received = 0; // of the video's body in the latest try
     int m_attempt = 0;
     bool m_anyFailed = false;
     bool m_folderReady = false;

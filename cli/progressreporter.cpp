@@ -31,7 +31,8 @@ void ProgressReporter::update(qint64 received, qint64 total)
         return;
     m_lastPrintMs = now;
     const double seconds = now > 0 ? double(now) / 1000.0 : 0.001;
-    const QByteArray text = progressText(received, total, double(received) / seconds).toUtf8();
+    const QString figures = progressText(received, total, double(received) / seconds);
+    const QByteArray text = (m_label.isEmpty() ? figures : m_label + u' ' + figures).toUtf8();
     if (m_terminal) {
         // Pad over the rest of a longer line printed before.
         std::fprintf(m_stream, "\r%s%*s", text.constData(), qMax(0, m_lastWidth - int(text.size())), "");

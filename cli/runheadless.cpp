@@ -1,13 +1,26 @@
 #include "runheadless.h"
 
+#include "downloadarchive.h"
 #include "downloadfolder.h"
 #include "headlessdownload.h"
 #include "interruptwatcher.h"
+#include "outcomereport.h"
+#include "verboselog.h"
 
 #include <QCoreApplication>
 
+#include <cstdio>
+
 int runHeadless(const CommandLine &line, QNetworkAccessManager &network)
 {
+    if (line.addresses.isEmpty())
+        return 0; // batch files without an address: nothing to do, and no event loop to end
+    DownloadArchive archive;
+    QString error;
+    if (!line.archiveFile.isEmpty() && !archive.open(line.archiveFile, &error)) {
+        std::fprintf(stderr, "vantrel: %s\n", qPrintable(error));
+        return 2;
+    }
     const bool ownFolder = line.outputFolder.isEmpty();
     HeadlessDownload download(
         network, {.service = line.service,
@@ -17,7 +30,18 @@ int runHeadless(const CommandLine &line, QNetworkAccessManager &network)
                   .quiet = line.quiet,
                   .timeout = line.timeout,
                   .attempts = line.tries,
-                  .keepPartial = line.keepPartial});
+                  .keepPartial = line.keepPartial,
+                  .bytesPerSecond = line.bytesPerSecond,
+                  .archive = line.archiveFile.isEmpty() ? nullptr : &archive});
+    const OutcomeReport report(line.json);
+    QObject::connect(&download, &HeadlessDownload::addressFinished, &download,
+                     [&report](const AddressOutcome &outcome) { report.add(outcome); });
+    if (line.verbose) {
+        QObject::connect(&download, &HeadlessDownload::answered, &download,
+                         [&line](const QUrl &url, int status) {
+                             printRequestLogLine(url, status, proxyFor(line.proxy, url));
+                         });
+    }
     InterruptWatcher interrupts;
     QObject::connect(&interrupts, &InterruptWatcher::interrupted, &download, &HeadlessDownload::interrupt);
     QObject::connect(&download, &HeadlessDownload::finished, QCoreApplication::instance(),

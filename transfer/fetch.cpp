@@ -2,9 +2,13 @@
 
 #include "bodyframing.h"
 #include "messages.h"
+#include "ratebudget.h"
 
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QTimer>
+
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -13,6 +17,9 @@ namespace {
 // Caps what a reply keeps in memory and is the size of each read from it: without the cap Qt
 // buffers the whole body when it arrives faster than it is written.
 constexpr qint64 transferBufferSize = 1024 * 1024;
+// Under a rate limit the reply holds a quarter of a second ahead, at least this much: a full buffer
+// stops Qt reading the socket, so TCP slows the server down instead of memory filling up.
+constexpr qint64 smallestLimitedBuffer = 16 * 1024;
 // Enough of a body's start to tell a web page from a video.
 constexpr qsizetype sniffBytes = 1024;
 
@@ -104,6 +111,8 @@ struct Fetch::Private
 
     void startHop(const QUrl &url);
     void readBody();
+    qint64 readAllowance();
+    void resumeReading();
     bool openBody(const QNetworkReply &answer);
     bool sniff(bool complete);
     void hopFinished();
@@ -127,6 +136,10 @@ struct Fetch::Private
     QByteArray head;      // the body's first bytes, while it may still turn out to be a web page
     bool sniffed = false;
     QByteArray buffer;
+    // Under a rate limit: what may be read, counted from the body's start, and the wake-up for the rest.
+    std::optional<RateBudget> budget;
+    QElapsedTimer budgetClock;
+    QTimer resumeTimer;
     quint64 generation = 0; // counts starts and ends, so that a queued end can tell it is stale
     bool running = false;
 };
@@ -147,7 +160,10 @@ void Fetch::Private::startHop(const QUrl &url)
             hop.setRawHeader("If-Range", request.validator);
     }
     reply.reset(network.get(hop));
-    reply->setReadBufferSize(transferBufferSize);
+    reply->setReadBufferSize(
+        request.bytesPerSecond > 0
+            ? std::clamp(request.bytesPerSecond / 4, smallestLimitedBuffer, transferBufferSize)
+            : transferBufferSize);
     QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, q, [this] {
         if (!announced) {
             announced = true;
@@ -167,10 +183,12 @@ void Fetch::Private::readBody()
     if (buffer.isEmpty())
         buffer.resize(transferBufferSize);
     qint64 count;
-    while ((count = reply->read(buffer.data(), transferBufferSize)) > 0) {
+    while ((count = reply->read(buffer.data(), readAllowance())) > 0) {
         received += count;
         if (!keepBody)
             continue;
+        if (budget)
+            budget->spend(count);
         if (!sniffed) {
             head.append(buffer.constData(), std::min(count, sniffBytes - head.size()));
             if (!sniff(false))
@@ -182,8 +200,28 @@ void Fetch::Private::readBody()
             return;
         }
     }
-    if (keepBody)
-        Q_EMIT q->progress(result.body->size(), result.expectedSize);
+    if (!keepBody)
+        return;
+    // What the budget held back waits in the reply; the timer comes back for it.
+    if (budget && reply->bytesAvailable() > 0 && !resumeTimer.isActive())
+        resumeTimer.start(budget->untilNextStep(std::chrono::nanoseconds(budgetClock.nsecsElapsed())));
+    Q_EMIT q->progress(result.body->size(), result.expectedSize);
+}
+
+qint64 Fetch::Private::readAllowance()
+{
+    if (!budget || !keepBody)
+        return transferBufferSize;
+    return std::min(transferBufferSize,
+                    budget->available(std::chrono::nanoseconds(budgetClock.nsecsElapsed())));
+}
+
+// Reads what the budget now allows; a hop whose reply has ended is finished once nothing is left.
+void Fetch::Private::resumeReading()
+{
+    readBody();
+    if (reply && reply->isFinished() && reply->bytesAvailable() == 0)
+        hopFinished();
 }
 
 // Decides, at the first bytes of an answer, whether and where its body is kept. False once the
@@ -196,6 +234,10 @@ bool Fetch::Private::openBody(const QNetworkReply &answer)
     keepBody = isSuccess(status) && !request.spoolFolder.isEmpty();
     if (!keepBody)
         return true;
+    if (request.bytesPerSecond > 0) {
+        budget.emplace(request.bytesPerSecond);
+        budgetClock.start();
+    }
     if (answer.hasRawHeader("Content-Length") && !answer.hasRawHeader("Transfer-Encoding") &&
         !isValidContentLength(answer.rawHeader("Content-Length"))) {
         finish(&answer,
@@ -274,6 +316,8 @@ void Fetch::Private::hopFinished()
         readBody();
         if (!reply)
             return; // the body failed the request
+        if (reply->bytesAvailable() > 0)
+            return; // held back by the rate limit: resumeReading() finishes the hop
     }
     if (timedOut) {
         finish(reply.get(), messages::timedOut(request.timeout), true);
@@ -358,6 +402,7 @@ void Fetch::Private::finish(const QNetworkReply *answer, const QString &cause, b
 // Without signals first: an aborted reply reports finished at once, which is no end to tell.
 void Fetch::Private::disconnectReply()
 {
+    resumeTimer.stop();
     if (!reply)
         return;
     QObject::disconnect(reply.get(), nullptr, q, nullptr);
@@ -367,7 +412,10 @@ void Fetch::Private::disconnectReply()
 
 Fetch::Fetch(QNetworkAccessManager &network, QObject *parent)
     : QObject(parent), d(std::make_unique<Private>(this, network))
-{}
+{
+    d->resumeTimer.setSingleShot(true);
+    connect(&d->resumeTimer, &QTimer::timeout, this, [this] { d->resumeReading(); });
+}
 
 Fetch::~Fetch()
 {
@@ -405,6 +453,7 @@ void Fetch::stop()
     d->head.clear();
     d->received = 0;
     d->expected = -1;
+    d->budget.reset();
 }
 
 FetchResult Fetch::interrupt()

@@ -33,6 +33,9 @@ struct FetchRequest
     std::unique_ptr<SpoolFile> partial{};
     QByteArray validator{};
     qint64 partialTotal = -1;
+    // The highest rate at which a kept body is read, in bytes a second; 0 for no limit. Error pages
+    // and the bodies of redirections are not held back.
+    qint64 bytesPerSecond = 0;
 };
 
 // What became of a range request.

@@ -1,12 +1,19 @@
 // Downloads from a terminal or a script: the command-line contract of `vantrel ADDRESS...`.
+#include "addressmessage.h"
 #include "commandline.h"
+#include "forwardingproxy.h"
 #include "headlessdownload.h"
 #include "loopbackserver.h"
+#include "noproxy.h"
 #include "progressline.h"
 #include "serviceprocess.h"
+#include "verboselog.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QProcess>
 #include <QRegularExpression>
@@ -16,6 +23,8 @@
 
 #include <csignal>
 
+#include <sys/stat.h>
+
 using namespace Qt::StringLiterals;
 
 class TestHeadless : public QObject
@@ -24,7 +33,9 @@ class TestHeadless : public QObject
 
     QTemporaryDir m_videos;
     QByteArray m_clip;
+    QByteArray m_other;
     std::unique_ptr<ServiceProcess> m_service;
+    QTemporaryDir m_files; // batch files for the command-line table
 
     struct Run
     {
@@ -35,19 +46,68 @@ class TestHeadless : public QObject
 
     QString watch(const QString &id) const { return m_service->baseAddress() + u"/watch?v="_s + id; }
 
-    Run runVantrel(const QStringList &arguments, const QString &outputFolder)
+    // `environment` holds variables to set ("NAME=value") or to remove ("NAME"); `program` may wrap
+    // the program, as in {"bash", "-c", "umask 077; exec \"$0\" \"$@\""}.
+    Run runVantrel(const QStringList &arguments, const QString &outputFolder,
+                   const QStringList &environment = {}, const QByteArray &standardInput = {},
+                   const QStringList &program = {})
     {
         QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove(u"VANTREL_SERVICE"_s);
-        process.setProcessEnvironment(environment);
-        process.start(qEnvironmentVariable("VANTREL_BINARY"),
-                      QStringList{u"--output"_s, outputFolder, u"--service"_s, m_service->baseAddress()} + arguments);
+        QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+        for (const QString &name : {u"VANTREL_SERVICE"_s, u"http_proxy"_s, u"https_proxy"_s, u"all_proxy"_s,
+                                    u"no_proxy"_s, u"HTTPS_PROXY"_s, u"ALL_PROXY"_s, u"NO_PROXY"_s})
+            variables.remove(name);
+        for (const QString &change : environment) {
+            if (change.contains(u'='))
+                variables.insert(change.section(u'=', 0, 0), change.section(u'=', 1));
+            else
+                variables.remove(change);
+        }
+        process.setProcessEnvironment(variables);
+        const QStringList command = program +
+                                    QStringList{qEnvironmentVariable("VANTREL_BINARY"), u"--output"_s,
+                                                outputFolder, u"--service"_s, m_service->baseAddress()} +
+                                    arguments;
+        process.start(command.constFirst(), command.mid(1));
+        process.write(standardInput);
+        process.closeWriteChannel();
         if (!process.waitForFinished(30000))
             process.kill();
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
                 QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts),
                 QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    // What a command line says, beyond the defaults, in a few words: "verbose", "rate=512000",
+    // "addresses=a,b", "http->user:password@host:port" (where an http address is sent; "https->" alike).
+    static QStringList describe(const CommandLine &line)
+    {
+        QStringList words;
+        const auto flag = [&words](bool set, const QString &word) {
+            if (set)
+                words << word;
+        };
+        flag(line.version, u"version"_s);
+        flag(line.help, u"help"_s);
+        flag(line.quiet, u"quiet"_s);
+        flag(line.verbose, u"verbose"_s);
+        flag(line.json, u"json"_s);
+        flag(!line.archiveFile.isEmpty(), u"archive="_s + line.archiveFile);
+        flag(line.bytesPerSecond != 0, u"rate="_s + QString::number(line.bytesPerSecond));
+        flag(!line.addresses.isEmpty(), u"addresses="_s + line.addresses.join(u','));
+        flag(!line.help && !line.version && line.opensWindow(), u"window"_s);
+        for (const QString &scheme : {u"http"_s, u"https"_s}) {
+            const QNetworkProxy proxy = proxyFor(line.proxy, QUrl(scheme + u"://video.example/v/1"_s));
+            if (proxy.type() == QNetworkProxy::NoProxy)
+                continue;
+            QString where = proxy.type() == QNetworkProxy::Socks5Proxy
+                                ? proxyDisplayAddress(proxy)
+                                : u"%1:%2"_s.arg(proxy.hostName()).arg(proxy.port());
+            if (!proxy.user().isEmpty())
+                where = u"%1:%2@"_s.arg(proxy.user(), proxy.password()) + where;
+            words << scheme + u"->"_s + where;
+        }
+        return words;
     }
 
     static QByteArray contents(const QString &path)
@@ -56,32 +116,80 @@ class TestHeadless : public QObject
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    // Each line of stdout read back as a JSON object; an empty object for a line that is none.
+    static QList<QJsonObject> jsonLines(const Run &run)
+    {
+        QList<QJsonObject> objects;
+        for (const QString &line : run.stdoutLines)
+            objects << QJsonDocument::fromJson(line.toUtf8()).object();
+        return objects;
+    }
+
+    void writeFile(const QString &path, const QByteArray &contents)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size());
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
         m_clip = writeVideo(m_videos.path(), u"clip"_s, 200 * 1024 + 3);
+        m_other = writeVideo(m_videos.path(), u"other"_s, 1000);
+        writeVideo(m_videos.path(), u"big"_s, 2 * 1024 * 1024);
         m_service = std::make_unique<ServiceProcess>(m_videos.path());
+        writeFile(m_files.filePath(u"list"_s),
+                  "# saved for later\n\n  http://one/watch?v=1 \t\n#http://no/watch?v=0\nx\n");
     }
 
-    // Every address is tried; the saved paths go to stdout, the failures to stderr.
+    // Every address is tried; the saved paths go to stdout, the failures to stderr, each naming its
+    // address as given.
     void downloadsEachAddressInTurn()
     {
         QTemporaryDir output;
-        const Run run = runVantrel({watch(u"clip"_s), u"ftp://nowhere/watch?v=x"_s, watch(u"x_cut-100__clip"_s),
-                                    watch(u"clip"_s)},
-                                   output.path() + u"/new/folder"_s);
+        const QString longAddress = watch(u"x_cut-100__clip"_s) + u"&padding="_s + QString(100, u'p');
+        const Run run =
+            runVantrel({watch(u"clip"_s), u"ftp://nowhere/watch?v=x"_s, longAddress, watch(u"clip"_s)},
+                       output.path() + u"/new/folder"_s);
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.stdoutLines.size(), 2);
         QVERIFY(run.stdoutLines[0] != run.stdoutLines[1]);
         for (const QString &path : run.stdoutLines) {
-            QVERIFY2(QFileInfo(path).fileName().contains(QRegularExpression(u"^\\d+_\\d+_\\d+_\\d+_\\d+(-\\d+)?\\.flv$"_s)),
+            QVERIFY2(QFileInfo(path).fileName().contains(
+                         QRegularExpression(u"^\\d+_\\d+_\\d+_\\d+_\\d+(-\\d+)?\\.flv$"_s)),
                      qPrintable(path));
             QCOMPARE(contents(path), m_clip);
         }
-        QVERIFY(run.stderrText.contains(u"Warning: URL must be based on HTTP Socket\n"_s));
-        QVERIFY(run.stderrText.contains(u"Warning: Could not download the video file: The server closed the connection "
-                                        "before the whole video arrived"_s));
+        QVERIFY2(run.stderrText.contains(
+                     u"vantrel: ftp://nowhere/watch?v=x: URL must be based on HTTP Socket\n"_s),
+                 qPrintable(run.stderrText));
+        const QString shortened = longAddress.left(49) + u"..."_s + longAddress.right(48);
+        QVERIFY2(
+            run.stderrText.contains(u"vantrel: "_s + shortened +
+                                    u": Could not download the video file: The server closed the connection "
+                                    "before the whole video arrived"_s),
+            qPrintable(run.stderrText));
+        QVERIFY(!run.stderrText.contains(u"Warning"_s));
         QCOMPARE(QDir(output.path() + u"/new/folder"_s).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+
+    void shortenedAddress_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("shown");
+        const QString hundred = u"http://h/watch?v="_s + QString(83, u'i');
+        QTest::newRow("100 characters stay whole") << hundred << hundred;
+        QTest::newRow("101 lose their middle")
+            << hundred + u'Z' << hundred.left(49) + u"..."_s + hundred.right(47) + u'Z';
+        QTest::newRow("empty") << QString() << QString();
+    }
+
+    void shortenedAddress()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, shown);
+        QCOMPARE(::shortenedAddress(address), shown);
+        QVERIFY(::shortenedAddress(address).size() <= 100);
     }
 
     void exitStatus_data()
@@ -89,16 +197,29 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("stderrText");
-        QTest::newRow("all saved") << QStringList{u"clip"_s} << 0 << QString();
-        QTest::newRow("no token") << QStringList{u"x_notoken__clip"_s} << 1
-                                  << u"Warning: Can not get the video file from this URL\n"_s;
-        QTest::newRow("unknown video") << QStringList{u"missing"_s} << 1
-                                         << u"Warning: Can not get the video file from this URL (HTTP 404 Not Found)"_s;
+        const QString clip = watch(u"clip"_s);
+        QTest::newRow("all saved") << QStringList{clip} << 0 << QString();
+        QTest::newRow("no token") << QStringList{watch(u"x_notoken__clip"_s)} << 1
+                                  << u"vantrel: %1: Can not get the video file from this URL\n"_s.arg(
+                                         watch(u"x_notoken__clip"_s));
+        QTest::newRow("unknown video")
+            << QStringList{watch(u"missing"_s)} << 1
+            << u"vantrel: %1: Can not get the video file from this URL (HTTP 404 Not Found)"_s.arg(
+                   watch(u"missing"_s));
+        QTest::newRow("verbose") << QStringList{u"-v"_s, clip} << 0
+                                 << u"vantrel: GET %1/v/clip -> 303\n"_s.arg(m_service->baseAddress());
         QTest::newRow("unknown option") << QStringList{u"--bogus"_s} << 2 << u"unknown option --bogus"_s;
-        QTest::newRow("bad service") << QStringList{u"--service"_s, u"ftp://x"_s, u"clip"_s} << 2 << u"ftp://x"_s;
-        QTest::newRow("bad time-out")
-            << QStringList{u"--timeout"_s, u"0"_s, u"clip"_s} << 2 << u"--timeout"_s;
-        QTest::newRow("bad tries") << QStringList{u"--tries"_s, u"none"_s, u"clip"_s} << 2 << u"--tries"_s;
+        QTest::newRow("bad service") << QStringList{u"--service"_s, u"ftp://x"_s, clip} << 2 << u"ftp://x"_s;
+        QTest::newRow("bad time-out") << QStringList{u"--timeout"_s, u"0"_s, clip} << 2 << u"--timeout"_s;
+        QTest::newRow("bad tries") << QStringList{u"--tries"_s, u"none"_s, clip} << 2 << u"--tries"_s;
+        QTest::newRow("bad rate") << QStringList{u"--limit-rate"_s, u"fast"_s, clip} << 2
+                                  << u"vantrel: --limit-rate needs bytes a second"_s;
+        QTest::newRow("batch file missing")
+            << QStringList{u"-a"_s, u"/nonexistent/list"_s, clip} << 2
+            << u"vantrel: cannot read the batch file \"/nonexistent/list\": "_s;
+        QTest::newRow("archive cannot be made")
+            << QStringList{u"--download-archive"_s, u"/nonexistent/archive"_s, clip} << 2
+            << u"vantrel: cannot open the download archive \"/nonexistent/archive\": "_s;
     }
 
     void exitStatus()
@@ -107,12 +228,183 @@ private Q_SLOTS:
         QFETCH(int, exitCode);
         QFETCH(QString, stderrText);
         QTemporaryDir output;
-        QStringList withAddresses;
-        for (const QString &argument : arguments)
-            withAddresses << (argument.startsWith(u'-') || argument.contains(u':') ? argument : watch(argument));
-        const Run run = runVantrel(withAddresses, output.path());
+        const Run run = runVantrel(arguments, output.path());
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(run.stderrText.contains(stderrText), qPrintable(run.stderrText));
+        if (exitCode == 2)
+            QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // Batch files come first, in order, then the arguments; each address gets one JSON line, which
+    // a script can read back.
+    void batchFileAndJson_data()
+    {
+        QTest::addColumn<bool>("fromStandardInput");
+        QTest::newRow("file") << false;
+        QTest::newRow("standard input") << true;
+    }
+
+    void batchFileAndJson()
+    {
+        QFETCH(bool, fromStandardInput);
+        QTemporaryDir output;
+        const QByteArray list = "# videos to watch\n\n   " + watch(u"clip"_s).toUtf8() + "  \n#" +
+                                watch(u"other"_s).toUtf8() + "\n\t\n" + watch(u"missing"_s).toUtf8() + "\n";
+        const QString listFile = output.filePath(u"list.txt"_s);
+        writeFile(listFile, list);
+        const Run run =
+            runVantrel({u"--json"_s, u"-a"_s, fromStandardInput ? u"-"_s : listFile, watch(u"other"_s)},
+                       output.filePath(u"videos"_s), {}, fromStandardInput ? list : QByteArray());
+        QCOMPARE(run.exitCode, 1);
+        const QList<QJsonObject> lines = jsonLines(run);
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0].value(u"address"_s).toString(), watch(u"clip"_s));
+        QCOMPARE(lines[1].value(u"address"_s).toString(), watch(u"missing"_s));
+        QCOMPARE(lines[2].value(u"address"_s).toString(), watch(u"other"_s));
+
+        QCOMPARE(lines[0].value(u"id"_s).toString(), u"clip"_s);
+        QCOMPARE(contents(lines[0].value(u"path"_s).toString()), m_clip);
+        QCOMPARE(lines[0].value(u"bytes"_s).toInteger(), m_clip.size());
+        QVERIFY(lines[0].value(u"seconds"_s).toDouble(-1) >= 0);
+        QVERIFY(lines[0].value(u"error"_s).isNull());
+
+        QCOMPARE(lines[1].value(u"id"_s).toString(), u"missing"_s);
+        QVERIFY(lines[1].value(u"path"_s).isNull());
+        QCOMPARE(lines[1].value(u"error"_s).toString(),
+                 u"Can not get the video file from this URL (HTTP 404 Not Found)"_s);
+        QCOMPARE(lines[1].value(u"bytes"_s).toInteger(-1), 0);
+
+        QCOMPARE(contents(lines[2].value(u"path"_s).toString()), m_other);
+        QCOMPARE(QDir(output.filePath(u"videos"_s)).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+
+    // Saved ids are added at once; an id already there is skipped with a note, and is no failure.
+    void downloadArchive()
+    {
+        QTemporaryDir output;
+        const QString archive = output.filePath(u"archive.txt"_s);
+        writeFile(archive, "clip"); // without a line end: "other" must not run into it
+        const Run run = runVantrel(
+            {u"--download-archive"_s, archive, watch(u"clip"_s), watch(u"other"_s), watch(u"other"_s)},
+            output.filePath(u"videos"_s));
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.stdoutLines.size(), 1);
+        QCOMPARE(contents(run.stdoutLines[0]), m_other);
+        QVERIFY2(run.stderrText.contains(
+                     u"vantrel: %1: already in the download archive\n"_s.arg(watch(u"clip"_s))),
+                 qPrintable(run.stderrText));
+        QCOMPARE(
+            run.stderrText.count(u"vantrel: %1: already in the download archive\n"_s.arg(watch(u"other"_s))),
+            1);
+        QCOMPARE(contents(archive), QByteArray("clip\nother\n"));
+    }
+
+    // A lower bound only: 2 MiB at 1 MiB/s cannot take much under 2 s, however fast the machine.
+    void limitRate()
+    {
+        QTemporaryDir output;
+        QElapsedTimer clock;
+        clock.start();
+        const Run run = runVantrel({u"--limit-rate"_s, u"1M"_s, watch(u"big"_s)}, output.path());
+        const qint64 elapsed = clock.elapsed();
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(QFileInfo(run.stdoutLines.value(0)).size(), 2 * 1024 * 1024);
+        QVERIFY2(elapsed >= 1500, qPrintable(u"%1 ms"_s.arg(elapsed)));
+    }
+
+    // The spool is private while it fills; the saved video has the mode of any new file of the user's.
+    void fileModeFollowsUmask_data()
+    {
+        QTest::addColumn<QString>("umask");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("022") << u"022"_s << 0644;
+        QTest::newRow("077") << u"077"_s << 0600;
+        QTest::newRow("002") << u"002"_s << 0664;
+    }
+
+    void fileModeFollowsUmask()
+    {
+        QFETCH(QString, umask);
+        QFETCH(int, mode);
+        QTemporaryDir output;
+        const Run run = runVantrel({watch(u"other"_s)}, output.path(), {}, {},
+                                   {u"bash"_s, u"-c"_s, u"umask %1; exec \"$0\" \"$@\""_s.arg(umask)});
+        QCOMPARE(run.exitCode, 0);
+        struct stat status = {};
+        QCOMPARE(::stat(QFile::encodeName(run.stdoutLines.value(0)).constData(), &status), 0);
+        QCOMPARE(int(status.st_mode & 07777), mode);
+    }
+
+    // Nothing to download and nowhere to show the window: said before Qt would abort on its own.
+    void noDisplay()
+    {
+        QTemporaryDir output;
+        const Run run =
+            runVantrel({}, output.path(), {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s});
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.stderrText,
+                 u"vantrel: no display to open the window on; give a watch address to download "
+                 "without one (see --help)\n"_s);
+    }
+
+    // The proxy sees every request, in absolute form; the verbose lines name it without its password.
+    void proxies_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("environment"); // %1: the proxy's port
+        QTest::addColumn<bool>("throughProxy");
+        const QStringList none;
+        QTest::newRow("http_proxy") << none << QStringList{u"http_proxy=http://127.0.0.1:%1"_s} << true;
+        QTest::newRow("no scheme, credentials")
+            << none << QStringList{u"http_proxy=me:secret@127.0.0.1:%1"_s} << true;
+        QTest::newRow("all_proxy") << none << QStringList{u"ALL_PROXY=http://127.0.0.1:%1"_s} << true;
+        // As in curl: the capital form may come from a web server's "Proxy:" request header.
+        QTest::newRow("HTTP_PROXY ignored")
+            << none << QStringList{u"HTTP_PROXY=http://127.0.0.1:%1"_s} << false;
+        QTest::newRow("https_proxy only for https")
+            << none << QStringList{u"https_proxy=http://127.0.0.1:%1"_s} << false;
+        QTest::newRow("no_proxy names the host")
+            << none
+            << QStringList{u"http_proxy=http://127.0.0.1:%1"_s, u"no_proxy=example.com, 127.0.0.0/8"_s}
+            << false;
+        QTest::newRow("NO_PROXY names the host")
+            << none << QStringList{u"http_proxy=http://127.0.0.1:%1"_s, u"NO_PROXY=127.0.0.1"_s} << false;
+        QTest::newRow("--proxy") << QStringList{u"--proxy"_s, u"http://me:secret@127.0.0.1:%1"_s} << none
+                                 << true;
+        QTest::newRow("--proxy over no_proxy")
+            << QStringList{u"--proxy=127.0.0.1:%1"_s} << QStringList{u"no_proxy=*"_s} << true;
+    }
+
+    void proxies()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, environment);
+        QFETCH(bool, throughProxy);
+        ForwardingProxy proxy;
+        for (QStringList *texts : {&arguments, &environment}) {
+            for (QString &text : *texts)
+                text.replace(u"%1"_s, QString::number(proxy.port()));
+        }
+        QTemporaryDir output;
+        const Run run =
+            runVantrel(arguments + QStringList{u"-v"_s, watch(u"other"_s)}, output.path(), environment);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(contents(run.stdoutLines.value(0)), m_other);
+        QVERIFY(!run.stderrText.contains(u"secret"_s));
+        const QString service = m_service->baseAddress();
+        if (!throughProxy) {
+            QCOMPARE(proxy.targets(), QStringList());
+            QVERIFY2(!run.stderrText.contains(u"proxy"_s), qPrintable(run.stderrText));
+            return;
+        }
+        QCOMPARE(proxy.targets().size(), 3);
+        QCOMPARE(proxy.targets()[0], service + u"/v/other"_s);
+        QVERIFY(proxy.targets()[2].startsWith(service + u"/get_video?video_id=other&t="_s));
+        QVERIFY2(
+            run.stderrText.contains(
+                u"vantrel: GET %1/v/other -> 303 (through the proxy http://127.0.0.1:%2)\n"_s.arg(service)
+                    .arg(proxy.port())),
+            qPrintable(run.stderrText));
     }
 
     // The limits a test or a script sets; a bad value is a usage error, not a silent default.
@@ -180,9 +472,183 @@ private Q_SLOTS:
         QVERIFY(help.contains(u"tried again"_s));
         QVERIFY(help.contains(u"--timeout SECONDS"_s));
         QVERIFY(help.contains(u"--tries N"_s));
-        process.start(qEnvironmentVariable("VANTREL_BINARY"), {u"--version"_s});
-        QVERIFY(process.waitForFinished(10000));
-        QVERIFY(process.readAllStandardOutput().startsWith("vantrel "));
+        for (const QString &option :
+             {u"-a, --batch-file FILE"_s, u"--download-archive FILE"_s, u"--limit-rate RATE"_s,
+              u"--proxy URL"_s, u"-v, --verbose"_s, u"--json"_s, u"-V, --version"_s, u"-h, --help"_s})
+            QVERIFY2(help.contains(option), qPrintable(option));
+        for (const QString &version : {u"--version"_s, u"-V"_s}) {
+            process.start(qEnvironmentVariable("VANTREL_BINARY"), {version});
+            QVERIFY(process.waitForFinished(10000));
+            QCOMPARE(process.exitCode(), 0);
+            QVERIFY(process.readAllStandardOutput().startsWith("vantrel "));
+        }
+    }
+
+    // What the command line means, option by option; see describe() for the notation of `meaning`.
+    void commandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("environment"); // NAME=value; DISPLAY=:0 unless given otherwise
+        QTest::addColumn<QStringList>("meaning");
+        QTest::addColumn<QString>("error"); // part of it; empty when the line is accepted
+        const QString list = m_files.filePath(u"list"_s);
+        const QStringList none;
+        const QString accepted;
+        const QStringList window{u"window"_s};
+        const QStringList oneAddress{u"addresses=a"_s};
+        const QStringList justA{u"a"_s};
+
+        QTest::newRow("-V is the version")
+            << QStringList{u"-V"_s} << none << QStringList{u"version"_s} << accepted;
+        QTest::newRow("-v is verbose") << QStringList{u"-v"_s, u"a"_s} << none
+                                       << QStringList{u"verbose"_s, u"addresses=a"_s} << accepted;
+        QTest::newRow("--json") << QStringList{u"--json"_s, u"a"_s} << none
+                                << QStringList{u"json"_s, u"addresses=a"_s} << accepted;
+        QTest::newRow("archive") << QStringList{u"--download-archive=saved.txt"_s, u"a"_s} << none
+                                 << QStringList{u"archive=saved.txt"_s, u"addresses=a"_s} << accepted;
+        QTest::newRow("compacted short options")
+            << QStringList{u"-qv"_s, u"a"_s} << none
+            << QStringList{u"quiet"_s, u"verbose"_s, u"addresses=a"_s} << accepted;
+
+        // Rates, as curl and wget take them.
+        QTest::newRow("rate in bytes") << QStringList{u"--limit-rate"_s, u"1000"_s, u"a"_s} << none
+                                       << QStringList{u"rate=1000"_s, u"addresses=a"_s} << accepted;
+        QTest::newRow("rate 500K") << QStringList{u"--limit-rate=500K"_s, u"a"_s} << none
+                                   << QStringList{u"rate=512000"_s, u"addresses=a"_s} << accepted;
+        QTest::newRow("rate 1.5M") << QStringList{u"--limit-rate"_s, u"1.5M"_s, u"a"_s} << none
+                                   << QStringList{u"rate=1572864"_s, u"addresses=a"_s} << accepted;
+        QTest::newRow("rate 2g") << QStringList{u"--limit-rate=2g"_s, u"a"_s} << none
+                                 << QStringList{u"rate=2147483648"_s, u"addresses=a"_s} << accepted;
+        for (const QString &bad :
+             {u"0"_s, u"-1K"_s, u"0.4"_s, u"5X"_s, u"M"_s, u"1.5MB"_s, u"nan"_s, u"1e30"_s})
+            QTest::addRow("rate '%s'", qPrintable(bad)) << QStringList{u"--limit-rate"_s, bad, u"a"_s} << none
+                                                        << none << u"--limit-rate needs bytes a second"_s;
+        QTest::newRow("rate without value")
+            << QStringList{u"--limit-rate"_s} << none << none << u"--limit-rate needs a value"_s;
+        QTest::newRow("batch file without value")
+            << QStringList{u"-a"_s} << none << none << u"-a needs a value"_s;
+
+        // Batch files: their addresses first, then the arguments.
+        QTest::newRow("batch file") << QStringList{u"b"_s, u"-a"_s, list} << none
+                                    << QStringList{u"addresses=http://one/watch?v=1,x,b"_s} << accepted;
+        QTest::newRow("two batch files")
+            << QStringList{u"--batch-file"_s, list, u"--batch-file="_s + list} << none
+            << QStringList{u"addresses=http://one/watch?v=1,x,http://one/watch?v=1,x"_s} << accepted;
+        QTest::newRow("batch file missing") << QStringList{u"-a"_s, m_files.filePath(u"none"_s)} << none
+                                            << none << u"cannot read the batch file"_s;
+        QTest::newRow("batch file is a folder")
+            << QStringList{u"-a"_s, m_files.path()} << none << none << u"cannot read the batch file"_s;
+
+        // The window, and where there is none to show.
+        QTest::newRow("window") << none << none << window << accepted;
+        QTest::newRow("no display") << none << QStringList{u"DISPLAY="_s} << none
+                                    << u"no display to open the window"_s;
+        QTest::newRow("Wayland") << none << QStringList{u"DISPLAY="_s, u"WAYLAND_DISPLAY=wayland-0"_s}
+                                 << window << accepted;
+        QTest::newRow("platform chosen")
+            << none << QStringList{u"DISPLAY="_s, u"QT_QPA_PLATFORM=offscreen"_s} << window << accepted;
+        QTest::newRow("no display, but addresses")
+            << QStringList{u"a"_s} << QStringList{u"DISPLAY="_s} << oneAddress << accepted;
+        QTest::newRow("no display, batch file")
+            << QStringList{u"-a"_s, list} << QStringList{u"DISPLAY="_s}
+            << QStringList{u"addresses=http://one/watch?v=1,x"_s} << accepted;
+        QTest::newRow("no display, help")
+            << QStringList{u"-h"_s} << QStringList{u"DISPLAY="_s} << QStringList{u"help"_s} << accepted;
+
+        // Proxies, as curl reads them; "http->" and "https->" say where such an address goes.
+        QTest::newRow("http_proxy") << justA << QStringList{u"http_proxy=http://p:3128"_s}
+                                    << QStringList{u"addresses=a"_s, u"http->p:3128"_s} << accepted;
+        QTest::newRow("port 1080 when none, credentials decoded")
+            << justA << QStringList{u"http_proxy=u%40x:p%3Aw@p"_s}
+            << QStringList{u"addresses=a"_s, u"http->u@x:p:w@p:1080"_s} << accepted;
+        QTest::newRow("HTTP_PROXY never")
+            << justA << QStringList{u"HTTP_PROXY=http://p:1"_s} << oneAddress << accepted;
+        QTest::newRow("HTTPS_PROXY") << justA << QStringList{u"HTTPS_PROXY=p:2"_s}
+                                     << QStringList{u"addresses=a"_s, u"https->p:2"_s} << accepted;
+        QTest::newRow("lower case first")
+            << justA << QStringList{u"https_proxy=lower:1"_s, u"HTTPS_PROXY=upper:2"_s}
+            << QStringList{u"addresses=a"_s, u"https->lower:1"_s} << accepted;
+        QTest::newRow("all_proxy where the scheme has none")
+            << justA << QStringList{u"all_proxy=socks5h://s:9"_s, u"http_proxy=p:1"_s}
+            << QStringList{u"addresses=a"_s, u"http->p:1"_s, u"https->socks5h://s:9"_s} << accepted;
+        QTest::newRow("empty counts as unset")
+            << justA << QStringList{u"https_proxy="_s, u"HTTPS_PROXY=p:2"_s}
+            << QStringList{u"addresses=a"_s, u"https->p:2"_s} << accepted;
+        QTest::newRow("no_proxy") << justA << QStringList{u"http_proxy=p:1"_s, u"no_proxy=.example"_s}
+                                  << oneAddress << accepted;
+        QTest::newRow("--proxy over all")
+            << QStringList{u"--proxy"_s, u"socks5://s:5"_s, u"a"_s}
+            << QStringList{u"http_proxy=p:1"_s, u"no_proxy=*"_s}
+            << QStringList{u"addresses=a"_s, u"http->socks5://s:5"_s, u"https->socks5://s:5"_s} << accepted;
+        QTest::newRow("unsupported proxy scheme")
+            << justA << QStringList{u"https_proxy=https://p:1"_s} << none
+            << u"https_proxy: unsupported proxy scheme 'https'"_s;
+        QTest::newRow("--proxy not an address")
+            << QStringList{u"--proxy"_s, u"http://us:secret@[bad"_s, u"a"_s} << none << none
+            << u"--proxy: not a proxy address"_s;
+    }
+
+    void commandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, environment);
+        QFETCH(QStringList, meaning);
+        QFETCH(QString, error);
+        QProcessEnvironment variables;
+        variables.insert(u"DISPLAY"_s, u":0"_s);
+        for (const QString &variable : environment)
+            variables.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+        const CommandLine line = parseCommandLine(QStringList{u"vantrel"_s} + arguments, variables);
+        if (!error.isEmpty()) {
+            QVERIFY2(line.error.contains(error), qPrintable(line.error));
+            QVERIFY(!line.error.contains(u"secret"_s));
+            return;
+        }
+        QCOMPARE(line.error, QString());
+        QCOMPARE(describe(line), meaning);
+    }
+    // A redirection may lead to an address with credentials in it; neither they nor the proxy's show.
+    void verboseLineHoldsNoSecret()
+    {
+        QCOMPARE(requestLogLine(QUrl(u"http://me:secret@host:81/v/1?t=x"_s), 303, QNetworkProxy::NoProxy),
+                 u"vantrel: GET http://host:81/v/1?t=x -> 303"_s);
+        const QNetworkProxy proxy(QNetworkProxy::HttpProxy, u"proxy"_s, 3128, u"me"_s, u"secret"_s);
+        QCOMPARE(requestLogLine(QUrl(u"http://host/v/1"_s), 200, proxy),
+                 u"vantrel: GET http://host/v/1 -> 200 (through the proxy http://proxy:3128)"_s);
+    }
+
+    // no_proxy, matched as curl matches it.
+    void bypassesProxy_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<QString>("noProxy");
+        QTest::addColumn<bool>("bypassed");
+        QTest::newRow("empty list") << u"example.com"_s << QString() << false;
+        QTest::newRow("* alone") << u"example.com"_s << u" * "_s << true;
+        QTest::newRow("* among others is no wildcard") << u"example.com"_s << u"other.org,*"_s << false;
+        QTest::newRow("the name") << u"example.com"_s << u"EXAMPLE.com"_s << true;
+        QTest::newRow("a name in the domain") << u"www.example.com"_s << u"example.com"_s << true;
+        QTest::newRow("a name that only ends alike") << u"badexample.com"_s << u"example.com"_s << false;
+        QTest::newRow("leading dot") << u"example.com"_s << u".example.com"_s << true;
+        QTest::newRow("trailing dots") << u"www.example.com."_s << u"example.com."_s << true;
+        QTest::newRow("a parent is not covered") << u"example.com"_s << u"www.example.com"_s << false;
+        QTest::newRow("commas and spaces") << u"b.org"_s << u"a.org, \tb.org"_s << true;
+        QTest::newRow("loopback not exempt") << u"127.0.0.1"_s << u"localhost"_s << false;
+        QTest::newRow("the address") << u"127.0.0.1"_s << u"127.0.0.1"_s << true;
+        QTest::newRow("another address") << u"127.0.0.1"_s << u"127.0.0.2"_s << false;
+        QTest::newRow("in the network") << u"127.0.0.1"_s << u"127.0.0.0/8"_s << true;
+        QTest::newRow("outside the network") << u"127.0.0.1"_s << u"10.0.0.0/8"_s << false;
+        QTest::newRow("IPv6") << u"::1"_s << u"[::1]"_s << true;
+        QTest::newRow("IPv6 network") << u"fe80::1"_s << u"fe80::/10"_s << true;
+        QTest::newRow("an address is no name") << u"10.1.2.3"_s << u"2.3"_s << false;
+    }
+
+    void bypassesProxy()
+    {
+        QFETCH(QString, host);
+        QFETCH(QString, noProxy);
+        QFETCH(bool, bypassed);
+        QCOMPARE(::bypassesProxy(host, noProxy), bypassed);
     }
 
     // Ctrl-C in the middle of a transfer: exit status 130, neither spool nor partial file left.
@@ -223,10 +689,10 @@ private Q_SLOTS:
         QTemporaryDir output;
         QNetworkAccessManager network;
         HeadlessDownload download(network, {.service = server.baseAddress(),
-                                   .outputFolder = output.path(),
-                                   .folderChosenByUser = true,
-                                   .quiet = true,
-                                   .firstRetryPause = std::chrono::milliseconds(10)});
+                                            .outputFolder = output.path(),
+                                            .folderChosenByUser = true,
+                                            .quiet = true,
+                                            .firstRetryPause = std::chrono::milliseconds(10)});
         QSignalSpy finished(&download, &HeadlessDownload::finished);
         download.start({server.baseAddress() + u"/watch?v=abc"_s});
         QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
@@ -244,9 +710,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::newRow("known size") << qint64(75'800'000) << qint64(189'054'566) << 36'805'017.6
                                     << u"40.1% of 180.3 MiB at 35.1 MiB/s, 4 s left"_s;
-        QTest::newRow("done") << qint64(1024) << qint64(1024) << 2048.0 << u"100.0% of 1.0 KiB at 2.0 KiB/s"_s;
-        QTest::newRow("unknown size") << qint64(5 * 1024 * 1024) << qint64(-1) << 1536.0
-                                      << u"5.0 MiB at 1.5 KiB/s"_s;
+        QTest::newRow("done") << qint64(1024) << qint64(1024) << 2048.0
+                              << u"100.0% of 1.0 KiB at 2.0 KiB/s"_s;
+        QTest::newRow("unknown size")
+            << qint64(5 * 1024 * 1024) << qint64(-1) << 1536.0 << u"5.0 MiB at 1.5 KiB/s"_s;
         QTest::newRow("bytes") << qint64(10) << qint64(-1) << 0.0 << u"10 B at 0 B/s"_s;
     }
 

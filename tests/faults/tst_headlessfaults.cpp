@@ -1,13 +1,14 @@
 // `vantrel ADDRESS` against everything that can go wrong on the way to a saved video: the service
 // out of reach, every fault of the stand-in service at "/v/" and "/get_video", and the disk. Each row
-// checks what a user of the command line is left with: the exit status, and either one warning on
-// stderr naming the cause with nothing at all left in the output folder, or exactly one file there,
-// byte for byte the video, with its path on stdout.
+// checks what a user of the command line is left with: the exit status, and either one failure line on
+// stderr ("vantrel: ADDRESS: cause") with nothing at all left in the output folder, or exactly one
+// file there, byte for byte the video, with its path on stdout.
 //
 // Not a row: a chunked body whose connection closes before its last chunk. Qt 6.4 takes the end of
 // the connection for the end of any body still being read when the last data and the close arrive
 // together, so such a download fails only part of the time; a body without any length that is cut
 // cannot be told from a whole one by any client.
+#include "addressmessage.h"
 #include "downloadfolder.h"
 #include "messages.h"
 #include "serviceprocess.h"
@@ -51,7 +52,7 @@ struct Run
 {
     int exitCode = -1;
     QStringList stdoutLines;
-    QStringList warnings; // the "Warning: " lines of stderr, without that prefix
+    QStringList warnings; // the causes of the "vantrel: ADDRESS: cause" lines, without "trying again" ones
     QString stderrText;
 };
 
@@ -143,9 +144,11 @@ class TestHeadlessFaults : public QObject
         run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
         run.stdoutLines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
         run.stderrText = QString::fromUtf8(process.readAllStandardError());
+        const QString prefix = addressMessage(address, QString());
+        static const QRegularExpression tryingAgain(u"; trying again in [0-9.]+ s$"_s);
         for (const QString &line : run.stderrText.split(u'\n')) {
-            if (line.startsWith(u"Warning: "_s))
-                run.warnings << line.mid(9);
+            if (line.startsWith(prefix) && !line.contains(tryingAgain))
+                run.warnings << line.mid(prefix.size());
         }
         return run;
     }

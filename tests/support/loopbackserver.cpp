@@ -4,9 +4,11 @@
 
 LoopbackServer::LoopbackServer()
 {
-    m_server.set_logger([this](const httplib::Request &request, const httplib::Response &) {
+    // Recorded before the answer goes out, so that a client that has its answer finds the request listed.
+    m_server.set_pre_routing_handler([this](const httplib::Request &request, httplib::Response &) {
         std::lock_guard lock(m_mutex);
         m_targets.append(QString::fromStdString(request.target));
+        return httplib::Server::HandlerResponse::Unhandled;
     });
 }
 
