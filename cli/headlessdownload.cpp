@@ -103,7 +103,8 @@ void HeadlessDownload::resolveToken()
 {
     ++m_attempt;
     m_received = 0;
-    m_tokenPage.start({.url = QUrl(videoPageAddress(m_options.service, m_videoId)), .timeout = m_options.timeout});
+    m_tokenPage.start(
+        {.url = QUrl(videoPageAddress(m_options.service, m_videoId)), .timeout = m_options.timeout});
 }
 
 void HeadlessDownload::onTokenPage()
@@ -246,8 +247,8 @@ void HeadlessDownload::retryOrFail(const QString &cause, bool passing)
     const auto doubled = m_options.firstRetryPause * (1 << std::min(m_attempt - 1, 16));
     const auto pause = std::min<std::chrono::milliseconds>(doubled, longestRetryPause);
     if (!m_options.quiet)
-        printAddressMessage(m_addresses[m_current],
-                            u"%1; trying again in %2 s"_s.arg(cause).arg(double(pause.count()) / 1000.0, 0, 'f', 1));
+        printAddressMessage(m_addresses[m_current], u"%1; trying again in %2 s"_s.arg(cause).arg(
+                                                        double(pause.count()) / 1000.0, 0, 'f', 1));
     QTimer::singleShot(pause, this, [this] {
         if (!m_stopped)
             resolveToken();

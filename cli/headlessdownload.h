@@ -28,9 +28,9 @@ struct HeadlessOptions
     std::chrono::milliseconds timeout{60'000};
     int attempts = 4;                                // tries of one address, for passing failures
     std::chrono::milliseconds firstRetryPause{1000}; // doubled after every further failure, up to a minute
-    bool keepPartial = false; // a failed or interrupted download is kept to be continued by a later run
-    qint64 bytesPerSecond = 0;                       // the highest rate of a video's body; 0: unlimited
-    DownloadArchive *archive = nullptr;              // ids to skip and to add; none when null
+    bool keepPartial = false;  // a failed or interrupted download is kept to be continued by a later run
+    qint64 bytesPerSecond = 0; // the highest rate of a video's body; 0: unlimited
+    DownloadArchive *archive = nullptr; // ids to skip and to add; none when null
 };
 
 class HeadlessDownload final : public QObject

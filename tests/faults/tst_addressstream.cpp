@@ -8,9 +8,9 @@
 #include "messages.h"
 #include "rununtil.h"
 
-#include <QNetworkAccessManager>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -335,16 +335,15 @@ private Q_SLOTS:
         m_server.server().set_keep_alive_max_count(addressCount);
         m_server.server().set_tcp_nodelay(true);
         // Answered before routing, so that no id, however odd, can miss a route: every video is unknown.
-        m_server.server().set_pre_routing_handler(
-            [this](const httplib::Request &request, httplib::Response &response) {
-                {
-                    std::lock_guard lock(m_mutex);
-                    m_targets.push_back(request.target);
-                }
-                response.status = 404;
-                response.set_content("no such video", "text/plain");
-                return httplib::Server::HandlerResponse::Handled;
-            });
+        m_server.setPreRoutingHandler([this](const httplib::Request &request, httplib::Response &response) {
+            {
+                std::lock_guard lock(m_mutex);
+                m_targets.push_back(request.target);
+            }
+            response.status = 404;
+            response.set_content("no such video", "text/plain");
+            return httplib::Server::HandlerResponse::Handled;
+        });
         m_server.start();
         m_hooks.whileMessageShown = [this] { m_downloadingAtMessage = m_form->Downloading == Form1::True; };
         makeForm();
@@ -372,7 +371,7 @@ private Q_SLOTS:
                                                  .arg(addressCount)
                                                  .arg(firstFailure)));
         // Requests the server refused before routing (malformed, too long) would be logged only.
-        QTRY_COMPARE(m_server.requestTargets().size(), targetCount());
+        QTRY_COMPARE(m_server.answeredTargets().size(), targetCount());
     }
 };
 

@@ -4,11 +4,10 @@
 
 LoopbackServer::LoopbackServer()
 {
-    // Recorded before the answer goes out, so that a client that has its answer finds the request listed.
-    m_server.set_pre_routing_handler([this](const httplib::Request &request, httplib::Response &) {
+    setPreRoutingHandler({});
+    m_server.set_logger([this](const httplib::Request &request, const httplib::Response &) {
         std::lock_guard lock(m_mutex);
-        m_targets.append(QString::fromStdString(request.target));
-        return httplib::Server::HandlerResponse::Unhandled;
+        m_answered.append(QString::fromStdString(request.target));
     });
 }
 
@@ -34,6 +33,25 @@ void LoopbackServer::start()
 QString LoopbackServer::baseAddress() const
 {
     return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+}
+
+void LoopbackServer::setPreRoutingHandler(httplib::Server::HandlerWithResponse handler)
+{
+    // Recorded before the answer goes out, so that a client that has its answer finds the request listed.
+    m_server.set_pre_routing_handler(
+        [this, handler = std::move(handler)](const httplib::Request &request, httplib::Response &response) {
+            {
+                std::lock_guard lock(m_mutex);
+                m_targets.append(QString::fromStdString(request.target));
+            }
+            return handler ? handler(request, response) : httplib::Server::HandlerResponse::Unhandled;
+        });
+}
+
+QStringList LoopbackServer::answeredTargets() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_answered;
 }
 
 QStringList LoopbackServer::requestTargets() const

@@ -23,8 +23,12 @@ public:
     int port() const { return m_port; }
     QString baseAddress() const; // "http://127.0.0.1:PORT"
 
-    // Every request target ("/path?query", as sent) in order of arrival.
+    // Every request target ("/path?query", as sent) in order of arrival, recorded before it is answered.
     QStringList requestTargets() const;
+    // Every request the server answered or refused, malformed ones included, recorded once answered.
+    QStringList answeredTargets() const;
+    // Runs `handler` before routing, after the request is recorded; use it instead of the server's own.
+    void setPreRoutingHandler(httplib::Server::HandlerWithResponse handler);
 
     // The service's token step for one video: "/v/ID" redirects (303) to a player address that
     // carries "&t=TOKEN", which answers with a small page. "/get_video" is left to the test.
@@ -36,4 +40,5 @@ private:
     int m_port = 0;
     mutable std::mutex m_mutex;
     QStringList m_targets;
+    QStringList m_answered;
 };
