@@ -23,13 +23,6 @@ constexpr qint64 smallestLimitedBuffer = 16 * 1024;
 // Enough of a body's start to tell a web page from a video.
 constexpr qsizetype sniffBytes = 1024;
 
-// Owns a reply; deletes it later, as a reply may be dropped from within one of its own signals.
-struct DeleteReplyLater
-{
-    void operator()(QNetworkReply *reply) const { reply->deleteLater(); }
-};
-using ReplyHandle = std::unique_ptr<QNetworkReply, DeleteReplyLater>;
-
 int statusOf(const QNetworkReply &reply)
 {
     return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -107,6 +100,13 @@ QByteArray FetchResult::header(QByteArrayView name) const
 
 struct Fetch::Private
 {
+    // Owns a reply; deletes it later, as a reply may be dropped from within one of its own signals.
+    struct DeleteReplyLater
+    {
+        void operator()(QNetworkReply *reply) const { reply->deleteLater(); }
+    };
+    using ReplyHandle = std::unique_ptr<QNetworkReply, DeleteReplyLater>;
+
     Private(Fetch *owner, QNetworkAccessManager &network) : q(owner), network(network) {}
 
     void startHop(const QUrl &url);
