@@ -1,224 +1,260 @@
 #!/usr/bin/env bash
 # Download time and peak memory of the headless program and of the window against curl and wget,
-# and the window's first paint against a bare window, all on loopback. Prints a table and the
-# targets with PASS or MISS. Run by hand on a quiet machine; it is no test.
+# each fetching from vantrel-service, nginx and a Python http.server stand-in, and the window's first
+# paint against a bare window, all on loopback. Prints tables and the targets with PASS or MISS.
+# Run by hand on a quiet machine; it is no test.
 #
-# Usage: bench/run.sh [--runs N] [--paint-runs N] [--build DIR] [--raw FILE]
-#   --runs N        download runs per tool and size, interleaved (default 5); medians count
-#   --paint-runs N  first-paint runs of each window (default 10)
+# Usage: bench/run.sh [--runs N] [--paint-runs N] [--servers LIST] [--sizes LIST] [--build DIR] [--raw FILE]
+#   --runs N        download runs per server, tool and size, interleaved (default 5); medians count
+#   --paint-runs N  first-paint runs of each window (default 10; 0 leaves the first paint out)
+#   --servers LIST  comma-separated, of service, nginx and python (default all three)
+#   --sizes LIST    comma-separated video sizes in MiB (default 64,1024)
 #   --build DIR     build tree holding the binaries (default: build/ of this checkout); use Release
-#   --raw FILE      also keep every measurement: "TOOL SIZE WALL_S PEAK_KIB USER_S SYS_S" and
+#   --raw FILE      also keep every measurement: "SERVER TOOL SIZE WALL_S PEAK_KIB USER_S SYS_S" and
 #                   "paint-KIND MS_FROM_MAIN MS_FROM_EXEC" lines
 #
-# Needs about 2.2 GiB free under /tmp: the two videos and one download at a time.
+# Needs the videos and one download at a time free under /tmp (about 2.2 GiB with the default sizes).
 set -euo pipefail
 
 runs=5
 paint_runs=10
+servers=service,nginx,python
+size_list=64,1024
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$top/build
 raw=
+usage="usage: $0 [--runs N] [--paint-runs N] [--servers service,nginx,python] [--sizes MIB,...] [--build DIR] [--raw FILE]"
 while [ $# -gt 0 ]; do
     case $1 in
     --runs) runs=$2; shift 2 ;;
     --paint-runs) paint_runs=$2; shift 2 ;;
+    --servers) servers=$2; shift 2 ;;
+    --sizes) size_list=$2; shift 2 ;;
     --build) build=$(cd "$2" && pwd); shift 2 ;;
     --raw) raw=$2; shift 2 ;;
-    *) echo "usage: $0 [--runs N] [--paint-runs N] [--build DIR] [--raw FILE]" >&2; exit 2 ;;
+    *) echo "$usage" >&2; exit 2 ;;
     esac
+done
+IFS=, read -r -a server_names <<<"$servers"
+IFS=, read -r -a sizes_mib <<<"$size_list"
+for server in "${server_names[@]}"; do
+    case $server in service | nginx | python) ;; *) echo "unknown server '$server'; $usage" >&2; exit 2 ;; esac
+done
+for mib in "${sizes_mib[@]}"; do
+    [[ $mib =~ ^[1-9][0-9]*$ ]] || { echo "size '$mib' is no number of MiB; $usage" >&2; exit 2; }
 done
 
 vantrel=$build/app/vantrel
 service=$build/service/vantrel-service
 windowbench=$build/bench/vantrel-windowbench
+python_service=$top/tests/support/python_service.py
+nginx=/usr/sbin/nginx
 for binary in "$vantrel" "$service" "$windowbench"; do
     [ -x "$binary" ] || { echo "missing $binary: build the targets vantrel, vantrel-service and vantrel-windowbench" >&2; exit 1; }
 done
 for tool in curl wget python3 /usr/bin/time; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 1; }
 done
+if [[ ,$servers, == *,nginx,* ]]; then
+    [ -x "$nginx" ] || { echo "$nginx is not installed (Debian package nginx)" >&2; exit 1; }
+fi
 
 work=$(mktemp -d /tmp/vantrel-bench.XXXXXX)
-service_pid=
+server_pids=()
 xvfb_pid=
 cleanup() {
-    if [ -n "$service_pid" ]; then kill "$service_pid" 2>/dev/null || true; wait "$service_pid" 2>/dev/null || true; fi
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+    local pid
+    for pid in "${server_pids[@]}" $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
     rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# id, size label, MiB
-sizes=("bench64m 64MiB 64" "bench1g 1GiB 1024")
+size_label() {
+    if (($1 % 1024 == 0)); then echo "$(($1 / 1024))GiB"; else echo "${1}MiB"; fi
+}
 
 mkdir -p "$work/videos" "$work/out"
-for entry in "${sizes[@]}"; do
-    read -r id label mib <<<"$entry"
-    echo "writing a $label video ..." >&2
-    head -c "$((mib * 1024 * 1024))" /dev/urandom >"$work/videos/$id.flv"
+for mib in "${sizes_mib[@]}"; do
+    echo "writing a $(size_label "$mib") video ..." >&2
+    head -c "$((mib * 1024 * 1024))" /dev/urandom >"$work/videos/bench$mib.flv"
 done
 
-"$service" --videos "$work/videos" --host 127.0.0.1 --port 0 >"$work/service.out" &
-service_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/service.out" ] && break
-    sleep 0.05
-done
-base=$(head -n 1 "$work/service.out")
-case $base in http://127.0.0.1:*) ;; *) echo "the service did not start (first line: '$base')" >&2; exit 1 ;; esac
+free_port() {
+    python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
+}
 
-# A fresh token for each run keeps well inside the 600 s a token lives.
-token_for() {
-    local location
-    location=$(curl -s -o /dev/null -w '%{redirect_url}' "$base/v/$1")
+# wait_for_first_line FILE: the base address a server prints when it is ready.
+wait_for_first_line() {
+    for _ in $(seq 200); do
+        [ -s "$1" ] && break
+        sleep 0.05
+    done
+    head -n 1 "$1"
+}
+
+declare -A base
+start_service() {
+    "$service" --videos "$work/videos" --host 127.0.0.1 --port 0 >"$work/service.out" &
+    server_pids+=($!)
+    base[service]=$(wait_for_first_line "$work/service.out")
+}
+
+# The service's addresses as tests/support/foreignserver.cpp answers them: "/v/ID" redirects to a
+# player address with a new "t" at every request, "/get_video" redirects to the file, sent with sendfile.
+start_nginx() {
+    local root=$work/nginx port
+    port=$(free_port)
+    mkdir -p "$root"
+    cat >"$root/nginx.conf" <<CONF
+daemon off;
+master_process off;
+pid $root/nginx.pid;
+error_log $root/error.log;
+events {}
+http {
+    types { video/x-flv flv; }
+    access_log off;
+    client_body_temp_path $root/body;
+    proxy_temp_path $root/proxy;
+    fastcgi_temp_path $root/fastcgi;
+    uwsgi_temp_path $root/uwsgi;
+    scgi_temp_path $root/scgi;
+    sendfile on;
+    server {
+        listen 127.0.0.1:$port;
+        location ~ ^/v/(.+)\$ { return 303 /player?video_id=\$1&t=\$request_id&fmt=flv; }
+        location = /player { default_type text/html; return 200 "<html>player</html>"; }
+        location = /get_video { return 302 /videos/\$arg_video_id.flv; }
+        location /videos/ { alias $work/videos/; }
+    }
+}
+CONF
+    "$nginx" -p "$root" -c "$root/nginx.conf" -e "$root/error.log" &
+    server_pids+=($!)
+    base[nginx]=http://127.0.0.1:$port
+    for _ in $(seq 200); do
+        curl -s -o /dev/null "${base[nginx]}/player" && return
+        sleep 0.05
+    done
+    echo "nginx does not answer at ${base[nginx]}:" >&2
+    cat "$root/error.log" >&2
+    exit 1
+}
+
+start_python() {
+    python3 "$python_service" --videos "$work/videos" >"$work/python.out" &
+    server_pids+=($!)
+    base[python]=$(wait_for_first_line "$work/python.out")
+}
+
+for server in "${server_names[@]}"; do
+    "start_$server"
+    case ${base[$server]} in http://127.0.0.1:*) ;; *) echo "$server did not start" >&2; exit 1 ;; esac
+done
+
+# The video address curl and wget fetch, with a token taken from "/v/ID" just before: the Python
+# stand-in accepts only the newest token of a video.
+video_address() {
+    local server_base=$1 id=$2 location
+    location=$(curl -s -o /dev/null -w '%{redirect_url}' "$server_base/v/$id")
     location=${location#*[?&]t=}
-    echo "${location%%&*}"
+    echo "$server_base/get_video?video_id=$id&t=${location%%&*}"
 }
 
 results=$work/results.txt
 : >"$results"
 
-# measure TOOL SIZE_LABEL EXPECTED_BYTES OUTPUT_FOLDER COMMAND... : wall seconds, peak RSS (KiB) and
-# user and system CPU seconds into the results, after checking the exit status and the size of the one file saved.
+# measure SERVER TOOL SIZE_LABEL EXPECTED_BYTES OUTPUT_FOLDER COMMAND... : wall seconds, peak RSS (KiB)
+# and user and system CPU seconds into the results, after checking the exit status and the size of
+# the one file saved.
 measure() {
-    local tool=$1 label=$2 bytes=$3 folder=$4
-    shift 4
+    local server=$1 tool=$2 label=$3 bytes=$4 folder=$5
+    shift 5
     rm -rf "$folder"
     mkdir -p "$folder"
     if ! /usr/bin/time -f "%e %M %U %S" -o "$work/time.txt" "$@" >"$work/stdout.txt" 2>"$work/stderr.txt"; then
-        echo "$tool failed on $label:" >&2
+        echo "$tool failed on $label from $server:" >&2
         cat "$work/stderr.txt" >&2
         exit 1
     fi
     local saved
     saved=$(find "$folder" -type f -name '*.flv')
     if [ "$(echo "$saved" | wc -l)" -ne 1 ] || [ "$(stat -c %s "$saved")" -ne "$bytes" ]; then
-        echo "$tool on $label did not save one file of $bytes bytes: $saved" >&2
+        echo "$tool on $label from $server did not save one file of $bytes bytes: $saved" >&2
         exit 1
     fi
-    echo "$tool $label $(cat "$work/time.txt")" >>"$results"
+    echo "$server $tool $label $(cat "$work/time.txt")" >>"$results"
     rm -rf "$folder"
     # Leaves no write-back of this run to slow the next tool down.
     sync
 }
 
 # One download with each tool; which tool goes first turns with every run, so that none always
-# follows the removal of another's gigabyte.
+# follows the removal of another's gigabyte. curl and wget follow redirections as the program does.
 run_tools() {
-    local first=$1 label=$2 bytes=$3 url=$4 watch=$5 i
+    local first=$1 server=$2 id=$3 label=$4 bytes=$5 i
+    local server_base=${base[$server]} out=$work/out
     for i in 0 1 2 3; do
         case $(((first + i) % 4)) in
-        0) measure curl "$label" "$bytes" "$work/out/curl" curl -s -f -o "$work/out/curl/video.flv" "$url" ;;
-        1) measure wget "$label" "$bytes" "$work/out/wget" wget -q -O "$work/out/wget/video.flv" "$url" ;;
-        2) measure headless "$label" "$bytes" "$work/out/headless" \
-            "$vantrel" --quiet --output "$work/out/headless" --service "$base" "$watch" ;;
-        3) measure window "$label" "$bytes" "$work/out/window" \
-            env QT_QPA_PLATFORM=offscreen "$windowbench" --download "$base" "$watch" "$work/out/window" ;;
+        0) measure "$server" curl "$label" "$bytes" "$out/curl" \
+            curl -s -f -L -o "$out/curl/video.flv" "$(video_address "$server_base" "$id")" ;;
+        1) measure "$server" wget "$label" "$bytes" "$out/wget" \
+            wget -q -O "$out/wget/video.flv" "$(video_address "$server_base" "$id")" ;;
+        2) measure "$server" headless "$label" "$bytes" "$out/headless" \
+            "$vantrel" --quiet --output "$out/headless" --service "$server_base" "$server_base/watch?v=$id" ;;
+        3) measure "$server" window "$label" "$bytes" "$out/window" \
+            env QT_QPA_PLATFORM=offscreen "$windowbench" --download "$server_base" "$server_base/watch?v=$id" "$out/window" ;;
         esac
     done
 }
 
-# The videos were just written, so every tool reads them from the page cache.
+# The videos were just written, so every server reads them from the page cache.
 for run in $(seq "$runs"); do
-    for entry in "${sizes[@]}"; do
-        read -r id label mib <<<"$entry"
-        bytes=$((mib * 1024 * 1024))
-        echo "run $run/$runs, $label ..." >&2
-        token=$(token_for "$id")
-        url="$base/get_video?video_id=$id&t=$token"
-        run_tools "$((run - 1))" "$label" "$bytes" "$url" "$base/watch?v=$id"
+    for server in "${server_names[@]}"; do
+        for mib in "${sizes_mib[@]}"; do
+            label=$(size_label "$mib")
+            echo "run $run/$runs, $server, $label ..." >&2
+            run_tools "$((run - 1))" "$server" "bench$mib" "$label" "$((mib * 1024 * 1024))"
+        done
     done
 done
 
-kill "$service_pid"
-wait "$service_pid" || true
-service_pid=
+for pid in "${server_pids[@]}"; do
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+done
+server_pids=()
 rm -rf "$work/videos"
 
 # First paint under Xvfb, a real X server with mapping and expose; offscreen only without it.
 paint_platform=offscreen
 paint_env=(QT_QPA_PLATFORM=offscreen)
-if command -v Xvfb >/dev/null; then
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-    xvfb_pid=$!
-    for _ in $(seq 100); do
-        [ -s "$work/display" ] && break
-        sleep 0.05
+if [ "$paint_runs" -gt 0 ]; then
+    if command -v Xvfb >/dev/null; then
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+        xvfb_pid=$!
+        for _ in $(seq 100); do
+            [ -s "$work/display" ] && break
+            sleep 0.05
+        done
+        [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
+        paint_platform="xcb (Xvfb)"
+        paint_env=(QT_QPA_PLATFORM=xcb "DISPLAY=:$(head -n 1 "$work/display")")
+    fi
+    echo "first paint, $paint_platform ..." >&2
+    # One unmeasured start of each loads the binary and the fonts into the cache.
+    for kind in form bare; do env "${paint_env[@]}" "$windowbench" --first-paint "$kind" >/dev/null; done
+    for _ in $(seq "$paint_runs"); do
+        for kind in form bare; do
+            echo "paint-$kind $(env "${paint_env[@]}" "$windowbench" --first-paint "$kind")" >>"$results"
+        done
     done
-    [ -s "$work/display" ] || { echo "Xvfb did not start" >&2; exit 1; }
-    paint_platform="xcb (Xvfb)"
-    paint_env=(QT_QPA_PLATFORM=xcb "DISPLAY=:$(head -n 1 "$work/display")")
 fi
-echo "first paint, $paint_platform ..." >&2
-# One unmeasured start of each loads the binary and the fonts into the cache.
-for kind in form bare; do env "${paint_env[@]}" "$windowbench" --first-paint "$kind" >/dev/null; done
-for _ in $(seq "$paint_runs"); do
-    for kind in form bare; do
-        echo "paint-$kind $(env "${paint_env[@]}" "$windowbench" --first-paint "$kind")" >>"$results"
-    done
-done
 
 [ -z "$raw" ] || cp "$results" "$raw"
 
-python3 - "$results" "$runs" "$paint_runs" "$paint_platform" <<'PY'
-import statistics
-import sys
-from collections import defaultdict
-
-path, runs, paint_runs, paint_platform = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4]
-wall, peak, cpu, paint = defaultdict(list), defaultdict(list), defaultdict(list), defaultdict(list)
-for line in open(path):
-    fields = line.split()
-    if fields[0].startswith("paint-"):
-        paint[fields[0][6:]].append((float(fields[1]), float(fields[2])))
-    else:
-        wall[fields[0], fields[1]].append(float(fields[2]))
-        peak[fields[0], fields[1]].append(float(fields[3]) / 1024)
-        cpu[fields[0], fields[1]].append(float(fields[4]) + float(fields[5]))
-
-med = statistics.median
-tools, labels = ["curl", "wget", "headless", "window"], ["64MiB", "1GiB"]
-print(f"Downloads over loopback, median of {runs} runs (from /usr/bin/time, 0.01 s steps; cpu = user + sys)")
-print(f"{'tool':10} {'size':>6} {'wall s':>8} {'vs curl':>8} {'peak MiB':>9} {'MiB/s':>7} {'cpu s':>6}")
-for label in labels:
-    mib = 64 if label == "64MiB" else 1024
-    for tool in tools:
-        w, p = med(wall[tool, label]), med(peak[tool, label])
-        ratio = w / med(wall["curl", label])
-        c = med(cpu[tool, label])
-        print(f"{tool:10} {label:>6} {w:8.2f} {ratio:7.2f}x {p:9.1f} {mib / w:7.0f} {c:6.2f}")
-
-form_main = med(m for m, _ in paint["form"])
-bare_main = med(m for m, _ in paint["bare"])
-form_proc = med(p for _, p in paint["form"])
-bare_proc = med(p for _, p in paint["bare"])
-print()
-print(f"First paint, {paint_platform}, median of {paint_runs} runs (ms)")
-print(f"{'window':10} {'from main()':>12} {'from exec':>10}")
-print(f"{'form':10} {form_main:12.1f} {form_proc:10.0f}")
-print(f"{'bare':10} {bare_main:12.1f} {bare_proc:10.0f}")
-
-def ratio(tool, label="1GiB"):
-    return med(wall[tool, label]) / med(wall["curl", label])
-
-def growth(tool):
-    return med(peak[tool, "1GiB"]) - med(peak[tool, "64MiB"])
-
-def top_peak(tool):
-    return max(med(peak[tool, label]) for label in labels)
-
-targets = [
-    ("headless wall <= 1.05x curl (1 GiB)", f"{ratio('headless'):.2f}x", ratio("headless") <= 1.05),
-    ("window wall <= 1.3x curl (1 GiB)", f"{ratio('window'):.2f}x", ratio("window") <= 1.3),
-    ("headless peak <= 40 MiB", f"{top_peak('headless'):.1f} MiB", top_peak("headless") <= 40),
-    ("window peak <= 90 MiB", f"{top_peak('window'):.1f} MiB", top_peak("window") <= 90),
-    ("headless growth 64 MiB -> 1 GiB < 8 MiB", f"{growth('headless'):+.1f} MiB", growth("headless") < 8),
-    ("window growth 64 MiB -> 1 GiB < 8 MiB", f"{growth('window'):+.1f} MiB", growth("window") < 8),
-    ("first paint form <= 1.3x bare (from main)", f"{form_main / bare_main:.2f}x", form_main / bare_main <= 1.3),
-]
-print()
-print("Targets")
-for name, value, ok in targets:
-    print(f"{'PASS' if ok else 'MISS'}  {name:44} {value}")
-PY
+python3 "$top/bench/summary.py" "$results" "$runs" "$paint_runs" "$paint_platform"
