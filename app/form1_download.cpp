@@ -83,6 +83,7 @@ void Form1::saveVideo()
         failDownload(error);
         return;
     }
+    file.reserve(Inet1.bodySize());
 
     QByteArray chunk = Inet1.GetChunk(chunkSize);
     while (chunk.size() >= 2) {

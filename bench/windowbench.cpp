@@ -9,12 +9,13 @@
 //       (10 ms steps, from /proc), to the end of the first paint of the window, then exits.
 #include "fonts.h"
 #include "form1.h"
+#include "heapthresholds.h"
 
-#include <QNetworkAccessManager>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
+#include <QNetworkAccessManager>
 #include <QTimer>
 
 #include <cstdio>
@@ -122,6 +123,8 @@ int download(const QString &service, const QString &address, const QString &outp
 int main(int argc, char *argv[])
 {
     sinceMain.start();
+    // As the program does, so that the window's download is measured as it runs there.
+    keepTransferBlocksInHeap();
     QApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 5 && arguments[1] == u"--download")

@@ -77,6 +77,11 @@ QString Inet::GetHeader(const QString &name) const
     return QString::fromLatin1(d->result.header(name.toLatin1()));
 }
 
+qint64 Inet::bodySize() const
+{
+    return d->result.body ? d->result.body->size() : 0;
+}
+
 QByteArray Inet::GetChunk(qint64 size)
 {
     if (!d->result.body || size <= 0)

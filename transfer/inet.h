@@ -41,6 +41,8 @@ public:
 
     // After icResponseCompleted: a response header (name compared without case), empty when absent.
     QString GetHeader(const QString &name) const;
+    // After icResponseCompleted: the body's size in bytes, all that GetChunk will hand out.
+    qint64 bodySize() const;
     // After icResponseCompleted: the body's next bytes in order, at most `size` (up to 1 MiB), then
     // an empty array. The spool file is removed once the body has been read out. Should reading the
     // spool fail, the array is empty early and errorDescription() tells why.

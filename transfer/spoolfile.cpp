@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <unistd.h>
 
 // Large enough that reading back a big body costs few system calls; a multiple of the 1024-byte
@@ -129,6 +130,21 @@ QByteArray SpoolFile::read(qint64 maxSize)
     return chunk;
 }
 
+// The spool is read once, front to back. Bytes already read are given back to the file system, so
+// that the file they are copied into takes over their memory instead of needing as much again: a
+// gigabyte's copy then costs no fresh page cache, which is dear on machines that hand free memory
+// back to their host. Only a hint; where holes cannot be punched the bytes stay until the spool goes.
+static void releaseReadBytes(int fd, qint64 offset, qint64 length)
+{
+#ifdef __linux__
+    ::fallocate(fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, offset, length);
+#else
+    Q_UNUSED(fd)
+    Q_UNUSED(offset)
+    Q_UNUSED(length)
+#endif
+}
+
 // Keeps the unread rest and fills the buffer up behind it, so a chunk is only short at the end.
 void SpoolFile::refill()
 {
@@ -150,6 +166,7 @@ void SpoolFile::refill()
                 m_readError = messages::spoolEndedEarly(m_file.fileName(), m_readTotal, m_written);
             return;
         }
+        releaseReadBytes(m_file.handle(), m_readTotal, count);
         m_readEnd += count;
         m_readTotal += count;
     }

@@ -35,7 +35,7 @@ public:
 
     // The next bytes in order, at most `maxSize` (and at most 1 MiB), then an empty array; also
     // empty after a read failure or when the file holds fewer bytes than were written, whose cause
-    // readError() then tells.
+    // readError() then tells. What has been read may be gone from the file: it is read once.
     QByteArray read(qint64 maxSize);
     QString readError() const { return m_readError; }
 

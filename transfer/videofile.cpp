@@ -11,6 +11,7 @@
 #include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -92,6 +93,7 @@ bool VideoFile::create(const QString &folder, const QString &fileName, QString *
     discard();
     m_path.clear();
     m_error.clear();
+    m_reserved = false;
 
     const auto createNew = [this](const QString &path, QString *failure) {
         const int fd =
@@ -110,6 +112,17 @@ bool VideoFile::create(const QString &folder, const QString &fileName, QString *
     }
     m_buffer.reserve(bufferSize);
     return true;
+}
+
+void VideoFile::reserve(qint64 bytes)
+{
+#ifdef __linux__
+    // Keeping the size, the file never shows bytes that were not written.
+    if (m_fd >= 0 && bytes > 0)
+        m_reserved = ::fallocate(m_fd, FALLOC_FL_KEEP_SIZE, 0, bytes) == 0;
+#else
+    Q_UNUSED(bytes)
+#endif
 }
 
 bool VideoFile::write(const char *data, qint64 size)
@@ -141,6 +154,7 @@ bool VideoFile::commit(QString *error)
         *error = m_error;
         return false;
     }
+    releaseUnwrittenReserve();
     if (::close(std::exchange(m_fd, -1)) != 0) {
         const int cause = errno;
         m_error = messages::fileFailure("write to", m_path, systemError(cause));
@@ -174,7 +188,9 @@ bool VideoFile::flushBuffer()
 {
     int cause = 0;
     const bool written = writeAll(m_fd, m_buffer.constData(), m_buffer.size(), &cause);
-    m_buffer.clear();
+    // Emptied, not freed: freed after every 64 KiB, the buffer may go back to the kernel and be
+    // faulted in anew for the next.
+    m_buffer.resize(0);
     if (!written)
         fail("write to", systemError(cause));
     return written;
@@ -193,6 +209,19 @@ void VideoFile::discard()
     ::close(std::exchange(m_fd, -1));
     m_buffer.clear();
     removePartial();
+}
+
+// The space reserve() set aside past the end of what was written stays allocated until the file is
+// truncated; its size is already that of its content, so a failure loses nothing but that space.
+void VideoFile::releaseUnwrittenReserve()
+{
+    struct stat status
+    {
+    };
+    if (!m_reserved || ::fstat(m_fd, &status) != 0)
+        return;
+    if (::ftruncate(m_fd, status.st_size) == 0)
+        m_reserved = false;
 }
 
 void VideoFile::removePartial()

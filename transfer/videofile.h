@@ -22,6 +22,11 @@ public:
     // Creates `fileName` in `folder`, or the first free one of its candidate names ("-2", "-3"...).
     bool create(const QString &folder, const QString &fileName, QString *error);
 
+    // Sets aside `bytes` on disk for the writes to come, so that the file system allocates them at
+    // once rather than write by write. Only a hint: the file still holds just what is written, and
+    // commit() gives back what was set aside but not written.
+    void reserve(qint64 bytes);
+
     // Appends to the file; small writes are gathered in a buffer. After a failure the file is
     // gone and every later write fails as well.
     bool write(const char *data, qint64 size);
@@ -42,8 +47,10 @@ private:
     void fail(const char *action, const QString &cause);
     void discard();
     void removePartial();
+    void releaseUnwrittenReserve();
 
     int m_fd = -1;
+    bool m_reserved = false;
     QByteArray m_buffer;
     QString m_path;
     QString m_error;

@@ -10,6 +10,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -83,6 +84,8 @@ private Q_SLOTS:
     void prepareRefusesReadOnlyFolder();
 
     void commitKeepsBodyByteExact();
+    void reserveKeepsExactlyTheBody_data();
+    void reserveKeepsExactlyTheBody();
     void takenNamesGetNextNumber();
     void createInMissingFolderFails();
     void failedWriteRemovesFile();
@@ -213,6 +216,42 @@ void TestVideoFile::commitKeepsBodyByteExact()
         QVERIFY2(video.commit(&error), qPrintable(error));
     }
     QCOMPARE(readAll(m_dir->filePath(u"3_7_9_5_3.flv"_s)), data);
+}
+
+void TestVideoFile::reserveKeepsExactlyTheBody_data()
+{
+    QTest::addColumn<qint64>("reserved");
+    QTest::addColumn<qint64>("bodySize");
+    QTest::newRow("announced larger than the body") << qint64(4 * 1024 * 1024) << qint64(100 * 1024 + 552);
+    QTest::newRow("announced smaller than the body") << qint64(1000) << qint64(300 * 1024);
+    QTest::newRow("exact") << qint64(200 * 1024) << qint64(200 * 1024);
+    QTest::newRow("nothing announced") << qint64(-1) << qint64(5000);
+}
+
+// The reservation is a hint: the file shows only what was written, at every moment, and space set
+// aside beyond the body is given back when the file is kept.
+void TestVideoFile::reserveKeepsExactlyTheBody()
+{
+    QFETCH(qint64, reserved);
+    QFETCH(qint64, bodySize);
+    const QByteArray data = body(bodySize);
+    QString error;
+    VideoFile video;
+    QVERIFY2(video.create(m_dir->path(), u"3_7_9_5_3.flv"_s, &error), qPrintable(error));
+    video.reserve(reserved);
+    QCOMPARE(QFileInfo(video.path()).size(), 0);
+    for (qint64 at = 0; at < data.size(); at += chunkSize)
+        QVERIFY(video.write(data.mid(at, chunkSize)));
+    QVERIFY2(video.commit(&error), qPrintable(error));
+
+    QCOMPARE(readAll(video.path()), data);
+    struct stat status
+    {
+    };
+    QCOMPARE(::stat(QFile::encodeName(video.path()).constData(), &status), 0);
+    // Block-sized rounding and file system metadata stay well under the largest reservation.
+    QVERIFY2(qint64(status.st_blocks) * 512 <= bodySize + 64 * 1024,
+             qPrintable(u"%1 bytes allocated for %2"_s.arg(qint64(status.st_blocks) * 512).arg(bodySize)));
 }
 
 void TestVideoFile::takenNamesGetNextNumber()
