@@ -129,11 +129,16 @@ void HeadlessDownload::onTokenPage()
 
 // With --continue, the body that an earlier run kept for this id becomes the partial body, and a lock
 // keeps other processes from writing it at the same time.
+QString HeadlessDownload::partPath() const
+{
+    return QDir(m_options.outputFolder).filePath(partFileName(m_videoId));
+}
+
 bool HeadlessDownload::takeKeptPartial(QString *error)
 {
     if (!m_options.keepPartial)
         return true;
-    const QString part = QDir(m_options.outputFolder).filePath(partFileName(m_videoId));
+    const QString part = partPath();
     m_partLock = std::make_unique<QLockFile>(partLockPath(part));
     m_partLock->setStaleLockTime(0); // only a lock whose process is gone is stale
     if (!m_partLock->tryLock(0)) {
@@ -212,7 +217,7 @@ void HeadlessDownload::keepPartial()
 {
     if (!m_options.keepPartial || !m_partial)
         return;
-    const QString part = QDir(m_options.outputFolder).filePath(partFileName(m_videoId));
+    const QString part = partPath();
     QString error;
     if (!m_partial->keepAs(part, &error) || !writePartInfo(part, m_partialInfo, &error))
         printAddressMessage(m_addresses[m_current], error);
@@ -232,7 +237,7 @@ void HeadlessDownload::save(FetchResult &video)
         return;
     }
     if (m_options.keepPartial)
-        QFile::remove(partInfoPath(QDir(m_options.outputFolder).filePath(partFileName(m_videoId))));
+        QFile::remove(partInfoPath(partPath()));
     finishAddress({.path = path, .bytes = video.body->size()});
 }
 

@@ -56,6 +56,8 @@ private:
     void startNext();
     void resolveToken();
     void onTokenPage();
+    // Where the video of this address is kept for a later run (--continue).
+    QString partPath() const;
     bool takeKeptPartial(QString *error);
     void startVideo();
     void onVideo();

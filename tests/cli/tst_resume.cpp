@@ -1,7 +1,6 @@
 // Continuing an interrupted download: the next try asks only for the rest, and a file that results
 // is byte for byte the video, or the download starts over; with --continue, across runs.
 #include "foreignserver.h"
-#include "foreignserver.h"
 #include "partfile.h"
 #include "serviceprocess.h"
 
@@ -18,17 +17,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qint64 clipSize = 200'000;
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}
 
 } // namespace
 
@@ -70,7 +58,7 @@ class TestResume final : public QObject
     {
         QStringList requests;
         QByteArray previous;
-        for (const QByteArray &line : contents(logPath()).split('\n')) {
+        for (const QByteArray &line : fileBytes(logPath()).split('\n')) {
             const QList<QByteArray> fields = line.split('\t');
             if (fields.size() != 5 || !fields[1].startsWith("/get_video?video_id=" + id.toUtf8() + '&'))
                 continue;
@@ -122,11 +110,11 @@ private Q_SLOTS:
         QTemporaryDir output;
         const int status = runVantrel(output.path(), {u"--tries"_s, u"2"_s, watch(id)});
         QCOMPARE(videoRequests(id), requests);
-        const QStringList files = entries(output.path());
+        const QStringList files = filesInFolder(output.path());
         if (saved) {
             QCOMPARE(status, 0);
             QCOMPARE(files.size(), 1);
-            QVERIFY(contents(output.filePath(files[0])) == m_clip);
+            QVERIFY(fileBytes(output.filePath(files[0])) == m_clip);
         } else {
             QCOMPARE(status, 1);
             QCOMPARE(files, QStringList());
@@ -155,26 +143,26 @@ private Q_SLOTS:
         QTemporaryDir output;
         QProcess first;
         startVantrel(first, output.path(), continued + QStringList{watch(id)});
-        QTRY_VERIFY_WITH_TIMEOUT(!entries(output.path()).filter(u".vantrel-"_s).isEmpty(), 10'000);
+        QTRY_VERIFY_WITH_TIMEOUT(!filesInFolder(output.path()).filter(u".vantrel-"_s).isEmpty(), 10'000);
         QTest::qWait(500);
         ::kill(pid_t(first.processId()), signal);
         QVERIFY(first.waitForFinished(10'000));
         QCOMPARE(first.exitCode(), 130);
         const QString part = partFileName(id);
         if (!keep) {
-            QCOMPARE(entries(output.path()), QStringList());
+            QCOMPARE(filesInFolder(output.path()), QStringList());
             return;
         }
-        QCOMPARE(entries(output.path()), QStringList({part, part + u".info"_s}));
+        QCOMPARE(filesInFolder(output.path()), QStringList({part, part + u".info"_s}));
         const qint64 kept = QFileInfo(output.filePath(part)).size();
         QVERIFY(kept > 0 && kept < clipSize);
-        QVERIFY(contents(output.filePath(part)) == m_clip.left(kept));
+        QVERIFY(fileBytes(output.filePath(part)) == m_clip.left(kept));
 
         QCOMPARE(runVantrel(output.path(), continued + QStringList{watch(id)}), 0);
-        const QStringList files = entries(output.path());
+        const QStringList files = filesInFolder(output.path());
         QCOMPARE(files.size(), 1);
         QVERIFY(files[0].endsWith(u".flv"_s));
-        QVERIFY(contents(output.filePath(files[0])) == m_clip);
+        QVERIFY(fileBytes(output.filePath(files[0])) == m_clip);
         QCOMPARE(videoRequests(id), QStringList({u"- 200"_s, u"bytes=%1- 206"_s.arg(kept)}));
     }
 
@@ -187,7 +175,7 @@ private Q_SLOTS:
         QTemporaryDir output;
         QProcess first;
         startVantrel(first, output.path(), {u"--continue"_s, address}, nginx.baseAddress());
-        QTRY_VERIFY_WITH_TIMEOUT(!entries(output.path()).filter(u".vantrel-"_s).isEmpty(), 10'000);
+        QTRY_VERIFY_WITH_TIMEOUT(!filesInFolder(output.path()).filter(u".vantrel-"_s).isEmpty(), 10'000);
         QTest::qWait(500);
         ::kill(pid_t(first.processId()), SIGINT);
         QVERIFY(first.waitForFinished(10'000));
@@ -199,9 +187,9 @@ private Q_SLOTS:
         startVantrel(second, output.path(), {u"--continue"_s, address}, nginx.baseAddress());
         QVERIFY(second.waitForFinished(20'000));
         QCOMPARE(second.exitCode(), 0);
-        const QStringList files = entries(output.path());
+        const QStringList files = filesInFolder(output.path());
         QCOMPARE(files.size(), 1);
-        QVERIFY(contents(output.filePath(files[0])) == m_clip);
+        QVERIFY(fileBytes(output.filePath(files[0])) == m_clip);
         const QStringList ranged = nginx.requests().filter(u"bytes="_s);
         QCOMPARE(ranged, QStringList({u"GET /get_video 302 bytes=%1-"_s.arg(kept),
                                       u"GET /videos/slowclip.flv 206 bytes=%1-"_s.arg(kept)}));
@@ -223,9 +211,9 @@ private Q_SLOTS:
         QVERIFY2(errors.contains(u"the video is being downloaded by another process"_s), qPrintable(errors));
         QVERIFY(first.waitForFinished(20'000));
         QCOMPARE(first.exitCode(), 0);
-        const QStringList files = entries(output.path());
+        const QStringList files = filesInFolder(output.path());
         QCOMPARE(files.size(), 1);
-        QVERIFY(contents(output.filePath(files[0])) == m_clip);
+        QVERIFY(fileBytes(output.filePath(files[0])) == m_clip);
     }
 
     // A spool whose process is gone is removed by the next run in its folder; one of a live process stays.

@@ -94,16 +94,6 @@ int freePort()
     return probe.serverPort();
 }
 
-// A video whose data happens to hold "<html" after its start: it is no web page and must be saved.
-QByteArray writeVideoWithMarkupInside(const QString &directory)
-{
-    const QByteArray video = QByteArray("FLV\x01\x05\0\0\0\x09 <html><body>", 22) + QByteArray(5000, 'v');
-    QFile file(directory + u"/markup.flv"_s);
-    if (!file.open(QIODevice::WriteOnly) || file.write(video) != video.size())
-        qFatal("cannot write %s", qPrintable(file.fileName()));
-    return video;
-}
-
 } // namespace
 
 class TestHeadlessFaults : public QObject
@@ -273,7 +263,8 @@ private Q_SLOTS:
         // A consent or error page answered with 200 is no video.
         const QString webPage = messages::downloadFailed(messages::webPageInsteadOfVideo());
         QTest::newRow("web page, by its type") << own << u"x_html__clip"_s << none << exactly(webPage);
-        QTest::newRow("web page, by its first bytes") << own << u"x_htmlsniff__clip"_s << none << exactly(webPage);
+        QTest::newRow("web page, by its first bytes")
+            << own << u"x_htmlsniff__clip"_s << none << exactly(webPage);
     }
 
     void failures()

@@ -8,6 +8,7 @@
 #include "form1.h"
 #include "gate.h"
 #include "rununtil.h"
+#include "serviceprocess.h"
 #include "singleuseservice.h"
 
 #include <QDir>
@@ -22,17 +23,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int downloadsInARow = 50;
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
-
-QStringList savedFiles(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
-}
 
 } // namespace
 
@@ -85,7 +75,7 @@ class TestRequestsOnce final : public QObject
         if (!idleStateFault(form).isEmpty())
             return false;
         const QString folder = program.path() + u"/download"_s;
-        for (const QString &name : savedFiles(folder)) {
+        for (const QString &name : filesInFolder(folder)) {
             if (!QFile::rename(folder + u'/' + name, m_output.filePath(u"window-"_s + name)))
                 return false;
         }
@@ -94,10 +84,10 @@ class TestRequestsOnce final : public QObject
 
     void verifySavedWhole(int count)
     {
-        const QStringList saved = savedFiles(m_output.path());
+        const QStringList saved = filesInFolder(m_output.path());
         QCOMPARE(saved.size(), count);
         for (const QString &name : saved)
-            QVERIFY2(contents(m_output.filePath(name)) == m_clip, qPrintable(name));
+            QVERIFY2(fileBytes(m_output.filePath(name)) == m_clip, qPrintable(name));
     }
 
 private Q_SLOTS:
@@ -111,7 +101,7 @@ private Q_SLOTS:
 
     void cleanup()
     {
-        for (const QString &name : savedFiles(m_output.path()))
+        for (const QString &name : filesInFolder(m_output.path()))
             QFile::remove(m_output.filePath(name));
     }
 

@@ -14,9 +14,9 @@
 #include "messages.h"
 #include "serviceprocess.h"
 
-#include <QNetworkAccessManager>
 #include <QDir>
 #include <QFile>
+#include <QNetworkAccessManager>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -96,16 +96,6 @@ private:
     bool m_reached = false;
     bool m_open = false;
 };
-
-// A video whose data happens to hold "<html" after its start: it is no web page and must be saved.
-QByteArray writeVideoWithMarkupInside(const QString &directory)
-{
-    const QByteArray video = QByteArray("FLV\x01\x05\0\0\0\x09 <html><body>", 22) + QByteArray(5000, 'v');
-    QFile file(directory + u"/markup.flv"_s);
-    if (!file.open(QIODevice::WriteOnly) || file.write(video) != video.size())
-        qFatal("cannot write %s", qPrintable(file.fileName()));
-    return video;
-}
 
 } // namespace
 
@@ -225,8 +215,8 @@ private Q_SLOTS:
         const QRegularExpression noAnswer = exactly(messages::noVideo(timedOut));
         QTest::newRow("unknown host") << u"http://vantrel-test.invalid"_s
                                       << QRegularExpression(notFound.pattern() + u'|' + noAnswer.pattern());
-        QTest::newRow("connected, never answers") << u"http://127.0.0.1:%1"_s.arg(m_silentService.serverPort())
-                                                  << noAnswer;
+        QTest::newRow("connected, never answers")
+            << u"http://127.0.0.1:%1"_s.arg(m_silentService.serverPort()) << noAnswer;
     }
 
     void unreachableService()
@@ -272,7 +262,8 @@ private Q_SLOTS:
         // whenever it reads the close together with the last bytes, so the outcome is a matter of timing.
         QTest::newRow("stall in the middle") << u"x_midstall-4__clip"_s << failed(timedOut);
         // A consent or error page answered with 200 is no video.
-        QTest::newRow("web page, by its type") << u"x_html__clip"_s << failed(messages::webPageInsteadOfVideo());
+        QTest::newRow("web page, by its type")
+            << u"x_html__clip"_s << failed(messages::webPageInsteadOfVideo());
         QTest::newRow("web page, by its first bytes")
             << u"x_htmlsniff__clip"_s << failed(messages::webPageInsteadOfVideo());
     }
@@ -292,7 +283,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("video");
         QTest::newRow("/get_video redirected once") << u"x_hop__clip"_s << m_clip;
         // The body is what Content-Length says; what follows it on the connection is not the video's.
-        QTest::newRow("Content-Length too small") << u"x_lenminus-1000__clip"_s << m_clip.left(clipSize - 1000);
+        QTest::newRow("Content-Length too small")
+            << u"x_lenminus-1000__clip"_s << m_clip.left(clipSize - 1000);
         QTest::newRow("no Content-Length, ends at close") << u"x_nolen__clip"_s << m_clip;
         // Four seconds in all at 25000 bytes/s, a piece every 0.1 s: slow, but never without progress.
         QTest::newRow("slower in total than the time-out") << u"x_throttle-25000__clip"_s << m_clip;
@@ -427,12 +419,13 @@ private Q_SLOTS:
                 QFile::resize(downloadFolder() + u'/' + spools[0], total / 2);
         });
         download(u"clip"_s);
-        const QString cause = u"Cannot read back the video from %1/.vantrel-[^/]+\\.part: it ended after %2 of %3 bytes"_s
-                                  .arg(QRegularExpression::escape(downloadFolder()))
-                                  .arg(clipSize / 2)
-                                  .arg(clipSize);
-        verifyFailed(QRegularExpression(u"\\A"_s + QRegularExpression::escape(messages::downloadFailed({})) + cause +
-                                        u"\\z"_s));
+        const QString cause =
+            u"Cannot read back the video from %1/.vantrel-[^/]+\\.part: it ended after %2 of %3 bytes"_s
+                .arg(QRegularExpression::escape(downloadFolder()))
+                .arg(clipSize / 2)
+                .arg(clipSize);
+        verifyFailed(QRegularExpression(u"\\A"_s + QRegularExpression::escape(messages::downloadFailed({})) +
+                                        cause + u"\\z"_s));
     }
 
     // Download pressed again during a transfer: the second request is refused and the first one

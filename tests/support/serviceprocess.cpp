@@ -64,3 +64,23 @@ QByteArray writeVideo(const QString &directory, const QString &id, qint64 size)
         throw failure(QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString()));
     return bytes;
 }
+
+QByteArray writeVideoWithMarkupInside(const QString &directory)
+{
+    const QByteArray video = QByteArray("FLV\x01\x05\0\0\0\x09 <html><body>", 22) + QByteArray(5000, 'v');
+    QFile file(QDir(directory).filePath(QStringLiteral("markup.flv")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(video) != video.size())
+        throw failure(QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString()));
+    return video;
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+QStringList filesInFolder(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+}

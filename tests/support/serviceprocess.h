@@ -28,3 +28,11 @@ private:
 // Writes directory/id.flv of size bytes in a fixed pseudo-random pattern (no period that a block size
 // could hide) and returns those bytes. Throws std::runtime_error when the file cannot be written.
 QByteArray writeVideo(const QString &directory, const QString &id, qint64 size);
+
+// Writes directory/markup.flv: a video whose data happens to hold "<html" after its start, which is no
+// web page and must be saved. Returns its bytes; throws std::runtime_error when it cannot be written.
+QByteArray writeVideoWithMarkupInside(const QString &directory);
+
+// A file's bytes, or "(unreadable)"; the files of a folder, hidden ones included, by name.
+QByteArray fileBytes(const QString &path);
+QStringList filesInFolder(const QString &folder);

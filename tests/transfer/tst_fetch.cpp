@@ -3,6 +3,7 @@
 #include "fetch.h"
 #include "gate.h"
 #include "loopbackserver.h"
+#include "serviceprocess.h"
 #include "singleuseservice.h"
 
 #include <QDir>
@@ -44,12 +45,6 @@ struct Fixture
     QTemporaryDir spoolDirectory;
     QNetworkAccessManager network;
 };
-
-QByteArray contents(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
-}
 
 QByteArray spooled(SpoolFile &body)
 {
@@ -346,11 +341,11 @@ void TestFetch::spooledBodyMovesWithoutOverwriting()
     QString error;
     QVERIFY(!result.body->moveTo(taken, &error));
     QCOMPARE(error, u"Cannot save the video as %1: File exists"_s.arg(taken));
-    QCOMPARE(contents(taken), QByteArray("older video"));
+    QCOMPARE(fileBytes(taken), QByteArray("older video"));
     QCOMPARE(fixture.spoolFiles().size(), 1);
 
     QVERIFY2(result.body->moveTo(free, &error), qPrintable(error));
-    QCOMPARE(contents(free), body);
+    QCOMPARE(fileBytes(free), body);
     QVERIFY(fixture.spoolFiles().isEmpty());
 }
 
