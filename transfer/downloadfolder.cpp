@@ -73,10 +73,30 @@ bool prepareFolder(const QString &folder, QString *error)
     return true;
 }
 
+bool liesAmongSystemPrograms(const QString &folder)
+{
+    // The nearest existing ancestor is resolved, so that a link such as /bin -> /usr/bin counts too.
+    QString existing = QDir::cleanPath(QDir(folder).absolutePath());
+    QString rest;
+    while (!QFileInfo::exists(existing) && existing != u"/"_s) {
+        rest.prepend(u'/' + QFileInfo(existing).fileName());
+        existing = QFileInfo(existing).path();
+    }
+    const QString canonical = QFileInfo(existing).canonicalFilePath();
+    const QString resolved = (canonical.isEmpty() ? existing : canonical) + rest;
+    for (const QString &systemFolder : {u"/usr"_s, u"/opt"_s}) {
+        if (resolved == systemFolder || resolved.startsWith(systemFolder + u'/'))
+            return true;
+    }
+    return false;
+}
+
 QString chooseDownloadFolder(const QString &preferred, QString *notice, QString *error)
 {
     QString preferredError;
-    if (prepareFolder(preferred, &preferredError))
+    if (liesAmongSystemPrograms(preferred))
+        preferredError = messages::amongSystemPrograms(preferred);
+    else if (prepareFolder(preferred, &preferredError))
         return preferred;
     const QString fallback = fallbackDownloadFolder();
     QString fallbackError;

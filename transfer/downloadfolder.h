@@ -24,7 +24,11 @@ QString fallbackDownloadFolder();
 // Cannot create the folder "/x/download": Permission denied
 bool prepareFolder(const QString &folder, QString *error);
 
-// The folder to save in: `preferred` when it can be prepared, else the fallback folder, in which
-// case *notice says so, naming both. Empty, with *error from the preferred folder and the
-// fallback's cause, when neither can be used.
+// Whether a folder lies among the system's programs (under /usr or /opt): a folder made there belongs
+// to no package, so removing the program's package would leave it behind.
+bool liesAmongSystemPrograms(const QString &folder);
+
+// The folder to save in: `preferred` when it can be prepared and lies outside the system's programs, else the
+// fallback folder, in which case *notice says so, naming both. Empty, with *error from the preferred folder
+// and the fallback's cause, when neither can be used.
 QString chooseDownloadFolder(const QString &preferred, QString *notice, QString *error);

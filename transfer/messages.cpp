@@ -140,6 +140,12 @@ QString folderFailure(const char *action, const QString &path, const QString &ca
     return u"Cannot %1 the folder \"%2\": %3"_s.arg(QLatin1StringView(action), path, cause);
 }
 
+QString amongSystemPrograms(const QString &folder)
+{
+    return u"The folder \""_s + QDir::toNativeSeparators(folder) +
+           u"\" would lie among the system's programs and is not created"_s;
+}
+
 QString noFreeName(const QString &fileName, const QString &folder)
 {
     return u"No free name for \"%1\" in the folder \"%2\""_s.arg(fileName, folder);

@@ -44,6 +44,8 @@ QString notSavedAs(const QString &path, const QString &cause);
 QString fileFailure(const char *action, const QString &path, const QString &cause);
 // "Cannot create the folder "PATH": CAUSE", "Cannot write in the folder ...".
 QString folderFailure(const char *action, const QString &path, const QString &cause);
+// A download folder that would lie among the system's programs, which is never created.
+QString amongSystemPrograms(const QString &folder);
 QString noFreeName(const QString &fileName, const QString &folder);
 QString noFileOpen();
 QString partialNotRemoved(const QString &cause);

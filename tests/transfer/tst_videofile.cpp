@@ -82,6 +82,9 @@ private Q_SLOTS:
     void prepareCreatesMissingParents();
     void prepareRefusesPathUnderFile();
     void prepareRefusesReadOnlyFolder();
+    void systemProgramFolders_data();
+    void systemProgramFolders();
+    void systemProgramFolderFallsBack();
 
     void commitKeepsBodyByteExact();
     void reserveKeepsExactlyTheBody_data();
@@ -201,6 +204,54 @@ void TestVideoFile::prepareRefusesReadOnlyFolder()
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(!created);
     QCOMPARE(error, u"Cannot create the folder \"%1\": Permission denied"_s.arg(below));
+}
+
+void TestVideoFile::systemProgramFolders_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("among");
+    QTest::newRow("/usr/bin") << u"/usr/bin/download"_s << true;
+    QTest::newRow("/usr/local/bin") << u"/usr/local/bin/download"_s << true;
+    QTest::newRow("/opt") << u"/opt/vantrel/download"_s << true;
+    QTest::newRow("/usr itself") << u"/usr"_s << true;
+    QTest::newRow("steps out of /usr") << u"/usr/../home/download"_s << false;
+    QTest::newRow("name starting like /usr") << u"/usrlocal/download"_s << false;
+    QTest::newRow("name starting like /opt") << u"/optical/download"_s << false;
+    QTest::newRow("home") << u"/home/user/.local/bin/download"_s << false;
+}
+
+void TestVideoFile::systemProgramFolders()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, among);
+    QCOMPARE(liesAmongSystemPrograms(folder), among);
+}
+
+// As root every folder can be written: an installed program still saves into the user's downloads
+// and leaves no folder behind among the system's programs, even through a link into /usr.
+void TestVideoFile::systemProgramFolderFallsBack()
+{
+    const QString link = m_dir->filePath(u"bin"_s);
+    QVERIFY(QFile::link(u"/usr/bin"_s, link));
+    QVERIFY(liesAmongSystemPrograms(link + u"/download"_s));
+
+    const bool systemFolderExisted = QFileInfo::exists(u"/usr/bin/download"_s);
+    const QByteArray savedHome = qgetenv("HOME");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("HOME", m_dir->filePath(u"home"_s).toLocal8Bit());
+    qunsetenv("XDG_CONFIG_HOME"); // the user's download folder follows HOME
+    QString notice;
+    QString error;
+    const QString chosen = chooseDownloadFolder(link + u"/download"_s, &notice, &error);
+    qputenv("HOME", savedHome);
+    if (!savedConfig.isNull())
+        qputenv("XDG_CONFIG_HOME", savedConfig);
+
+    const QString fallback = m_dir->filePath(u"home/Downloads/Vantrel"_s);
+    QCOMPARE(chosen, fallback);
+    QCOMPARE(notice, u"The folder \"%1/download\" would lie among the system's programs and is not "
+                     u"created; saving to \"%2\" instead"_s.arg(link, fallback));
+    QCOMPARE(QFileInfo::exists(u"/usr/bin/download"_s), systemFolderExisted);
 }
 
 void TestVideoFile::commitKeepsBodyByteExact()
