@@ -12,9 +12,9 @@
 #include "form1.h"
 #include "loopbackserver.h"
 #include "messages.h"
+#include "network.h"
 #include "serviceprocess.h"
 
-#include "network.h"
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
