@@ -2,11 +2,11 @@
 #include "fonts.h"
 #include "form1.h"
 #include "loopbackserver.h"
+#include "network.h"
 #include "testhooks.h"
 #include "twips.h"
 #include "watchaddress.h"
 
-#include <QNetworkAccessManager>
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
@@ -22,7 +22,7 @@ class TestForm1 : public QObject
     {
         TestHooks hooks;
         LoopbackServer server;
-        QNetworkAccessManager network;
+        Network network;
         std::unique_ptr<Form1> form;
 
         Fixture()

@@ -7,13 +7,13 @@
 #include "foreignserver.h"
 #include "form1.h"
 #include "gate.h"
+#include "network.h"
 #include "rununtil.h"
 #include "serviceprocess.h"
 #include "singleuseservice.h"
 
 #include <QDir>
 #include <QFile>
-#include <QNetworkAccessManager>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,7 +55,7 @@ class TestRequestsOnce final : public QObject
     {
         QTemporaryDir program;
         TestHooks hooks;
-        QNetworkAccessManager network;
+        Network network;
         Form1 form({.network = &network,
                     .service = service,
                     .programFolder = program.path(),

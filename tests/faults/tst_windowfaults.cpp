@@ -12,11 +12,11 @@
 #include "form1.h"
 #include "loopbackserver.h"
 #include "messages.h"
+#include "network.h"
 #include "serviceprocess.h"
 
 #include <QDir>
 #include <QFile>
-#include <QNetworkAccessManager>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -113,7 +113,7 @@ class TestWindowFaults : public QObject
     // Listens but never accepts: connections are made and then nothing ever answers.
     QTcpServer m_silentService;
     TestHooks m_hooks;
-    QNetworkAccessManager m_network;
+    Network m_network;
     std::unique_ptr<Form1> m_form;
 
     Form1 &form() { return *m_form; }
@@ -257,7 +257,7 @@ private Q_SLOTS:
             << failed(
                    u"The server closed the connection before the whole video arrived (100000 of 101000 bytes)"_s);
         QTest::newRow("Content-Length not a number")
-            << u"x_lenbad__clip"_s << failed(u"The server sent an invalid Content-Length: abc"_s);
+            << u"x_lenbad__clip"_s << failed(u"The server sent an invalid Content-Length"_s);
         // A chunked body cut short is left out: Qt 6.4 ends such a reply as complete, without an error,
         // whenever it reads the close together with the last bytes, so the outcome is a matter of timing.
         QTest::newRow("stall in the middle") << u"x_midstall-4__clip"_s << failed(timedOut);

@@ -1,9 +1,8 @@
 // The hidden browser against a loopback service: what it requests, where it ends, how it fails.
 #include "loopbackserver.h"
+#include "network.h"
 #include "watchaddress.h"
 #include "webbrowser.h"
-
-#include <QNetworkAccessManager>
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -93,7 +92,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<FakeService> m_service;
-    QNetworkAccessManager m_network;
+    Network m_network;
     std::unique_ptr<WebBrowser> m_browser;
     std::unique_ptr<QSignalSpy> m_completions;
 };

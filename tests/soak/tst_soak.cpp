@@ -2,10 +2,10 @@
 // served, and open descriptors, temporary files and resident memory stay where the warm-up left them.
 #include "../app/testhooks.h"
 #include "form1.h"
+#include "network.h"
 #include "rununtil.h"
 #include "serviceprocess.h"
 
-#include <QNetworkAccessManager>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -204,7 +204,7 @@ private Q_SLOTS:
             ++foldersOpened;
             return true;
         };
-        QNetworkAccessManager network;
+        Network network;
         Form1 form({.network = &network,
                     .service = m_service->baseAddress(),
                     .programFolder = program.path(),
