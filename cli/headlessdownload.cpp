@@ -231,7 +231,7 @@ void HeadlessDownload::save(FetchResult &video)
         return;
     }
     if (m_options.keepPartial)
-        QFile::remove(partInfoPath(partPath()));
+        removePartInfo(partPath());
     finishAddress({.path = path, .bytes = video.body->size()});
 }
 

@@ -87,6 +87,14 @@ std::optional<PartInfo> readPartInfo(const QString &partPath, QString *refusal)
     return PartInfo{total, object.value(u"validator"_s).toString().toLatin1()};
 }
 
+void removePartInfo(const QString &partPath)
+{
+    const QString path = partInfoPath(partPath);
+    QString cause;
+    if (OwnRegularFile::open(path, OwnRegularFile::Mode::Read, &cause).isOpen())
+        QFile::remove(path);
+}
+
 std::optional<KeptPart> takeKeptPart(const QString &partPath, QString *note)
 {
     const QFileInfo part(partPath);
@@ -102,7 +110,7 @@ std::optional<KeptPart> takeKeptPart(const QString &partPath, QString *note)
     }
     // Both are the user's own here: one without the other cannot be continued.
     if (!body || !info) {
-        QFile::remove(partInfoPath(partPath));
+        removePartInfo(partPath);
         return std::nullopt; // a body dropped is removed
     }
     return KeptPart{std::move(body), *info};

@@ -29,6 +29,10 @@ bool writePartInfo(const QString &partPath, const PartInfo &info, QString *error
 // there is no regular file of the user's (which is left as it is).
 std::optional<PartInfo> readPartInfo(const QString &partPath, QString *refusal);
 
+// Removes the details beside the part once they are done with, unless they are no regular file of
+// the user's (which is left as it is).
+void removePartInfo(const QString &partPath);
+
 struct KeptPart
 {
     std::unique_ptr<SpoolFile> body; // writing goes on at its end

@@ -346,8 +346,8 @@ private Q_SLOTS:
     void outsideTextIsNoFormat()
     {
         LoopbackServer server;
-        server.server().Get(R"(/v/.+)", [](const httplib::Request &, httplib::Response &response) {
-            response.set_redirect("/player?x=%251%0D%2&video_id=a&t=tok", 303);
+        server.server().Get(R"(/v/[\s\S]+)", [](const httplib::Request &, httplib::Response &response) {
+            response.set_redirect("/player?x=%251%0D%20&video_id=a&t=tok", 303);
         });
         server.server().Get("/player", [](const httplib::Request &, httplib::Response &response) {
             response.set_content("<html></html>", "text/html");
@@ -363,12 +363,12 @@ private Q_SLOTS:
         const QString refused = u"ftp://h/watch?v=%1%2%0D"_s;
         const Run run = runVantrel({u"--service"_s, server.baseAddress(), u"-v"_s, address, refused}, folder);
         QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.stdoutLines.size(), 1);
+        QVERIFY2(run.stdoutLines.size() == 1, qPrintable(run.stderrText));
         QCOMPARE(QFileInfo(run.stdoutLines[0]).absolutePath(), folder);
         QCOMPARE(contents(run.stdoutLines[0]), m_other);
         const QStringList targets = server.requestTargets();
         QCOMPARE(targets.size(), 3);
-        QVERIFY(targets[1].startsWith(u"/player?x=%251%0D%2&"_s));
+        QVERIFY(targets[1].startsWith(u"/player?x=%251%0D%20&"_s));
         QStringList expected;
         for (const auto &[target, status] :
              {std::pair{targets[0], 303}, {targets[1], 200}, {targets[2], 200}})
