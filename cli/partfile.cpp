@@ -22,6 +22,11 @@ namespace {
 // Well within the 255 bytes a file name may have, with room for the dots and the suffix.
 constexpr qsizetype longestEncodedId = 200;
 
+QString detailsNotKept(const QString &path, const QString &cause)
+{
+    return u"Cannot keep the partial video's details in %1: %2"_s.arg(path, cause);
+}
+
 } // namespace
 
 QString partFileName(const QString &videoId)
@@ -49,17 +54,20 @@ QString partLockPath(const QString &partPath)
 bool writePartInfo(const QString &partPath, const PartInfo &info, QString *error)
 {
     const QString path = partInfoPath(partPath);
+    if (isAnotherUsersFile(path)) {
+        *error = detailsNotKept(path, u"it belongs to another user"_s);
+        return false;
+    }
     // Made anew, under a name nothing else has (QSaveFile would follow a link at `path`).
     QTemporaryFile file(path + u".XXXXXX"_s);
     const QJsonObject object{{u"total"_s, info.total}, {u"validator"_s, QString::fromLatin1(info.validator)}};
     if (!file.open() || file.write(QJsonDocument(object).toJson()) < 0 || !file.flush()) {
-        *error = u"Cannot keep the partial video's details in %1: %2"_s.arg(path, file.errorString());
+        *error = detailsNotKept(path, file.errorString());
         return false;
     }
     if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) !=
         0) {
-        *error = u"Cannot keep the partial video's details in %1: %2"_s.arg(
-            path, QString::fromLocal8Bit(std::strerror(errno)));
+        *error = detailsNotKept(path, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     file.setAutoRemove(false);

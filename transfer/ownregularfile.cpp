@@ -116,3 +116,15 @@ void OwnRegularFile::close()
     if (m_handle != -1)
         ::close(std::exchange(m_handle, -1));
 }
+
+bool isAnotherUsersFile(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    struct stat status = {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISLNK(status.st_mode) &&
+           status.st_uid != ::geteuid();
+#else
+    Q_UNUSED(path)
+    return false;
+#endif
+}

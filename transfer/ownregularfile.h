@@ -38,3 +38,7 @@ private:
 
     int m_handle = -1;
 };
+
+// Whether `path` itself (not what a symbolic link there points to) is a file of another user's, which
+// a file renamed to that name would delete.
+bool isAnotherUsersFile(const QString &path);

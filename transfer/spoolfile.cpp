@@ -16,6 +16,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 // Large enough that reading back a big body costs few system calls; a multiple of the 1024-byte
 // chunks callers ask for.
 static constexpr qint64 readBufferSize = 1024 * 1024;
@@ -81,11 +83,17 @@ SpoolFile::~SpoolFile()
 bool SpoolFile::keepAs(const QString &path, QString *error)
 {
     m_file.flush();
-    // Renaming replaces whatever has the name, a symbolic link included, and never writes through it.
-    if (m_path != path &&
-        std::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(path).constData()) != 0) {
-        *error = messages::notSavedAs(path, QString::fromLocal8Bit(std::strerror(errno)));
-        return false;
+    if (m_path != path) {
+        // Renaming replaces whatever has the name, a link included, and never writes through it; only
+        // another user's file is not ours to replace.
+        if (isAnotherUsersFile(path)) {
+            *error = messages::notSavedAs(path, u"it belongs to another user"_s);
+            return false;
+        }
+        if (std::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(path).constData()) != 0) {
+            *error = messages::notSavedAs(path, QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
+        }
     }
     m_path = path;
     m_kept = true;

@@ -244,6 +244,9 @@ private Q_SLOTS:
             }
             QTest::addRow("%s of another user, success", qPrintable(entry))
                 << entry << u"another user's"_s << false << u"it belongs to another user; starting over"_s;
+            // Nor is it replaced when the new part is kept.
+            QTest::addRow("%s of another user, failure", qPrintable(entry))
+                << entry << u"another user's"_s << true << u"it belongs to another user"_s;
         }
     }
 
@@ -280,9 +283,13 @@ private Q_SLOTS:
         startVantrel(run, output.path(), {u"--continue"_s, u"--tries"_s, u"1"_s, watch(id)});
         QVERIFY(run.waitForFinished(30'000));
         const QString errors = QString::fromUtf8(run.readAllStandardError());
+        QVERIFY(fileBytes(outside) == targetBytes);
         QCOMPARE(run.exitCode(), cut ? 1 : 0);
         QVERIFY2(errors.contains(note), qPrintable(errors));
-        QVERIFY(fileBytes(outside) == targetBytes);
+        if (cut && kind == u"another user's"_s) {
+            QVERIFY2(errors.count(u"it belongs to another user"_s) == 2, qPrintable(errors));
+            return;
+        }
         if (cut) {
             QVERIFY(QFileInfo(part).isFile() && !QFileInfo(part).isSymLink());
             QVERIFY(QFileInfo(info).isFile() && !QFileInfo(info).isSymLink());
