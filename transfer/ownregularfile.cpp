@@ -66,8 +66,8 @@ OwnRegularFile OwnRegularFile::open(const QString &path, Mode mode, QString *cau
     }
     return file;
 #else
-    // Elsewhere only Unix's kind of links and owners are missing; a link must be checked by the
-    // platform's own calls before this is used there.
+    // Other systems need checks of their own (reparse points, owners, link counts); until they are
+    // written, nothing kept is opened there.
     Q_UNUSED(path)
     Q_UNUSED(mode)
     *cause = systemText(ENOSYS);
