@@ -2,33 +2,60 @@
 
 #include <QFile>
 
-#include <cstdio>
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
-QStringList batchAddresses(QIODevice &source)
+namespace {
+
+constexpr int standardInputHandle = 0;
+
+// A program started with its standard input closed (`<&-`) has no descriptor 0 at all; reading it
+// would only tell "Bad file descriptor".
+bool standardInputIsClosed()
+{
+#ifdef Q_OS_UNIX
+    return ::fcntl(standardInputHandle, F_GETFD) == -1;
+#else
+    return false;
+#endif
+}
+
+} // namespace
+
+QStringList batchAddresses(const QByteArray &contents)
 {
     QStringList addresses;
-    while (!source.atEnd()) {
-        const QString line = QString::fromUtf8(source.readLine()).trimmed();
-        if (!line.isEmpty() && !line.startsWith(u'#'))
-            addresses.append(line);
+    for (const QByteArray &line : contents.split('\n')) {
+        const QString address = QString::fromUtf8(line).trimmed();
+        if (!address.isEmpty() && !address.startsWith(u'#'))
+            addresses.append(address);
     }
     return addresses;
 }
 
 std::optional<QStringList> readBatchFile(const QString &path, QString *error)
 {
+    const auto failure = [&](const QString &cause) {
+        *error = u"cannot read the batch file \"%1\": %2"_s.arg(path, cause);
+        return std::nullopt;
+    };
     const bool standardInput = path == u"-"_s;
+    if (standardInput && standardInputIsClosed())
+        return failure(u"standard input is closed"_s);
     QFile file(standardInput ? QString() : path);
     const bool opened =
-        standardInput ? file.open(stdin, QIODevice::ReadOnly) : file.open(QIODevice::ReadOnly);
-    QStringList addresses;
-    if (opened)
-        addresses = batchAddresses(file);
-    if (!opened || file.error() != QFileDevice::NoError) {
-        *error = u"cannot read the batch file \"%1\": %2"_s.arg(path, file.errorString());
-        return std::nullopt;
-    }
-    return addresses;
+        standardInput ? file.open(standardInputHandle, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)
+                      : file.open(QIODevice::ReadOnly);
+    if (!opened)
+        return failure(file.errorString());
+    // A pipe or a FIFO tells no size and has nothing available before its writer sends: only a read
+    // that returns nothing marks its end, so the whole is read rather than asking atEnd().
+    const QByteArray contents = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return failure(file.errorString());
+    return batchAddresses(contents);
 }

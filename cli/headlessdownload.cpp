@@ -4,13 +4,13 @@
 #include "answerheaders.h"
 #include "downloadarchive.h"
 #include "messages.h"
+#include "retryafter.h"
 #include "token.h"
 #include "videofile.h"
 #include "watchaddress.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QLockFile>
 #include <QTimer>
 
 #include <algorithm>
@@ -117,7 +117,8 @@ void HeadlessDownload::onTokenPage(const FetchResult &page)
         if (page.succeeded())
             fail(messages::noVideo());
         else
-            retryOrFail(messages::noVideo(page.cause), page.passing);
+            retryOrFail(messages::noVideo(page.cause), page.passing,
+                        retryAfterPause(page.header("Retry-After"), QDateTime::currentDateTimeUtc()));
         return;
     }
     QString error;
@@ -141,25 +142,17 @@ bool HeadlessDownload::takeKeptPartial(QString *error)
     if (!m_options.keepPartial)
         return true;
     const QString part = partPath();
-    m_partLock = std::make_unique<QLockFile>(partLockPath(part));
-    m_partLock->setStaleLockTime(0); // only a lock whose process is gone is stale
-    if (!m_partLock->tryLock(0)) {
-        *error = m_partLock->error() == QLockFile::LockFailedError
-                     ? QStringLiteral("the video is being downloaded by another process")
-                     : QStringLiteral("Cannot lock %1").arg(partLockPath(part));
-        m_partLock.reset();
+    m_partLock = PartLock::take(part, error);
+    if (!m_partLock)
         return false;
+    QString note;
+    std::optional<KeptPart> kept = takeKeptPart(part, &note);
+    if (!note.isEmpty())
+        printAddressMessage(m_addresses[m_current], note);
+    if (kept) {
+        m_partial = std::move(kept->body);
+        m_partialInfo = kept->info;
     }
-    const std::optional<PartInfo> info = readPartInfo(part);
-    if (!info || !QFileInfo::exists(part)) {
-        QFile::remove(part);
-        QFile::remove(partInfoPath(part));
-        return true;
-    }
-    QString cause;
-    m_partial = SpoolFile::open(part, &cause);
-    if (m_partial)
-        m_partialInfo = *info;
     return true;
 }
 
@@ -207,7 +200,8 @@ void HeadlessDownload::onVideo(const FetchResult &video)
         return;
     }
     holdPartial(video);
-    retryOrFail(messages::downloadFailed(video.cause), video.passing);
+    retryOrFail(messages::downloadFailed(video.cause), video.passing,
+                retryAfterPause(video.header("Retry-After"), QDateTime::currentDateTimeUtc()));
 }
 
 // Keeps what arrived for the next try, with what continuing it needs: the whole size, and the
@@ -259,11 +253,12 @@ void HeadlessDownload::save(const FetchResult &video)
         return;
     }
     if (m_options.keepPartial)
-        QFile::remove(partInfoPath(partPath()));
+        removePartInfo(partPath());
     finishAddress({.path = path, .bytes = video.body->size()});
 }
 
-void HeadlessDownload::retryOrFail(const QString &cause, bool passing)
+void HeadlessDownload::retryOrFail(const QString &cause, bool passing,
+                                   std::optional<std::chrono::milliseconds> requestedPause)
 {
     if (!passing || m_attempt >= m_options.attempts) {
         keepPartial();
@@ -272,10 +267,11 @@ void HeadlessDownload::retryOrFail(const QString &cause, bool passing)
     }
     // Doubling stops at a minute: with many tries, longer pauses would only stall the run.
     const auto doubled = m_options.firstRetryPause * (1 << std::min(m_attempt - 1, 16));
-    const auto pause = std::min<std::chrono::milliseconds>(doubled, longestRetryPause);
+    const auto pause =
+        requestedPause.value_or(std::min<std::chrono::milliseconds>(doubled, longestRetryPause));
     if (!m_options.quiet)
-        printAddressMessage(m_addresses[m_current], u"%1; trying again in %2 s"_s.arg(cause).arg(
-                                                        double(pause.count()) / 1000.0, 0, 'f', 1));
+        printAddressMessage(m_addresses[m_current], cause + u"; trying again in %1 s"_s.arg(
+                                                                double(pause.count()) / 1000.0, 0, 'f', 1));
     QTimer::singleShot(pause, this, [this] {
         if (!m_stopped)
             resolveToken();

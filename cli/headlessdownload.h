@@ -5,6 +5,7 @@
 #include "addressoutcome.h"
 #include "fetch.h"
 #include "partfile.h"
+#include "partlock.h"
 #include "progressreporter.h"
 
 #include <QElapsedTimer>
@@ -13,8 +14,7 @@
 
 #include <chrono>
 #include <memory>
-
-class QLockFile;
+#include <optional>
 
 class DownloadArchive;
 class Network;
@@ -65,7 +65,9 @@ private:
     void holdPartial(const FetchResult &video);
     void keepPartial();
     void save(const FetchResult &video);
-    void retryOrFail(const QString &cause, bool passing);
+    // A pause the server asked for (Retry-After) replaces the doubling one.
+    void retryOrFail(const QString &cause, bool passing,
+                     std::optional<std::chrono::milliseconds> requestedPause = std::nullopt);
     void fail(const QString &message);
     void finishAddress(AddressOutcome outcome);
     bool ensureOutputFolder(QString *error);
@@ -83,7 +85,7 @@ private:
     // What arrived of the video so far, continued by the next try.
     std::shared_ptr<SpoolFile> m_partial;
     PartInfo m_partialInfo;
-    std::unique_ptr<QLockFile> m_partLock;
+    std::unique_ptr<PartLock> m_partLock;
     QElapsedTimer m_addressStarted;
     qint64 m_received = 0; // of the video's body in the latest try
     int m_attempt = 0;

@@ -8,11 +8,12 @@ using namespace Qt::StringLiterals;
 
 QString requestLogLine(const QUrl &url, int status, const QUrl &proxy)
 {
-    QString line =
-        u"vantrel: GET %1 -> %2"_s.arg(url.adjusted(QUrl::RemoveUserInfo).toString(QUrl::FullyEncoded))
-            .arg(status);
+    // Joined, not formatted: an encoded address is full of "%" followed by digits ("%0D", "%2F"),
+    // which a further QString::arg would take for its own markers.
+    QString line = u"vantrel: GET "_s + url.adjusted(QUrl::RemoveUserInfo).toString(QUrl::FullyEncoded) +
+                   u" -> "_s + QString::number(status);
     if (!proxy.isEmpty())
-        line += u" (through the proxy %1)"_s.arg(proxyDisplayAddress(proxy));
+        line += u" (through the proxy "_s + proxyDisplayAddress(proxy) + u')';
     return line;
 }
 

@@ -1,6 +1,7 @@
 #include "spoolfile.h"
 
 #include "messages.h"
+#include "ownregularfile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -10,9 +11,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 // Large enough that reading back a big body costs few system calls; a multiple of the 1024-byte
 // chunks callers ask for.
@@ -31,11 +35,11 @@ std::unique_ptr<SpoolFile> SpoolFile::create(const QString &directory, QString *
     // NewOnly never opens a file that exists; a new file gets the mode the user's umask gives, which
     // the video keeps once the spool is moved into place.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        spool->m_file.setFileName(
-            QDir(directory).filePath(spoolFileName(QCoreApplication::applicationPid())));
+        spool->m_path = QDir(directory).filePath(spoolFileName(QCoreApplication::applicationPid()));
+        spool->m_file.setFileName(spool->m_path);
         if (spool->m_file.open(QIODevice::ReadWrite | QIODevice::NewOnly))
             return spool;
-        if (!QFileInfo::exists(spool->m_file.fileName()))
+        if (!QFileInfo::exists(spool->m_path))
             break;
     }
     *error = messages::spoolNotCreated(directory, spool->m_file.errorString());
@@ -46,10 +50,21 @@ std::unique_ptr<SpoolFile> SpoolFile::create(const QString &directory, QString *
 std::unique_ptr<SpoolFile> SpoolFile::open(const QString &path, QString *error)
 {
     std::unique_ptr<SpoolFile> spool(new SpoolFile);
-    spool->m_file.setFileName(path);
+    spool->m_path = path;
     // Until this run decides, the kept body stays where it is, whatever happens.
     spool->m_kept = true;
-    if (!spool->m_file.open(QIODevice::ReadWrite) || !spool->m_file.seek(spool->m_file.size())) {
+    QString cause;
+    OwnRegularFile file = OwnRegularFile::open(path, OwnRegularFile::Mode::ReadWrite, &cause);
+    if (!file.isOpen()) {
+        *error = messages::fileFailure("use", path, cause);
+        return nullptr;
+    }
+    if (!spool->m_file.open(file.handle(), QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
+        *error = messages::spoolNotReadBack(path, spool->m_file.errorString());
+        return nullptr;
+    }
+    file.release();
+    if (!spool->m_file.seek(spool->m_file.size())) {
         *error = messages::spoolNotReadBack(path, spool->m_file.errorString());
         return nullptr;
     }
@@ -62,19 +77,25 @@ SpoolFile::~SpoolFile()
 {
     m_file.close();
     if (!m_kept)
-        m_file.remove();
+        QFile::remove(m_path);
 }
 
 bool SpoolFile::keepAs(const QString &path, QString *error)
 {
     m_file.flush();
-    if (m_file.fileName() != path) {
-        QFile::remove(path);
-        if (!m_file.rename(path)) {
-            *error = messages::notSavedAs(path, m_file.errorString());
+    if (m_path != path) {
+        // Renaming replaces whatever has the name, a link included, and never writes through it; only
+        // another user's file is not ours to replace.
+        if (isAnotherUsersFile(path)) {
+            *error = messages::notSavedAs(path, u"it belongs to another user"_s);
+            return false;
+        }
+        if (std::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(path).constData()) != 0) {
+            *error = messages::notSavedAs(path, QString::fromLocal8Bit(std::strerror(errno)));
             return false;
         }
     }
+    m_path = path;
     m_kept = true;
     return true;
 }
@@ -97,7 +118,7 @@ bool SpoolFile::append(const char *data, qint64 size, QString *error)
 
 bool SpoolFile::writeFailed(QString *error) const
 {
-    *error = messages::spoolNotWritten(m_file.fileName(), m_file.errorString());
+    *error = messages::spoolNotWritten(m_path, m_file.errorString());
     return false;
 }
 
@@ -112,7 +133,7 @@ bool SpoolFile::clear(QString *error)
 bool SpoolFile::finishWriting(QString *error)
 {
     if (!m_file.flush() || !m_file.seek(0)) {
-        *error = messages::spoolNotReadBack(m_file.fileName(), m_file.errorString());
+        *error = messages::spoolNotReadBack(m_path, m_file.errorString());
         return false;
     }
     return true;
@@ -161,9 +182,9 @@ void SpoolFile::refill()
             m_drained = true;
             // Fewer bytes than were written is as much a failure as an error: the file would be short.
             if (count < 0)
-                m_readError = messages::spoolNotReadBack(m_file.fileName(), m_file.errorString());
+                m_readError = messages::spoolNotReadBack(m_path, m_file.errorString());
             else if (m_readTotal < m_written)
-                m_readError = messages::spoolEndedEarly(m_file.fileName(), m_readTotal, m_written);
+                m_readError = messages::spoolEndedEarly(m_path, m_readTotal, m_written);
             return;
         }
         releaseReadBytes(m_file.handle(), m_readTotal, count);
@@ -179,13 +200,13 @@ static bool hardLinksUnsupported(int error)
 
 bool SpoolFile::moveTo(const QString &path, QString *error)
 {
-    const QByteArray source = QFile::encodeName(m_file.fileName());
+    const QByteArray source = QFile::encodeName(m_path);
     const QByteArray target = QFile::encodeName(path);
     // link() never replaces an existing file (EEXIST); removing the spool name then leaves the body
     // under `path` alone.
     if (::link(source.constData(), target.constData()) == 0) {
         m_file.close();
-        m_file.remove();
+        QFile::remove(m_path);
         m_kept = true;
         return true;
     }

@@ -18,13 +18,15 @@ public:
     // (".vantrel-PID-RANDOM.part"), so that one left by a killed process can be told from one being
     // written; null, with the cause in *error, when it cannot be created.
     static std::unique_ptr<SpoolFile> create(const QString &directory, QString *error);
-    // A partial body kept earlier under `path`, to be continued: writing goes on at its end.
+    // A partial body kept earlier under `path`, to be continued: writing goes on at its end. Only a
+    // regular file of the user's is taken, never through a symbolic link; null otherwise, with the
+    // cause in *error, and the file is left as it is.
     static std::unique_ptr<SpoolFile> open(const QString &path, QString *error);
     // Removes the file unless it was kept or moved.
     ~SpoolFile();
     Q_DISABLE_COPY_MOVE(SpoolFile)
 
-    QString fileName() const { return m_file.fileName(); }
+    QString fileName() const { return m_path; }
     qint64 size() const { return m_written; }
 
     bool append(const char *data, qint64 size, QString *error);
@@ -42,7 +44,8 @@ public:
     // Gives the whole body the name `path`, never replacing an existing file; the spool is gone
     // afterwards. Fails, e.g., when `path` is taken or lies on another file system.
     bool moveTo(const QString &path, QString *error);
-    // Keeps what the file holds under `path` (replacing what is there) when this object goes.
+    // Keeps what the file holds under `path` when this object goes, replacing what has that name
+    // (a symbolic link itself, never the file it points to).
     bool keepAs(const QString &path, QString *error);
 
 private:
@@ -50,7 +53,8 @@ private:
     bool writeFailed(QString *error) const;
     void refill();
 
-    QFile m_file;
+    QString m_path;
+    QFile m_file; // opened from a descriptor when continued: it knows no name then
     bool m_kept = false;
     qint64 m_written = 0;
     QByteArray m_readBuffer;

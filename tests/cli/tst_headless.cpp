@@ -22,8 +22,11 @@
 #include <QTest>
 
 #include <csignal>
+#include <functional>
+#include <mutex>
 
 #include <sys/stat.h>
+#include <sys/types.h>
 
 using namespace Qt::StringLiterals;
 
@@ -275,6 +278,103 @@ private Q_SLOTS:
 
         QCOMPARE(contents(lines[2].value(u"path"_s).toString()), m_other);
         QCOMPARE(QDir(output.filePath(u"videos"_s)).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    }
+
+    // A batch file is read to its end whatever it is: a FIFO, a pipe, a process substitution. The
+    // writers wait a moment, so that nothing is there yet when the program first looks.
+    void batchFileSources_data()
+    {
+        QTest::addColumn<QString>("script"); // $ADDRESS: the address to list; $LIST: a FIFO's path
+        QTest::newRow("FIFO") << u"(sleep 0.3; printf '%s\\n' \"$ADDRESS\" > \"$LIST\") & "
+                                 "exec \"$0\" \"$@\" -a \"$LIST\""_s;
+        QTest::newRow("pipe on standard input")
+            << u"{ sleep 0.3; printf '%s\\n' \"$ADDRESS\"; } | \"$0\" \"$@\" -a -"_s;
+        QTest::newRow("/dev/stdin from a pipe")
+            << u"{ sleep 0.3; printf '%s\\n' \"$ADDRESS\"; } | \"$0\" \"$@\" --batch-file /dev/stdin"_s;
+        QTest::newRow("process substitution")
+            << u"exec \"$0\" \"$@\" -a <(sleep 0.3; printf '%s\\n' \"$ADDRESS\")"_s;
+    }
+
+    void batchFileSources()
+    {
+        QFETCH(QString, script);
+        QTemporaryDir output;
+        const QString fifo = output.filePath(u"list"_s);
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const Run run = runVantrel({}, output.filePath(u"videos"_s),
+                                   {u"ADDRESS="_s + watch(u"other"_s), u"LIST="_s + fifo}, {},
+                                   {u"bash"_s, u"-c"_s, script});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.stderrText));
+        QCOMPARE(run.stdoutLines.size(), 1);
+        QCOMPARE(contents(run.stdoutLines[0]), m_other);
+    }
+
+    // What cannot be read ends the program at once with the cause and exit status 2, nothing fetched.
+    void batchFileUnreadable_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("standard input closed")
+            << u"exec \"$0\" \"$@\" -a - <&-"_s
+            << u"vantrel: cannot read the batch file \"-\": standard input is closed\n"_s;
+        QTest::newRow("a folder on standard input")
+            << u"exec \"$0\" \"$@\" -a - < /"_s
+            << u"vantrel: cannot read the batch file \"-\": Is a directory\n"_s;
+        QTest::newRow("a folder") << u"exec \"$0\" \"$@\" -a /"_s
+                                  << u"vantrel: cannot read the batch file \"/\": "_s;
+        // Reading it at its first byte fails with EIO.
+        QTest::newRow("read error") << u"exec \"$0\" \"$@\" -a /proc/self/mem"_s
+                                    << u"vantrel: cannot read the batch file \"/proc/self/mem\": "_s;
+    }
+
+    void batchFileUnreadable()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, message);
+        QTemporaryDir output;
+        const Run run = runVantrel({watch(u"other"_s)}, output.path(), {}, {}, {u"bash"_s, u"-c"_s, script});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(run.stderrText.startsWith(message), qPrintable(run.stderrText));
+        QCOMPARE(run.stderrText.count(u'\n'), 1);
+        QCOMPARE(run.stdoutLines, QStringList());
+        QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // Addresses, hops and folders hold "%" followed by digits ("%0D", "%2F", "%1"): every line shows
+    // them as they are, never as QString::arg markers.
+    void outsideTextIsNoFormat()
+    {
+        LoopbackServer server;
+        server.server().Get(R"(/v/[\s\S]+)", [](const httplib::Request &, httplib::Response &response) {
+            response.set_redirect("/player?x=%251%0D%20&video_id=a&t=tok", 303);
+        });
+        server.server().Get("/player", [](const httplib::Request &, httplib::Response &response) {
+            response.set_content("<html></html>", "text/html");
+        });
+        const QByteArray video = m_other;
+        server.server().Get("/get_video", [video](const httplib::Request &, httplib::Response &response) {
+            response.set_content(video.toStdString(), "video/x-flv");
+        });
+        server.start();
+        QTemporaryDir output;
+        const QString folder = output.filePath(u"videos %1%2%0D"_s);
+        const QString address = server.baseAddress() + u"/watch?v=a%0D%2"_s;
+        const QString refused = u"ftp://h/watch?v=%1%2%0D"_s;
+        const Run run = runVantrel({u"--service"_s, server.baseAddress(), u"-v"_s, address, refused}, folder);
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.stdoutLines.size() == 1, qPrintable(run.stderrText));
+        QCOMPARE(QFileInfo(run.stdoutLines[0]).absolutePath(), folder);
+        QCOMPARE(contents(run.stdoutLines[0]), m_other);
+        const QStringList targets = server.requestTargets();
+        QCOMPARE(targets.size(), 3);
+        QVERIFY(targets[1].startsWith(u"/player?x=%251%0D%20&"_s));
+        QStringList expected;
+        for (const auto &[target, status] :
+             {std::pair{targets[0], 303}, {targets[1], 200}, {targets[2], 200}})
+            expected << u"vantrel: GET "_s + server.baseAddress() + target + u" -> "_s +
+                            QString::number(status);
+        expected << u"vantrel: "_s + refused + u": URL must be based on HTTP Socket"_s;
+        QCOMPARE(run.stderrText.split(u'\n', Qt::SkipEmptyParts), expected);
     }
 
     // Saved ids are added at once; an id already there is skipped with a note, and is no failure.
@@ -618,6 +718,26 @@ private Q_SLOTS:
                  u"vantrel: GET http://host/v/1 -> 200 (through the proxy http://proxy:3128)"_s);
     }
 
+    void verboseLineKeepsEscapes_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("throughProxy");
+        QTest::newRow("%0D") << u"http://host/v/a%0D"_s << false;
+        QTest::newRow("%0D through a proxy") << u"http://host/v/a%0D"_s << true;
+        QTest::newRow("escaped markers") << u"http://host/v/%251%252?t=%2F%0A"_s << false;
+    }
+
+    void verboseLineKeepsEscapes()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, throughProxy);
+        const QNetworkProxy proxy = throughProxy ? QNetworkProxy(QNetworkProxy::HttpProxy, u"proxy"_s, 3128)
+                                                 : QNetworkProxy(QNetworkProxy::NoProxy);
+        QCOMPARE(requestLogLine(QUrl(address), 503, proxy),
+                 u"vantrel: GET "_s + address + u" -> 503"_s +
+                     (throughProxy ? u" (through the proxy http://proxy:3128)"_s : QString()));
+    }
+
     // no_proxy, matched as curl matches it.
     void bypassesProxy_data()
     {
@@ -701,6 +821,69 @@ private Q_SLOTS:
         QCOMPARE(server.requestTargets().filter(u"/get_video"_s).size(), videoRequests);
         QCOMPARE(server.requestTargets().filter(u"/v/abc"_s).size(), videoRequests);
         QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
+    // A 503 with Retry-After: the next try waits as asked, not the (here tiny) doubling pause. A lower
+    // bound only, read from the server's own clock.
+    void retryAfterIsHonoured_data()
+    {
+        QTest::addColumn<QString>("failingStep");
+        QTest::newRow("token page") << u"/v/abc"_s;
+        QTest::newRow("video") << u"/get_video"_s;
+    }
+
+    void retryAfterIsHonoured()
+    {
+        QFETCH(QString, failingStep);
+        LoopbackServer server;
+        std::mutex mutex;
+        QList<qint64> failingRequestsMs;
+        QElapsedTimer serverClock;
+        serverClock.start();
+        const auto answer = [&](httplib::Response &response, const std::function<void()> &normally) {
+            std::lock_guard lock(mutex);
+            failingRequestsMs << serverClock.elapsed();
+            if (failingRequestsMs.size() == 1) {
+                response.status = 503;
+                response.set_header("Retry-After", "1");
+            } else {
+                normally();
+            }
+        };
+        const bool tokenFails = failingStep == u"/v/abc"_s;
+        server.server().Get("/v/abc", [&](const httplib::Request &, httplib::Response &response) {
+            const auto redirect = [&response] { response.set_redirect("/player?video_id=abc&t=tok", 303); };
+            if (tokenFails)
+                answer(response, redirect);
+            else
+                redirect();
+        });
+        server.server().Get("/player", [](const httplib::Request &, httplib::Response &response) {
+            response.set_content("<html></html>", "text/html");
+        });
+        server.server().Get("/get_video", [&](const httplib::Request &, httplib::Response &response) {
+            const auto send = [&response] { response.set_content("video", "video/x-flv"); };
+            if (tokenFails)
+                send();
+            else
+                answer(response, send);
+        });
+        server.start();
+        QTemporaryDir output;
+        QNetworkAccessManager network;
+        HeadlessDownload download(network, {.service = server.baseAddress(),
+                                            .outputFolder = output.path(),
+                                            .folderChosenByUser = true,
+                                            .quiet = true,
+                                            .firstRetryPause = std::chrono::milliseconds(10)});
+        QSignalSpy finished(&download, &HeadlessDownload::finished);
+        download.start({server.baseAddress() + u"/watch?v=abc"_s});
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+        QCOMPARE(finished[0][0].toInt(), 0);
+        std::lock_guard lock(mutex);
+        QCOMPARE(failingRequestsMs.size(), 2);
+        QVERIFY2(failingRequestsMs[1] - failingRequestsMs[0] >= 900,
+                 qPrintable(u"%1 ms"_s.arg(failingRequestsMs[1] - failingRequestsMs[0])));
     }
 
     void progressText_data()

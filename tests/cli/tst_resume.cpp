@@ -12,6 +12,8 @@
 
 #include <csignal>
 
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -28,6 +30,12 @@ class TestResume final : public QObject
     QTemporaryDir m_scratch;
     QByteArray m_clip;
     std::unique_ptr<ServiceProcess> m_service;
+
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
 
     QString logPath() const { return m_scratch.filePath(u"service.log"_s); }
     QString watch(const QString &id) const { return m_service->baseAddress() + u"/watch?v="_s + id; }
@@ -214,6 +222,106 @@ private Q_SLOTS:
         const QStringList files = filesInFolder(output.path());
         QCOMPARE(files.size(), 1);
         QVERIFY(fileBytes(output.filePath(files[0])) == m_clip);
+    }
+
+    // With --continue, a part or its details that are a symbolic link, a second name of a file
+    // elsewhere (a hard link) or another user's file are neither used nor written, cut or removed
+    // through: the download starts over, and the video saved is a regular file. A download that fails
+    // keeps its part under the name, in place of the link.
+    void keptPartsNeverFollowLinks_data()
+    {
+        QTest::addColumn<QString>("entry"); // "part" or "info": which of the two is not the user's own
+        QTest::addColumn<QString>("kind");  // "symbolic link", "hard link" or "another user's"
+        QTest::addColumn<bool>("cut");      // the download fails after 60000 bytes
+        QTest::addColumn<QString>("note");
+        for (const QString &entry : {u"part"_s, u"info"_s}) {
+            for (const bool cut : {false, true}) {
+                const char *outcome = cut ? "failure" : "success";
+                QTest::addRow("%s symbolic link, %s", qPrintable(entry), outcome)
+                    << entry << u"symbolic link"_s << cut << u"it is a symbolic link; starting over"_s;
+                QTest::addRow("%s hard link, %s", qPrintable(entry), outcome)
+                    << entry << u"hard link"_s << cut << u"it has another name too"_s;
+            }
+            QTest::addRow("%s of another user, success", qPrintable(entry))
+                << entry << u"another user's"_s << false << u"it belongs to another user; starting over"_s;
+            // Nor is it replaced when the new part is kept.
+            QTest::addRow("%s of another user, failure", qPrintable(entry))
+                << entry << u"another user's"_s << true << u"it belongs to another user"_s;
+        }
+    }
+
+    void keptPartsNeverFollowLinks()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, kind);
+        QFETCH(bool, cut);
+        QFETCH(QString, note);
+        if (kind == u"another user's"_s && ::geteuid() != 0)
+            QSKIP("giving a file to another user needs root");
+        const QString id = cut ? u"x_cut-60000__clip"_s : u"clip"_s;
+        QTemporaryDir output;
+        QTemporaryDir elsewhere;
+        const QString part = output.filePath(partFileName(id));
+        const QString info = partInfoPath(part);
+        // Each file is one that the program would take up if it followed the name.
+        const QByteArray partBytes = m_clip.left(50'000);
+        const QByteArray infoBytes = "{\"total\": " + QByteArray::number(clipSize) + ", \"validator\": \"\"}";
+        const QString target = entry == u"part"_s ? part : info;
+        const QByteArray targetBytes = entry == u"part"_s ? partBytes : infoBytes;
+        writeFile(entry == u"part"_s ? info : part, entry == u"part"_s ? infoBytes : partBytes);
+        const QString outside = kind == u"another user's"_s ? target : elsewhere.filePath(u"precious"_s);
+        writeFile(outside, targetBytes);
+        if (kind == u"symbolic link"_s)
+            QVERIFY(QFile::link(outside, target));
+        else if (kind == u"hard link"_s)
+            QCOMPARE(::link(QFile::encodeName(outside).constData(), QFile::encodeName(target).constData()),
+                     0);
+        else
+            QCOMPARE(::chown(QFile::encodeName(outside).constData(), 65534, 65534), 0);
+
+        QProcess run;
+        startVantrel(run, output.path(), {u"--continue"_s, u"--tries"_s, u"1"_s, watch(id)});
+        QVERIFY(run.waitForFinished(30'000));
+        const QString errors = QString::fromUtf8(run.readAllStandardError());
+        QVERIFY(fileBytes(outside) == targetBytes);
+        QCOMPARE(run.exitCode(), cut ? 1 : 0);
+        QVERIFY2(errors.contains(note), qPrintable(errors));
+        if (cut && kind == u"another user's"_s) {
+            QVERIFY2(errors.count(u"it belongs to another user"_s) == 2, qPrintable(errors));
+            return;
+        }
+        if (cut) {
+            QVERIFY(QFileInfo(part).isFile() && !QFileInfo(part).isSymLink());
+            QVERIFY(QFileInfo(info).isFile() && !QFileInfo(info).isSymLink());
+            QVERIFY(fileBytes(part) == m_clip.left(60'000));
+            return;
+        }
+        const QStringList videos = filesInFolder(output.path()).filter(u".flv"_s);
+        QCOMPARE(videos.size(), 1);
+        const QFileInfo saved(output.filePath(videos[0]));
+        QVERIFY(saved.isFile() && !saved.isSymLink());
+        QVERIFY(fileBytes(saved.filePath()) == m_clip);
+    }
+
+    // A lock file in the part's name that is a symbolic link is never opened through: the address
+    // fails with the cause, and the file it points to stays as it was.
+    void lockNeverFollowsLink()
+    {
+        QTemporaryDir output;
+        QTemporaryDir elsewhere;
+        const QString outside = elsewhere.filePath(u"precious"_s);
+        writeFile(outside, "not a lock");
+        const QString lock = partLockPath(output.filePath(partFileName(u"clip"_s)));
+        QVERIFY(QFile::link(outside, lock));
+        QProcess run;
+        startVantrel(run, output.path(), {u"--continue"_s, watch(u"clip"_s)});
+        QVERIFY(run.waitForFinished(30'000));
+        const QString errors = QString::fromUtf8(run.readAllStandardError());
+        QCOMPARE(run.exitCode(), 1);
+        QVERIFY2(errors.contains(u"Cannot use the file \""_s + lock + u"\": it is a symbolic link"_s),
+                 qPrintable(errors));
+        QVERIFY(fileBytes(outside) == "not a lock");
+        QVERIFY(QFileInfo(lock).isSymLink());
     }
 
     // A spool whose process is gone is removed by the next run in its folder; one of a live process stays.

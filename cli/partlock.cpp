@@ -1,0 +1,43 @@
+#include "partlock.h"
+
+#include "messages.h"
+#include "partfile.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+
+#include <sys/file.h>
+
+using namespace Qt::StringLiterals;
+
+std::unique_ptr<PartLock> PartLock::take(const QString &partPath, QString *error)
+{
+    const QString path = partLockPath(partPath);
+    // A holder that ends removes the name before it lets go: whoever was waiting on the old file
+    // then holds a lock nobody else sees, and opens the name again.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        QString cause;
+        OwnRegularFile file = OwnRegularFile::open(path, OwnRegularFile::Mode::CreateReadWrite, &cause);
+        if (!file.isOpen()) {
+            *error = messages::fileFailure("use", path, cause);
+            return nullptr;
+        }
+        if (::flock(file.handle(), LOCK_EX | LOCK_NB) != 0) {
+            *error = errno == EWOULDBLOCK
+                         ? u"the video is being downloaded by another process"_s
+                         : messages::fileFailure("lock", path, QString::fromLocal8Bit(std::strerror(errno)));
+            return nullptr;
+        }
+        if (file.isNamed(path))
+            return std::unique_ptr<PartLock>(new PartLock(path, std::move(file)));
+    }
+    *error = messages::fileFailure("lock", path, u"it keeps being replaced"_s);
+    return nullptr;
+}
+
+PartLock::~PartLock()
+{
+    QFile::remove(m_path);
+}
