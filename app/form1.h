@@ -14,13 +14,13 @@
 
 #include <chrono>
 
-class QNetworkAccessManager;
+class Network;
 
 struct Form1Options
 {
-    QNetworkAccessManager *network = nullptr; // the process's one; must outlive the window
-    QString service;       // the video service's web address, e.g. "http://www.youtube.com"
-    QString programFolder; // the "download" folder is made beside it
+    Network *network = nullptr; // the process's one; must outlive the window
+    QString service;            // the video service's web address, e.g. "http://www.youtube.com"
+    QString programFolder;      // the "download" folder is made beside it
     Hooks hooks;
     std::chrono::milliseconds timeout{60'000}; // without progress, for the browser and the transfer
 };

@@ -1,12 +1,10 @@
 #include "commandline.h"
 #include "fonts.h"
 #include "form1.h"
-#include "heapthresholds.h"
-#include "proxysettings.h"
+#include "network.h"
 #include "runheadless.h"
 
 #include <QApplication>
-#include <QNetworkAccessManager>
 
 #include <cstdio>
 
@@ -23,8 +21,7 @@ QStringList argumentList(int argc, char *argv[])
 int showWindow(int argc, char *argv[], const CommandLine &line)
 {
     QApplication application(argc, argv);
-    QNetworkAccessManager network;
-    network.setProxyFactory(new ProxyFactory(line.proxy)); // the manager owns it
+    Network network(line.proxy);
     loadTahoma();
     Form1 window({.network = &network,
                   .service = line.service,
@@ -38,7 +35,6 @@ int showWindow(int argc, char *argv[], const CommandLine &line)
 
 int main(int argc, char *argv[])
 {
-    keepTransferBlocksInHeap();
     QCoreApplication::setApplicationName(QStringLiteral("Vantrel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
     const CommandLine line = parseCommandLine(argumentList(argc, argv));
@@ -57,7 +53,6 @@ int main(int argc, char *argv[])
     if (line.opensWindow())
         return showWindow(argc, argv, line);
     QCoreApplication application(argc, argv);
-    QNetworkAccessManager network;
-    network.setProxyFactory(new ProxyFactory(line.proxy)); // the manager owns it
+    Network network(line.proxy);
     return runHeadless(line, network);
 }

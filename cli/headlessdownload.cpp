@@ -1,6 +1,7 @@
 #include "headlessdownload.h"
 
 #include "addressmessage.h"
+#include "answerheaders.h"
 #include "downloadarchive.h"
 #include "messages.h"
 #include "token.h"
@@ -21,29 +22,25 @@ namespace {
 
 constexpr std::chrono::milliseconds longestRetryPause{60'000};
 
-// What If-Range may carry: a strong ETag, else the Last-Modified date; empty when neither came.
-QByteArray validatorOf(const FetchResult &answer)
+// What tells, when the rest of a body is asked for, that it belongs to the same video: the ETag, or
+// the Last-Modified date when the answer had no ETag; empty when neither came, or when the value
+// holds a control byte, which never goes back into a request. Nothing when the body cannot be
+// continued at all: a weak ETag says that the bytes may differ.
+std::optional<QByteArray> validatorOf(const FetchResult &answer)
 {
     const QByteArray tag = answer.header("ETag");
-    if (!tag.isEmpty() && !tag.startsWith("W/"))
-        return tag;
-    return answer.header("Last-Modified");
+    if (tag.startsWith("W/"))
+        return std::nullopt;
+    const QByteArray validator = tag.isEmpty() ? answer.header("Last-Modified") : tag;
+    return isSafeHeaderValue(validator) ? validator : QByteArray();
 }
 
 } // namespace
 
-HeadlessDownload::HeadlessDownload(QNetworkAccessManager &network, HeadlessOptions options, QObject *parent)
-    : QObject(parent), m_options(std::move(options)), m_tokenPage(network), m_video(network)
+HeadlessDownload::HeadlessDownload(Network &network, HeadlessOptions options, QObject *parent)
+    : QObject(parent), m_options(std::move(options)), m_network(network)
 {
     m_progress.setQuiet(m_options.quiet);
-    connect(&m_tokenPage, &Fetch::finished, this, &HeadlessDownload::onTokenPage);
-    connect(&m_video, &Fetch::finished, this, &HeadlessDownload::onVideo);
-    connect(&m_video, &Fetch::progress, this, [this](qint64 received, qint64 total) {
-        m_received = received;
-        m_progress.update(received, total);
-    });
-    connect(&m_tokenPage, &Fetch::answered, this, &HeadlessDownload::answered);
-    connect(&m_video, &Fetch::answered, this, &HeadlessDownload::answered);
 }
 
 HeadlessDownload::~HeadlessDownload() = default;
@@ -60,11 +57,9 @@ void HeadlessDownload::interrupt()
     if (m_stopped)
         return;
     m_stopped = true;
-    m_tokenPage.stop();
-    if (m_video.isRunning()) {
-        FetchResult video = m_video.interrupt();
-        holdPartial(video);
-    }
+    m_tokenPage.reset();
+    if (m_video)
+        m_video->cancel(); // onVideo() holds what arrived
     keepPartial();
     m_progress.end();
     Q_EMIT finished(130);
@@ -99,17 +94,24 @@ void HeadlessDownload::startNext()
     resolveToken();
 }
 
-void HeadlessDownload::resolveToken()
+void HeadlessDownload::resolveToken(bool newTry)
 {
-    ++m_attempt;
+    if (newTry) {
+        ++m_attempt;
+        m_startedOver = false;
+    }
     m_received = 0;
-    m_tokenPage.start(
-        {.url = QUrl(videoPageAddress(m_options.service, m_videoId)), .timeout = m_options.timeout});
+    m_tokenPage = std::make_unique<Fetch>(
+        m_network, FetchRequest{.url = QUrl(videoPageAddress(m_options.service, m_videoId)),
+                                .timeout = m_options.timeout});
+    connect(m_tokenPage.get(), &Fetch::answered, this, &HeadlessDownload::answered);
+    connect(m_tokenPage.get(), &Fetch::finished, this, &HeadlessDownload::onTokenPage);
+    m_tokenPage->start();
 }
 
-void HeadlessDownload::onTokenPage()
+void HeadlessDownload::onTokenPage(const FetchResult &page)
 {
-    const FetchResult page = m_tokenPage.takeResult();
+    m_tokenPage.release()->deleteLater();
     const std::optional<QString> token = extractToken(page.finalUrl.toString(QUrl::FullyEncoded));
     if (!token) {
         if (page.succeeded())
@@ -165,29 +167,43 @@ void HeadlessDownload::startVideo()
 {
     m_progress.begin();
     // Spooling into the output folder lets the finished body be renamed into place, not copied.
-    m_video.start({.url = QUrl(m_videoAddress),
-                   .timeout = m_options.timeout,
-                   .spoolFolder = m_options.outputFolder,
-                   .refuseWebPage = true,
-                   .partial = std::move(m_partial),
-                   .validator = m_partialInfo.validator,
-                   .partialTotal = m_partialInfo.total,
-                   .bytesPerSecond = m_options.bytesPerSecond});
+    m_video = std::make_unique<Fetch>(m_network, FetchRequest{.url = QUrl(m_videoAddress),
+                                                              .timeout = m_options.timeout,
+                                                              .spoolFolder = m_options.outputFolder,
+                                                              .refuseWebPage = true,
+                                                              .partial = std::move(m_partial),
+                                                              .validator = m_partialInfo.validator,
+                                                              .partialTotal = m_partialInfo.total,
+                                                              .bytesPerSecond = m_options.bytesPerSecond});
+    connect(m_video.get(), &Fetch::answered, this, &HeadlessDownload::answered);
+    connect(m_video.get(), &Fetch::progress, this, [this](qint64 received, qint64 total) {
+        m_received = received;
+        m_progress.update(received, total);
+    });
+    connect(m_video.get(), &Fetch::finished, this, &HeadlessDownload::onVideo);
+    m_video->start();
 }
 
-void HeadlessDownload::onVideo()
+void HeadlessDownload::onVideo(const FetchResult &video)
 {
+    m_video.release()->deleteLater();
     m_progress.end();
-    FetchResult video = m_video.takeResult();
+    if (video.outcome == FetchResult::Outcome::Cancelled) {
+        holdPartial(video);
+        return;
+    }
     if (video.succeeded()) {
         save(video);
         return;
     }
-    if (video.range == RangeAnswer::Refused) {
+    if (video.range == RangeAnswer::Refused && !m_startedOver) {
         // The rest cannot be had as asked: the partial body goes, and the whole video is fetched once
-        // more, from a fresh token, without counting as a try.
-        --m_attempt;
-        resolveToken();
+        // more, from a fresh token, within the same try. Asked without a range, it cannot be refused
+        // again.
+        m_startedOver = true;
+        m_partial.reset();
+        m_partialInfo = {};
+        resolveToken(false);
         return;
     }
     holdPartial(video);
@@ -196,20 +212,21 @@ void HeadlessDownload::onVideo()
 
 // Keeps what arrived for the next try, with what continuing it needs: the whole size, and the
 // validator of the answer that the body began with.
-void HeadlessDownload::holdPartial(FetchResult &video)
+void HeadlessDownload::holdPartial(const FetchResult &video)
 {
     const bool began = video.range == RangeAnswer::NotAsked || video.range == RangeAnswer::Restarted;
     const bool answered = video.status >= 200 && video.status <= 299;
     if (answered && began) {
-        m_partialInfo.validator = validatorOf(video);
-        m_partialInfo.total = video.expectedSize;
+        const std::optional<QByteArray> validator = validatorOf(video);
+        m_partialInfo.validator = validator.value_or(QByteArray());
+        m_partialInfo.total = validator ? video.expectedSize : -1;
     }
     if (!video.body || video.body->size() == 0 || m_partialInfo.total <= 0 ||
         video.body->size() >= m_partialInfo.total) {
         m_partial.reset();
         return;
     }
-    m_partial = std::move(video.body);
+    m_partial = video.body;
 }
 
 // With --continue, a download that ends unfinished leaves its body and details for a later run.
@@ -224,8 +241,13 @@ void HeadlessDownload::keepPartial()
     m_partial.reset();
 }
 
-void HeadlessDownload::save(FetchResult &video)
+void HeadlessDownload::save(const FetchResult &video)
 {
+    // The window keeps an empty answer as an empty file; a download without a window fails on it.
+    if (video.body->size() == 0) {
+        fail(messages::downloadFailed(messages::emptyAnswer()));
+        return;
+    }
     QString error;
     QString path;
     const auto moveTo = [&video](const QString &target, QString *moveError) {

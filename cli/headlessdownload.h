@@ -17,7 +17,7 @@
 class QLockFile;
 
 class DownloadArchive;
-class QNetworkAccessManager;
+class Network;
 
 struct HeadlessOptions
 {
@@ -37,7 +37,7 @@ class HeadlessDownload final : public QObject
 {
     Q_OBJECT
 public:
-    HeadlessDownload(QNetworkAccessManager &network, HeadlessOptions options, QObject *parent = nullptr);
+    HeadlessDownload(Network &network, HeadlessOptions options, QObject *parent = nullptr);
     ~HeadlessDownload() override;
 
     // Starts with the first address; finished() tells the exit status once all were tried.
@@ -54,36 +54,40 @@ Q_SIGNALS:
 
 private:
     void startNext();
-    void resolveToken();
-    void onTokenPage();
+    // A new try, or the same try once more (a body that starts over).
+    void resolveToken(bool newTry = true);
+    void onTokenPage(const FetchResult &page);
     // Where the video of this address is kept for a later run (--continue).
     QString partPath() const;
     bool takeKeptPartial(QString *error);
     void startVideo();
-    void onVideo();
-    void holdPartial(FetchResult &video);
+    void onVideo(const FetchResult &video);
+    void holdPartial(const FetchResult &video);
     void keepPartial();
-    void save(FetchResult &video);
+    void save(const FetchResult &video);
     void retryOrFail(const QString &cause, bool passing);
     void fail(const QString &message);
     void finishAddress(AddressOutcome outcome);
     bool ensureOutputFolder(QString *error);
 
     HeadlessOptions m_options;
-    Fetch m_tokenPage;
-    Fetch m_video;
+    Network &m_network;
+    // The requests under way, each dropped once it has finished.
+    std::unique_ptr<Fetch> m_tokenPage;
+    std::unique_ptr<Fetch> m_video;
     ProgressReporter m_progress;
     QStringList m_addresses;
     qsizetype m_current = -1;
     QString m_videoId;
     QString m_videoAddress;
     // What arrived of the video so far, continued by the next try.
-    std::unique_ptr<SpoolFile> m_partial;
+    std::shared_ptr<SpoolFile> m_partial;
     PartInfo m_partialInfo;
     std::unique_ptr<QLockFile> m_partLock;
     QElapsedTimer m_addressStarted;
     qint64 m_received = 0; // of the video's body in the latest try
     int m_attempt = 0;
+    bool m_startedOver = false; // the body started over from nothing in this try
     bool m_anyFailed = false;
     bool m_folderReady = false;
     bool m_stopped = false;

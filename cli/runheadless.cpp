@@ -4,6 +4,7 @@
 #include "downloadfolder.h"
 #include "headlessdownload.h"
 #include "interruptwatcher.h"
+#include "network.h"
 #include "outcomereport.h"
 #include "verboselog.h"
 
@@ -11,7 +12,7 @@
 
 #include <cstdio>
 
-int runHeadless(const CommandLine &line, QNetworkAccessManager &network)
+int runHeadless(const CommandLine &line, Network &network)
 {
     if (line.addresses.isEmpty())
         return 0; // batch files without an address: nothing to do, and no event loop to end
@@ -38,8 +39,8 @@ int runHeadless(const CommandLine &line, QNetworkAccessManager &network)
                      [&report](const AddressOutcome &outcome) { report.add(outcome); });
     if (line.verbose) {
         QObject::connect(&download, &HeadlessDownload::answered, &download,
-                         [&line](const QUrl &url, int status) {
-                             printRequestLogLine(url, status, proxyFor(line.proxy, url));
+                         [&network](const QUrl &url, int status) {
+                             printRequestLogLine(url, status, proxyFor(network.proxies(), url));
                          });
     }
     InterruptWatcher interrupts;

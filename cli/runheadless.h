@@ -3,8 +3,8 @@
 
 #include "commandline.h"
 
-class QNetworkAccessManager;
+class Network;
 
 // Runs the event loop of the QCoreApplication already made until every address was tried or the
 // program was interrupted; returns the exit status.
-int runHeadless(const CommandLine &line, QNetworkAccessManager &network);
+int runHeadless(const CommandLine &line, Network &network);

@@ -4,22 +4,17 @@
 
 struct WebBrowser::Private
 {
-    Private(QNetworkAccessManager &network, WebBrowser *owner) : fetch(network, owner) {}
+    explicit Private(Network &network) : network(network) {}
 
-    Fetch fetch;
+    Network &network;
+    std::unique_ptr<Fetch> navigation; // the one under way
     std::chrono::milliseconds timeout = defaultTransferTimeout;
     QString lastFailure;
 };
 
-WebBrowser::WebBrowser(QNetworkAccessManager &network, QObject *parent)
-    : QObject(parent), d(std::make_unique<Private>(network, this))
-{
-    connect(&d->fetch, &Fetch::finished, this, [this] {
-        const FetchResult result = d->fetch.takeResult();
-        d->lastFailure = result.cause;
-        Q_EMIT DocumentComplete(this, result.finalUrl.toString(QUrl::FullyEncoded));
-    });
-}
+WebBrowser::WebBrowser(Network &network, QObject *parent)
+    : QObject(parent), d(std::make_unique<Private>(network))
+{}
 
 WebBrowser::~WebBrowser() = default;
 
@@ -27,12 +22,19 @@ void WebBrowser::Navigate(const QString &address)
 {
     d->lastFailure.clear();
     // The body is dropped as it arrives: only the address the navigation ends at counts.
-    d->fetch.start({.url = QUrl(address), .timeout = d->timeout});
+    d->navigation =
+        std::make_unique<Fetch>(d->network, FetchRequest{.url = QUrl(address), .timeout = d->timeout});
+    connect(d->navigation.get(), &Fetch::finished, this, [this](const FetchResult &result) {
+        d->navigation.release()->deleteLater();
+        d->lastFailure = result.cause;
+        Q_EMIT DocumentComplete(this, result.finalUrl.toString(QUrl::FullyEncoded));
+    });
+    d->navigation->start();
 }
 
 void WebBrowser::Stop()
 {
-    d->fetch.stop();
+    d->navigation.reset();
 }
 
 void WebBrowser::setTimeout(std::chrono::milliseconds timeout)

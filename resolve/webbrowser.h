@@ -8,13 +8,13 @@
 #include <chrono>
 #include <memory>
 
-class QNetworkAccessManager;
+class Network;
 
 class WebBrowser final : public QObject
 {
     Q_OBJECT
 public:
-    explicit WebBrowser(QNetworkAccessManager &network, QObject *parent = nullptr);
+    explicit WebBrowser(Network &network, QObject *parent = nullptr);
     ~WebBrowser() override;
     Q_DISABLE_COPY_MOVE(WebBrowser)
 

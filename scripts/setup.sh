@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 
 # The packaging tests need man (man-db, groff-base), desktop-file-validate, zsh and, for cpack,
 # dpkg-shlibdeps (dpkg-dev); the tests against servers none of us wrote need nginx and python3.
-scripts/install-packages.sh g++ cmake ninja-build pkgconf qt6-base-dev libcpp-httplib-dev fonts-wine \
+scripts/install-packages.sh g++ cmake ninja-build pkgconf qt6-base-dev libcpp-httplib-dev libcurl4-openssl-dev fonts-wine \
     dpkg-dev man-db groff-base desktop-file-utils zsh nginx python3 ${VANTREL_EXTRA_PACKAGES:-}
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

@@ -1,90 +1,39 @@
 #include "fetch.h"
 
-#include "bodyframing.h"
+#include "answerheaders.h"
+#include "curlmulti.h"
 #include "messages.h"
-#include "ratebudget.h"
+#include "network.h"
+#include "retrypolicy.h"
+#include "transferfailure.h"
+#include "webpage.h"
 
-#include <QElapsedTimer>
-#include <QNetworkAccessManager>
 #include <QTimer>
 
-#include <optional>
+#include <curl/curl.h>
 
-using namespace Qt::StringLiterals;
+#include <algorithm>
 
 namespace {
 
-// Caps what a reply keeps in memory and is the size of each read from it: without the cap Qt
-// buffers the whole body when it arrives faster than it is written.
-constexpr qint64 transferBufferSize = 1024 * 1024;
-// Under a rate limit the reply holds a quarter of a second ahead, at least this much: a full buffer
-// stops Qt reading the socket, so TCP slows the server down instead of memory filling up.
-constexpr qint64 smallestLimitedBuffer = 16 * 1024;
+// curl 7.88's largest read buffer: a 1 GiB body arrives in fewer, larger writes.
+constexpr long transferBufferSize = 512 * 1024;
+// Under a rate limit curl reads a whole buffer, then waits until the average is back under the limit:
+// a buffer of a quarter of a second's worth keeps the flow even and the time-out from striking.
+constexpr long smallestLimitedBuffer = 1024;
 // Enough of a body's start to tell a web page from a video.
 constexpr qsizetype sniffBytes = 1024;
-
-int statusOf(const QNetworkReply &reply)
-{
-    return reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-}
-
-QString reasonOf(const QNetworkReply &reply)
-{
-    return reply.attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString();
-}
 
 bool isSuccess(int status)
 {
     return status >= 200 && status <= 299;
 }
 
-// The Content-Length the server announced, -1 when it sent none.
-qint64 announcedLength(const QNetworkReply &reply)
+// What an If-Range may carry: a strong ETag or a date, never anything a server could use to add
+// headers of its own.
+bool isSendableValidator(const QByteArray &validator)
 {
-    const QVariant length = reply.header(QNetworkRequest::ContentLengthHeader);
-    return length.isValid() ? length.toLongLong() : -1;
-}
-
-// Qt 6.4 ends a reply that ran out of its transfer time-out as if it had been aborted
-// (OperationCanceledError), later versions with TimeoutError. Our own aborts disconnect first, so a
-// cancelled reply that still reports is the time-out's doing.
-bool endedByTimeout(const QNetworkReply &reply)
-{
-    return reply.error() == QNetworkReply::OperationCanceledError ||
-           reply.error() == QNetworkReply::TimeoutError;
-}
-
-bool isPassingNetworkError(QNetworkReply::NetworkError error)
-{
-    switch (error) {
-    case QNetworkReply::ConnectionRefusedError:
-    case QNetworkReply::RemoteHostClosedError:
-    case QNetworkReply::TimeoutError:
-    case QNetworkReply::TemporaryNetworkFailureError:
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::ProxyConnectionRefusedError:
-    case QNetworkReply::ProxyConnectionClosedError:
-    case QNetworkReply::ProxyTimeoutError:
-        return true;
-    default:
-        return false;
-    }
-}
-
-QString describeNetworkError(const QNetworkReply &reply)
-{
-    switch (reply.error()) {
-    case QNetworkReply::ConnectionRefusedError:
-        return messages::connectionRefused();
-    case QNetworkReply::RemoteHostClosedError:
-        return messages::serverClosedConnection();
-    case QNetworkReply::HostNotFoundError:
-        return messages::hostNotFound(reply.url().host());
-    case QNetworkReply::NoError:
-        return messages::noHttpResponse(reply.url().toDisplayString());
-    default:
-        return reply.errorString();
-    }
+    return isSafeHeaderValue(validator) && !validator.startsWith("W/");
 }
 
 } // namespace
@@ -100,187 +49,282 @@ QByteArray FetchResult::header(QByteArrayView name) const
 
 struct Fetch::Private
 {
-    // Owns a reply; deletes it later, as a reply may be dropped from within one of its own signals.
-    struct DeleteReplyLater
-    {
-        void operator()(QNetworkReply *reply) const { reply->deleteLater(); }
-    };
-    using ReplyHandle = std::unique_ptr<QNetworkReply, DeleteReplyLater>;
+    Private(Fetch *owner, Network &network, FetchRequest request)
+        : q(owner), network(network), request(std::move(request))
+    {}
 
-    Private(Fetch *owner, QNetworkAccessManager &network) : q(owner), network(network) {}
+    struct EasyCleanup
+    {
+        void operator()(CURL *easy) const { curl_easy_cleanup(easy); }
+    };
+    struct ListCleanup
+    {
+        void operator()(curl_slist *list) const { curl_slist_free_all(list); }
+    };
+
+    static size_t onHeader(char *data, size_t size, size_t count, void *self);
+    static size_t onBody(char *data, size_t size, size_t count, void *self);
+
+    bool rangeAsked() const { return request.partial && request.partial->size() > 0; }
+    bool sendsValidator() const { return rangeAsked() && isSendableValidator(request.validator); }
+    QList<QByteArray> headerValues(QByteArrayView name) const;
 
     void startHop(const QUrl &url);
-    void readBody();
-    qint64 readAllowance();
-    void resumeReading();
-    bool openBody(const QNetworkReply &answer);
+    bool setUpHop(const QUrl &url);
+    bool readHeaderLine(QByteArrayView line);
+    bool headersArrived();
+    bool openBody();
+    bool takePart();
+    bool writeBody(const char *data, qint64 size);
     bool sniff(bool complete);
-    void hopFinished();
-    void followRedirection(const QNetworkReply &answer);
-    void finish(const QNetworkReply *answer, const QString &cause, bool passing);
-    void disconnectReply();
+    bool failWithin(const QString &cause, bool passing);
+    void hopEnded(CURLcode code);
+    void followRedirection();
+    void finish(FetchResult::Outcome outcome, const QString &cause = {}, bool passing = false);
+    void endHop();
 
     Fetch *q;
-    QNetworkAccessManager &network;
+    Network &network;
     FetchRequest request;
     FetchResult result;
-    ReplyHandle reply;
+    std::unique_ptr<CURL, EasyCleanup> easy;
+    std::unique_ptr<curl_slist, ListCleanup> requestHeaders;
+    char curlText[CURL_ERROR_SIZE] = {};
+    QTimer idle; // time without any byte of the current hop
     QUrl current;
+    QUrl proxy; // of the current hop; empty for none
     int hops = 0;
-    bool announced = false; // answered() raised for the current hop
-    // The body of the final answer: opened at its first bytes, then written to `result.body`.
-    bool bodyOpen = false;
-    bool keepBody = false;
-    qint64 received = 0;  // bytes of the current answer
-    qint64 expected = -1; // bytes the current answer announced
-    QByteArray head;      // the body's first bytes, while it may still turn out to be a web page
-    bool sniffed = false;
-    QByteArray buffer;
-    // Under a rate limit: what may be read, counted from the body's start, and the wake-up for the rest.
-    std::optional<RateBudget> budget;
-    QElapsedTimer budgetClock;
-    QTimer resumeTimer;
-    quint64 generation = 0; // counts starts and ends, so that a queued end can tell it is stale
     bool running = false;
+    bool started = false;
+    // The answer of the current hop, as its header lines arrive.
+    int status = 0;
+    QByteArray reason;
+    QList<FetchResult::Header> headers;
+    bool headersDone = false;
+    // Its body: kept (in `result.body`) for a 2xx answer when a spool folder was given.
+    bool keepBody = false;
+    qint64 received = 0;   // bytes of the current answer's body
+    qint64 announced = -1; // bytes the current answer announced
+    QByteArray head;       // the body's first bytes, while it may still turn out to be a web page
+    bool sniffed = false;
+    // A failure found from within curl's callbacks, which can only stop the transfer.
+    QString causeWithin;
+    bool passingWithin = false;
 };
+
+QList<QByteArray> Fetch::Private::headerValues(QByteArrayView name) const
+{
+    QList<QByteArray> values;
+    for (const auto &[headerName, value] : headers) {
+        if (QByteArrayView(headerName).compare(name, Qt::CaseInsensitive) == 0)
+            values << value;
+    }
+    return values;
+}
 
 void Fetch::Private::startHop(const QUrl &url)
 {
     current = url;
-    announced = false;
-    QNetworkRequest hop(url);
-    // Each redirection is a new request of ours: Qt 6.4's own following may send a request twice.
-    hop.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    hop.setTransferTimeout(int(request.timeout.count())); // Qt 6.4 has no std::chrono overload
-    // A transparently decompressed body would not match the Content-Length the server sent.
-    hop.setRawHeader("Accept-Encoding", "identity");
-    if (request.partial && request.partial->size() > 0) {
-        hop.setRawHeader("Range", "bytes=" + QByteArray::number(request.partial->size()) + '-');
-        if (!request.validator.isEmpty())
-            hop.setRawHeader("If-Range", request.validator);
-    }
-    reply.reset(network.get(hop));
-    reply->setReadBufferSize(
-        request.bytesPerSecond > 0
-            ? std::clamp(request.bytesPerSecond / 4, smallestLimitedBuffer, transferBufferSize)
-            : transferBufferSize);
-    QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, q, [this] {
-        if (!announced) {
-            announced = true;
-            Q_EMIT q->answered(current, statusOf(*reply));
-        }
-    });
-    QObject::connect(reply.get(), &QNetworkReply::readyRead, q, [this] { readBody(); });
-    QObject::connect(reply.get(), &QNetworkReply::finished, q, [this] { hopFinished(); });
-}
-
-// Moves what the reply holds to where the body goes, one write per read. Error pages and the bodies
-// of redirections are dropped.
-void Fetch::Private::readBody()
-{
-    if (!bodyOpen && !openBody(*reply))
-        return;
-    if (buffer.isEmpty())
-        buffer.resize(transferBufferSize);
-    qint64 count;
-    while ((count = reply->read(buffer.data(), readAllowance())) > 0) {
-        received += count;
-        if (!keepBody)
-            continue;
-        if (budget)
-            budget->spend(count);
-        if (!sniffed) {
-            head.append(buffer.constData(), std::min(count, sniffBytes - head.size()));
-            if (!sniff(false))
-                return;
-        }
-        QString cause;
-        if (!result.body->append(buffer.constData(), count, &cause)) {
-            finish(reply.get(), cause, false);
-            return;
-        }
-    }
-    if (!keepBody)
-        return;
-    // What the budget held back waits in the reply; the timer comes back for it.
-    if (budget && reply->bytesAvailable() > 0 && !resumeTimer.isActive())
-        resumeTimer.start(budget->untilNextStep(std::chrono::nanoseconds(budgetClock.nsecsElapsed())));
-    Q_EMIT q->progress(result.body->size(), result.expectedSize);
-}
-
-qint64 Fetch::Private::readAllowance()
-{
-    if (!budget || !keepBody)
-        return transferBufferSize;
-    return std::min(transferBufferSize,
-                    budget->available(std::chrono::nanoseconds(budgetClock.nsecsElapsed())));
-}
-
-// Reads what the budget now allows; a hop whose reply has ended is finished once nothing is left.
-void Fetch::Private::resumeReading()
-{
-    readBody();
-    if (reply && reply->isFinished() && reply->bytesAvailable() == 0)
-        hopFinished();
-}
-
-// Decides, at the first bytes of an answer, whether and where its body is kept. False once the
-// request has failed.
-bool Fetch::Private::openBody(const QNetworkReply &answer)
-{
-    bodyOpen = true;
+    status = 0;
+    reason.clear();
+    headers.clear();
+    headersDone = false;
+    keepBody = false;
     received = 0;
-    const int status = statusOf(answer);
-    keepBody = isSuccess(status) && !request.spoolFolder.isEmpty();
-    if (!keepBody)
-        return true;
-    if (request.bytesPerSecond > 0) {
-        budget.emplace(request.bytesPerSecond);
-        budgetClock.start();
+    announced = -1;
+    causeWithin.clear();
+    curlText[0] = '\0';
+    if (!setUpHop(url) || !network.multi().add(easy.get(), [this](CURLcode code) { hopEnded(code); })) {
+        finish(FetchResult::Outcome::Failed, QString::fromLatin1(curlText), false);
+        return;
     }
-    if (answer.hasRawHeader("Content-Length") && !answer.hasRawHeader("Transfer-Encoding") &&
-        !isValidContentLength(answer.rawHeader("Content-Length"))) {
-        finish(&answer,
-               messages::invalidContentLength(QString::fromLatin1(answer.rawHeader("Content-Length"))),
-               false);
+    idle.start(request.timeout);
+}
+
+bool Fetch::Private::setUpHop(const QUrl &url)
+{
+    easy.reset(curl_easy_init());
+    requestHeaders.reset();
+    if (!easy)
         return false;
+    // Each hop is a request of its own on a connection of its own: curl 7.88 sends a request once more
+    // by itself when a reused connection turns out to have been closed, and a token may be spent by
+    // the first copy.
+    const auto append = [this](const QByteArray &line) {
+        requestHeaders.reset(curl_slist_append(requestHeaders.release(), line.constData()));
+    };
+    // A decoded body would not match the Content-Length or the ranges the server sent.
+    append("Accept-Encoding: identity");
+    if (rangeAsked()) {
+        append("Range: bytes=" + QByteArray::number(request.partial->size()) + '-');
+        if (sendsValidator())
+            append("If-Range: " + request.validator);
     }
-    if (request.refuseWebPage && isWebPageType(answer.rawHeader("Content-Type"))) {
-        finish(&answer, messages::webPageInsteadOfVideo(), false);
-        return false;
-    }
-    expected = announcedLength(answer);
-    result.expectedSize = expected;
-    const bool rangeAsked = request.partial && request.partial->size() > 0;
-    if (status == 206) {
-        const auto range = parseContentRange(answer.rawHeader("Content-Range"));
-        if (!rangeAsked || !range || range->first != request.partial->size() ||
-            range->total != request.partialTotal) {
-            result.range = RangeAnswer::Refused;
-            finish(&answer, messages::httpStatus(status, reasonOf(answer)), true);
-            return false;
-        }
-        result.range = RangeAnswer::Continued;
-        result.expectedSize = range->total;
-        result.body = std::move(request.partial);
+    proxy = proxyFor(network.proxies(), url);
+    const long bufferSize =
+        request.bytesPerSecond > 0
+            ? long(std::clamp<qint64>(request.bytesPerSecond / 4, smallestLimitedBuffer, transferBufferSize))
+            : transferBufferSize;
+    CURL *handle = easy.get();
+    const QByteArray address = url.toEncoded();
+    const QByteArray proxyAddress = proxy.toEncoded();
+    bool ok = curl_easy_setopt(handle, CURLOPT_URL, address.constData()) == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_FRESH_CONNECT, 1L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_HTTPHEADER, requestHeaders.get()) == CURLE_OK;
+    // Our decision is final: "" is no proxy, and no_proxy was already applied.
+    ok = ok && curl_easy_setopt(handle, CURLOPT_PROXY, proxyAddress.constData()) == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_NOPROXY, "") == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, bufferSize) == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_MAX_RECV_SPEED_LARGE, curl_off_t(request.bytesPerSecond)) ==
+                   CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, curlText) == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &Private::onHeader) == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_HEADERDATA, this) == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Private::onBody) == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_WRITEDATA, this) == CURLE_OK;
+    return ok;
+}
+
+size_t Fetch::Private::onHeader(char *data, size_t size, size_t count, void *self)
+{
+    auto *d = static_cast<Private *>(self);
+    d->idle.start(d->request.timeout);
+    return d->readHeaderLine(QByteArrayView(data, qsizetype(size * count))) ? size * count : 0;
+}
+
+size_t Fetch::Private::onBody(char *data, size_t size, size_t count, void *self)
+{
+    auto *d = static_cast<Private *>(self);
+    d->idle.start(d->request.timeout);
+    return d->writeBody(data, qint64(size * count)) ? size * count : 0;
+}
+
+// One line of the answer's head: a status line, a field, or the blank line that ends them. False
+// once the request has failed.
+bool Fetch::Private::readHeaderLine(QByteArrayView line)
+{
+    // Trailers of a chunked body come this way too; they change nothing.
+    if (headersDone)
+        return true;
+    if (line.startsWith("HTTP/")) {
+        // "HTTP/1.1 206 Partial Content"; an interim 1xx answer is followed by another status line.
+        const QList<QByteArray> parts = line.trimmed().toByteArray().split(' ');
+        status = parts.value(1).toInt();
+        reason = parts.size() > 2 ? line.trimmed().sliced(parts[0].size() + parts[1].size() + 2).toByteArray()
+                                  : QByteArray();
+        headers.clear();
         return true;
     }
+    const QByteArrayView field = line.trimmed();
+    if (field.isEmpty()) {
+        if (status >= 100 && status <= 199)
+            return true;
+        headersDone = true;
+        return headersArrived();
+    }
+    if ((line.startsWith(' ') || line.startsWith('\t')) && !headers.isEmpty()) {
+        headers.last().second += ' ' + field.toByteArray(); // an obsolete folded line continues a field
+        return true;
+    }
+    const qsizetype colon = field.indexOf(':');
+    if (colon > 0)
+        headers.append(
+            {field.first(colon).trimmed().toByteArray(), field.sliced(colon + 1).trimmed().toByteArray()});
+    return true;
+}
+
+// Decides, once the answer's head is in, whether and where its body is kept. False once the request
+// has failed.
+bool Fetch::Private::headersArrived()
+{
+    Q_EMIT q->answered(current, status);
+    if (!isSuccess(status))
+        return true; // an error page or a redirection: its body is dropped
+    const QByteArray encoding = headerValues("Content-Encoding").join(", ").trimmed();
+    if (!encoding.isEmpty() && encoding.compare("identity", Qt::CaseInsensitive) != 0)
+        return failWithin(messages::unaskedEncoding(QString::fromLatin1(encoding)), false);
+    if (headerValues("Transfer-Encoding").isEmpty()) {
+        const QList<QByteArray> lengths = headerValues("Content-Length");
+        const std::optional<qint64> length = announcedLength(lengths);
+        if (!length)
+            return failWithin(messages::invalidContentLength(QString::fromLatin1(lengths.join(", "))), false);
+        announced = *length;
+    }
+    result.expectedSize = announced;
+    if (request.spoolFolder.isEmpty())
+        return true;
+    if (request.refuseWebPage && isWebPageType(headerValues("Content-Type").value(0)))
+        return failWithin(messages::webPageInsteadOfVideo(), false);
+    return openBody();
+}
+
+bool Fetch::Private::openBody()
+{
+    if (status == 206)
+        return takePart();
     QString cause;
     if (request.partial) {
-        if (rangeAsked)
+        if (rangeAsked())
             result.range = RangeAnswer::Restarted;
-        if (!request.partial->clear(&cause)) {
-            finish(&answer, cause, false);
-            return false;
-        }
+        if (!request.partial->clear(&cause))
+            return failWithin(cause, false);
         result.body = std::move(request.partial);
+    } else {
+        result.body = SpoolFile::create(request.spoolFolder, &cause);
+        if (!result.body)
+            return failWithin(cause, false);
+    }
+    keepBody = true;
+    return true;
+}
+
+// A 206 continues the partial body only when it is the part asked for, of the same whole and, when a
+// validator went out, of the same version of the video.
+bool Fetch::Private::takePart()
+{
+    if (!rangeAsked())
+        return failWithin(messages::unaskedPart(), false);
+    const std::optional<ContentRange> range = parseContentRange(headerValues("Content-Range").value(0));
+    bool same = range && range->first == request.partial->size() && range->total == request.partialTotal &&
+                request.partialTotal > 0;
+    if (same && sendsValidator()) {
+        const bool isTag = request.validator.startsWith('"');
+        const QList<QByteArray> answered = headerValues(isTag ? "ETag" : "Last-Modified");
+        same = isTag ? answered == QList<QByteArray>{request.validator}
+                     : answered.isEmpty() || answered == QList<QByteArray>{request.validator};
+    }
+    if (!same) {
+        result.range = RangeAnswer::Refused;
+        return failWithin(messages::otherPart(), true);
+    }
+    result.range = RangeAnswer::Continued;
+    result.expectedSize = range->total;
+    result.body = std::move(request.partial);
+    keepBody = true;
+    return true;
+}
+
+// Takes bytes of the current answer; error pages and the bodies of redirections are dropped. False
+// once the request has failed.
+bool Fetch::Private::writeBody(const char *data, qint64 size)
+{
+    received += size;
+    if (!keepBody)
         return true;
+    if (!sniffed) {
+        head.append(data, std::min(size, sniffBytes - head.size()));
+        if (!sniff(false))
+            return false;
     }
-    result.body = SpoolFile::create(request.spoolFolder, &cause);
-    if (!result.body) {
-        finish(&answer, cause, false);
-        return false;
-    }
+    QString cause;
+    if (!result.body->append(data, size, &cause))
+        return failWithin(cause, false);
+    Q_EMIT q->progress(result.body->size(), result.expectedSize);
     return true;
 }
 
@@ -296,185 +340,157 @@ bool Fetch::Private::sniff(bool complete)
         return true;
     sniffed = true;
     head.clear();
-    if (verdict == WebPageSniff::WebPage) {
-        finish(reply.get(), messages::webPageInsteadOfVideo(), false);
-        return false;
-    }
+    if (verdict == WebPageSniff::WebPage)
+        return failWithin(messages::webPageInsteadOfVideo(), false);
     return true;
 }
 
-void Fetch::Private::hopFinished()
+// From within curl's callbacks a failure can only stop the transfer; hopEnded() tells it.
+bool Fetch::Private::failWithin(const QString &cause, bool passing)
 {
-    const int status = statusOf(*reply);
-    const bool timedOut = endedByTimeout(*reply);
-    if (!timedOut && isRedirection(status)) {
-        followRedirection(*reply);
+    causeWithin = cause;
+    passingWithin = passing;
+    return false;
+}
+
+void Fetch::Private::hopEnded(CURLcode code)
+{
+    idle.stop();
+    if (!causeWithin.isEmpty()) {
+        finish(FetchResult::Outcome::Failed, causeWithin, passingWithin);
         return;
     }
-    // Even an empty body is opened: a successful one still makes a file.
-    if (reply->bytesAvailable() > 0 || !bodyOpen) {
-        readBody();
-        if (!reply)
-            return; // the body failed the request
-        if (reply->bytesAvailable() > 0)
-            return; // held back by the rate limit: resumeReading() finishes the hop
+    if (code != CURLE_OK) {
+        TransferState state{.url = current,
+                            .proxy = proxy,
+                            .curlText = QString::fromLatin1(curlText).trimmed(),
+                            .bodyReceived = keepBody ? result.body->size() : received,
+                            .bodyAnnounced = keepBody ? result.expectedSize : announced};
+        long systemError = 0;
+        curl_easy_getinfo(easy.get(), CURLINFO_OS_ERRNO, &systemError);
+        state.systemError = int(systemError);
+        curl_easy_getinfo(easy.get(), CURLINFO_HTTP_CONNECTCODE, &state.proxyAnswer);
+        const TransferFailure failure = describeTransferFailure(code, state);
+        finish(FetchResult::Outcome::Failed, failure.cause, failure.passing);
+        return;
     }
-    if (timedOut) {
-        finish(reply.get(), messages::timedOut(request.timeout), true);
+    if (isRedirection(status)) {
+        followRedirection();
         return;
     }
     if (!isSuccess(status)) {
-        const bool refusedRange = status == 416 && request.partial && request.partial->size() > 0;
+        const bool refusedRange = status == 416 && rangeAsked();
         if (refusedRange)
             result.range = RangeAnswer::Refused;
-        if (status != 0)
-            finish(reply.get(), messages::httpStatus(status, reasonOf(*reply)),
-                   (status >= 500 && status <= 599) || refusedRange);
-        else
-            finish(reply.get(), describeNetworkError(*reply), isPassingNetworkError(reply->error()));
+        finish(FetchResult::Outcome::Failed, messages::httpStatus(status, QString::fromLatin1(reason)),
+               isPassingStatus(status) || refusedRange);
         return;
     }
-    // Qt 6.4 reports a body cut short as RemoteHostClosedError; counting the bytes also catches a Qt
-    // that reports nothing.
-    const bool cut = expected >= 0 && received < expected;
-    if (cut || reply->error() != QNetworkReply::NoError) {
-        finish(reply.get(),
-               cut ? messages::bodyCutShort(result.body ? result.body->size() : received, result.expectedSize)
-                   : describeNetworkError(*reply),
-               true);
+    if (keepBody && !sniffed && !sniff(true)) {
+        finish(FetchResult::Outcome::Failed, causeWithin, passingWithin);
         return;
     }
-    if (keepBody && !sniffed && !sniff(true))
-        return;
     // A range that ended before the whole body is as short as a cut one.
     if (keepBody && result.expectedSize >= 0 && result.body->size() != result.expectedSize) {
-        finish(reply.get(), messages::bodyCutShort(result.body->size(), result.expectedSize), true);
+        finish(FetchResult::Outcome::Failed, messages::bodyCutShort(result.body->size(), result.expectedSize),
+               true);
         return;
     }
     QString cause;
     if (keepBody && !result.body->finishWriting(&cause)) {
-        finish(reply.get(), cause, false);
+        finish(FetchResult::Outcome::Failed, cause, false);
         return;
     }
-    finish(reply.get(), {}, false);
+    finish(FetchResult::Outcome::Saved);
 }
 
 // Follows a redirection with a new request of its own, unless the rules refuse it, which ends the request.
-void Fetch::Private::followRedirection(const QNetworkReply &answer)
+void Fetch::Private::followRedirection()
 {
-    const int status = statusOf(answer);
-    const QByteArray location = answer.rawHeader("Location");
+    const QByteArray location = headerValues("Location").value(0);
     if (location.isEmpty()) {
-        finish(&answer, messages::redirectionWithoutTarget(status, reasonOf(answer)), false);
+        finish(FetchResult::Outcome::Failed,
+               messages::redirectionWithoutTarget(status, QString::fromLatin1(reason)), false);
         return;
     }
     const QUrl target = redirectionTarget(current, location);
     if (const QString refusal = redirectionRefusal(current, target, ++hops); !refusal.isEmpty()) {
-        finish(&answer, refusal, false);
+        finish(FetchResult::Outcome::Failed, refusal, false);
         return;
     }
-    disconnectReply();
-    reply.reset();
-    bodyOpen = false;
+    endHop();
     startHop(target);
 }
 
-// Ends the request with its one result; the last thing a handler does, as a receiver may start anew.
-void Fetch::Private::finish(const QNetworkReply *answer, const QString &cause, bool passing)
+void Fetch::Private::endHop()
 {
-    result.finalUrl = current;
-    if (answer) {
-        result.status = statusOf(*answer);
-        result.headers = answer->rawHeaderPairs();
-    }
-    result.cause = cause;
-    result.passing = !cause.isEmpty() && passing;
-    if (!result.body && request.partial)
-        result.body = std::move(request.partial);
-    disconnectReply();
-    reply.reset();
+    idle.stop();
+    if (easy)
+        network.multi().remove(easy.get());
+    easy.reset();
+    requestHeaders.reset();
+}
+
+// Ends the request with its one result. The receiver may drop the request: nothing of it is touched
+// after the signal.
+void Fetch::Private::finish(FetchResult::Outcome outcome, const QString &cause, bool passing)
+{
+    endHop();
+    FetchResult done = std::move(result);
+    done.outcome = outcome;
+    done.finalUrl = current;
+    done.status = status;
+    done.headers = std::move(headers);
+    done.cause = cause;
+    done.passing = outcome == FetchResult::Outcome::Failed && passing;
+    if (!done.body && request.partial)
+        done.body = std::move(request.partial);
+    request.partial.reset();
     head.clear();
-    ++generation;
     running = false;
-    Q_EMIT q->finished();
+    Q_EMIT q->finished(done);
 }
 
-// Without signals first: an aborted reply reports finished at once, which is no end to tell.
-void Fetch::Private::disconnectReply()
+Fetch::Fetch(Network &network, FetchRequest request, QObject *parent)
+    : QObject(parent), d(std::make_unique<Private>(this, network, std::move(request)))
 {
-    resumeTimer.stop();
-    if (!reply)
-        return;
-    QObject::disconnect(reply.get(), nullptr, q, nullptr);
-    if (reply->isRunning())
-        reply->abort();
-}
-
-Fetch::Fetch(QNetworkAccessManager &network, QObject *parent)
-    : QObject(parent), d(std::make_unique<Private>(this, network))
-{
-    d->resumeTimer.setSingleShot(true);
-    connect(&d->resumeTimer, &QTimer::timeout, this, [this] { d->resumeReading(); });
+    d->idle.setSingleShot(true);
+    connect(&d->idle, &QTimer::timeout, this, [this] {
+        d->finish(FetchResult::Outcome::Failed, messages::timedOut(d->request.timeout), true);
+    });
 }
 
 Fetch::~Fetch()
 {
-    d->disconnectReply();
+    d->endHop();
 }
 
-void Fetch::start(FetchRequest request)
+void Fetch::start()
 {
-    stop();
-    d->request = std::move(request);
+    if (d->started)
+        return;
+    d->started = true;
     d->running = true;
     if (!isWebAddress(d->request.url)) {
         d->current = d->request.url;
         // Reported like any other end: later, from the event loop, never inside start().
-        QTimer::singleShot(0, this, [this, generation = d->generation] {
-            if (generation == d->generation)
-                d->finish(nullptr, messages::unsupportedAddress(d->request.url.toString()), false);
+        QTimer::singleShot(0, this, [this] {
+            if (d->running)
+                d->finish(FetchResult::Outcome::Failed,
+                          messages::unsupportedAddress(d->request.url.toString()), false);
         });
         return;
     }
     d->startHop(d->request.url);
 }
 
-void Fetch::stop()
+void Fetch::cancel()
 {
-    d->disconnectReply();
-    d->reply.reset();
-    ++d->generation;
-    d->running = false;
-    d->request = FetchRequest{};
-    d->result = FetchResult{};
-    d->hops = 0;
-    d->bodyOpen = false;
-    d->sniffed = false;
-    d->head.clear();
-    d->received = 0;
-    d->expected = -1;
-    d->budget.reset();
-}
-
-FetchResult Fetch::interrupt()
-{
-    if (d->reply) {
-        d->result.status = statusOf(*d->reply);
-        d->result.headers = d->reply->rawHeaderPairs();
-    }
-    if (!d->result.body && d->request.partial)
-        d->result.body = std::move(d->request.partial);
-    FetchResult result = std::move(d->result);
-    stop();
-    return result;
+    if (d->running)
+        d->finish(FetchResult::Outcome::Cancelled);
 }
 
 bool Fetch::isRunning() const
 {
     return d->running;
-}
-
-FetchResult Fetch::takeResult()
-{
-    return std::move(d->result);
 }

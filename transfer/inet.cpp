@@ -7,9 +7,10 @@
 
 struct Inet::Private
 {
-    Private(QNetworkAccessManager &network, Inet *owner) : fetch(network, owner) {}
+    explicit Private(Network &network) : network(network) {}
 
-    Fetch fetch;
+    Network &network;
+    std::unique_ptr<Fetch> request; // the one under way
     QString url;
     SpoolFolderChooser chooseSpoolFolder = [](QString *) { return QDir::tempPath(); };
     std::chrono::milliseconds timeout = defaultTransferTimeout;
@@ -17,21 +18,7 @@ struct Inet::Private
     QString error;
 };
 
-Inet::Inet(QNetworkAccessManager &network, QObject *parent)
-    : QObject(parent), d(std::make_unique<Private>(network, this))
-{
-    connect(&d->fetch, &Fetch::progress, this, &Inet::progress);
-    connect(&d->fetch, &Fetch::finished, this, [this] {
-        d->result = d->fetch.takeResult();
-        if (!d->result.succeeded()) {
-            d->error = d->result.cause;
-            d->result = FetchResult{}; // nothing of a failed body stays behind
-            Q_EMIT StateChanged(icError);
-            return;
-        }
-        Q_EMIT StateChanged(icResponseCompleted);
-    });
-}
+Inet::Inet(Network &network, QObject *parent) : QObject(parent), d(std::make_unique<Private>(network)) {}
 
 Inet::~Inet() = default;
 
@@ -60,12 +47,27 @@ bool Inet::Execute(const QString &operation)
         const QString folder = d->chooseSpoolFolder(&d->error);
         if (folder.isEmpty())
             return false;
-        d->fetch.start({.url = address, .timeout = d->timeout, .spoolFolder = folder, .refuseWebPage = true});
+        d->request = std::make_unique<Fetch>(d->network, FetchRequest{.url = address,
+                                                                      .timeout = d->timeout,
+                                                                      .spoolFolder = folder,
+                                                                      .refuseWebPage = true});
+        connect(d->request.get(), &Fetch::progress, this, &Inet::progress);
+        connect(d->request.get(), &Fetch::finished, this, [this](const FetchResult &result) {
+            d->request.release()->deleteLater();
+            if (!result.succeeded()) {
+                d->error = result.cause; // nothing of a failed body stays behind
+                Q_EMIT StateChanged(icError);
+                return;
+            }
+            d->result = result;
+            Q_EMIT StateChanged(icResponseCompleted);
+        });
+        d->request->start();
         return true;
     }
     if (operation.compare(u"QUIT", Qt::CaseInsensitive) == 0) {
-        // Stopping aborts the reply, which closes its connection.
-        d->fetch.stop();
+        // Dropping the request closes its connection and removes its spool file.
+        d->request.reset();
         d->result = FetchResult{};
         return true;
     }
@@ -102,7 +104,7 @@ QString Inet::errorDescription() const
 
 bool Inet::isBusy() const
 {
-    return d->fetch.isRunning();
+    return d->request != nullptr;
 }
 
 void Inet::setSpoolFolder(SpoolFolderChooser chooser)

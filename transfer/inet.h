@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-class QNetworkAccessManager;
+class Network;
 
 class Inet final : public QObject
 {
@@ -24,7 +24,7 @@ public:
     // cause in *error, when there is none.
     using SpoolFolderChooser = std::function<QString(QString *error)>;
 
-    explicit Inet(QNetworkAccessManager &network, QObject *parent = nullptr);
+    explicit Inet(Network &network, QObject *parent = nullptr);
     ~Inet() override;
     Q_DISABLE_COPY_MOVE(Inet)
 

@@ -100,6 +100,72 @@ QString bodyCutShort(qint64 received, qint64 expected)
         .arg(expected);
 }
 
+QString chunkedBodyCutShort(qint64 received)
+{
+    return u"The server closed the connection before the whole video arrived (%1 bytes, the end "
+           "never came)"_s.arg(received);
+}
+
+QString malformedChunkedBody()
+{
+    return u"The server sent a malformed chunked body"_s;
+}
+
+QString malformedAnswer(const QString &detail)
+{
+    return u"The server sent a malformed answer: %1"_s.arg(detail);
+}
+
+QString connectionReset()
+{
+    return u"The server reset the connection"_s;
+}
+
+QString connectionBroken(const QString &cause)
+{
+    return u"The connection broke: %1"_s.arg(cause);
+}
+
+QString unaskedEncoding(const QString &encoding)
+{
+    return u"The server sent the video in an encoding that was not asked for: %1"_s.arg(encoding);
+}
+
+QString unaskedPart()
+{
+    return u"The server sent a part of the video that was not asked for"_s;
+}
+
+QString otherPart()
+{
+    return u"The server sent another part of the video than the one asked for"_s;
+}
+
+QString emptyAnswer()
+{
+    return u"the service sent an empty answer"_s;
+}
+
+QString proxyUnreachable(const QString &proxy, const QString &cause)
+{
+    return u"Cannot connect to the proxy %1: %2"_s.arg(proxy, cause);
+}
+
+QString proxyNotFound(const QString &proxy)
+{
+    return u"Proxy host not found: %1"_s.arg(proxy);
+}
+
+QString proxyFailed(const QString &proxy, const QString &detail)
+{
+    return u"The proxy %1 failed: %2"_s.arg(proxy, detail);
+}
+
+QString proxyRefusedTunnel(const QString &proxy, int status)
+{
+    return u"The proxy %1 refused the connection with HTTP %2"_s.arg(proxy).arg(status);
+}
+
 QString webPageInsteadOfVideo()
 {
     return u"the service sent a web page instead of the video"_s;

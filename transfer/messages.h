@@ -32,7 +32,21 @@ QString unsupportedRedirection(const QString &target);
 QString redirectionWithoutTarget(int status, const QString &reason);
 QString invalidContentLength(const QString &value);
 QString bodyCutShort(qint64 received, qint64 expected);
+QString chunkedBodyCutShort(qint64 received);
+QString malformedChunkedBody();
+QString malformedAnswer(const QString &detail);
+QString connectionReset();
+QString connectionBroken(const QString &cause);
+QString unaskedEncoding(const QString &encoding);
+QString unaskedPart();
+QString otherPart();
+QString emptyAnswer();
 QString webPageInsteadOfVideo();
+// The proxy, named by proxyDisplayAddress(), could not be used.
+QString proxyUnreachable(const QString &proxy, const QString &cause);
+QString proxyNotFound(const QString &proxy);
+QString proxyFailed(const QString &proxy, const QString &detail);
+QString proxyRefusedTunnel(const QString &proxy, int status);
 
 // Causes of failed file work; `cause` is the system's text, e.g. "No space left on device".
 QString spoolNotCreated(const QString &folder, const QString &cause);

@@ -1,0 +1,29 @@
+// The process's one network engine: every request of the window and of the headless mode runs on it,
+// through the proxies it was given. Requests themselves are Fetch objects (fetch.h).
+#pragma once
+
+#include "proxysettings.h"
+
+#include <QObject>
+
+#include <memory>
+
+class CurlMulti;
+
+class Network final : public QObject
+{
+    Q_OBJECT
+public:
+    // Must outlive every Fetch made on it.
+    explicit Network(ProxySettings proxies = {}, QObject *parent = nullptr);
+    ~Network() override;
+    Q_DISABLE_COPY_MOVE(Network)
+
+    const ProxySettings &proxies() const;
+    // The transfers under way, for Fetch.
+    CurlMulti &multi();
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
