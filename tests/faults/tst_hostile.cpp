@@ -11,11 +11,11 @@
 #include "gate.h"
 #include "hostileserver.h"
 #include "messages.h"
+#include "network.h"
 #include "partfile.h"
 #include "serviceprocess.h"
 
 #include <QDir>
-#include <QNetworkAccessManager>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -25,6 +25,14 @@ using namespace Qt::StringLiterals;
 
 Q_DECLARE_METATYPE(HostileAnswer)
 Q_DECLARE_METATYPE(HostileAnswer::End)
+
+// What the first request of a run with --continue after a cut one must be.
+enum class SecondRun {
+    AsksForTheRest,   // a range from the end of the kept part, If-Range carrying the first answer's ETag
+    AsksForTheWhole,  // no range
+    SendsNoValidator, // no If-Range, with or without a range
+};
+Q_DECLARE_METATYPE(SecondRun)
 
 namespace {
 
@@ -49,9 +57,11 @@ HostileAnswer videoAnswer(const QByteArrayList &fields, QByteArrayView body, QBy
                             QByteArrayList{"Content-Type: video/x-flv", "Connection: close"} + fields, body)};
 }
 
-HostileAnswer withLength(QByteArrayView body, const QByteArrayList &fields = {})
+HostileAnswer withLength(QByteArrayView body, const QByteArrayList &fields = {},
+                         QByteArrayView status = "200 OK")
 {
-    return videoAnswer(QByteArrayList{"Content-Length: " + QByteArray::number(body.size())} + fields, body);
+    return videoAnswer(QByteArrayList{"Content-Length: " + QByteArray::number(body.size())} + fields, body,
+                       status);
 }
 
 HostileAnswer chunked(QByteArrayView framedBody)
@@ -257,7 +267,7 @@ public:
 
 private:
     QTemporaryDir m_program;
-    QNetworkAccessManager m_network;
+    Network m_network;
     Form1 m_form;
 };
 
@@ -330,7 +340,8 @@ class TestHostile final : public QObject
         QTest::newRow("gzip sent unasked") << withLength(compressed, {"Content-Encoding: gzip"})
                                            << End::KeepAlive << false << false << QByteArray() << any;
         QTest::newRow("206 to a request without a range")
-            << withLength(video.sliced(50'000), {"Content-Range: bytes 50000-100006/100007"})
+            << withLength(video.sliced(50'000), {"Content-Range: bytes 50000-100006/100007"},
+                          "206 Partial Content")
             << End::KeepAlive << false << false << QByteArray() << any;
     }
 
@@ -449,19 +460,20 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("firstTag"); // the ETag field of the first answer, as sent
         QTest::addColumn<QByteArray>("secondTag");
         QTest::addColumn<bool>("replaced"); // whether the second run meets another video
-        QTest::addColumn<bool>("resumes");  // whether the second run must ask for the rest first
+        QTest::addColumn<SecondRun>("secondRun");
 
         // The fixture's own check: an unchanged video is continued from the part.
         QTest::newRow("same strong ETag: continued")
-            << QByteArray(R"("v1")") << QByteArray(R"("v1")") << false << true;
+            << QByteArray(R"("v1")") << QByteArray(R"("v1")") << false << SecondRun::AsksForTheRest;
         QTest::newRow("206 for another ETag: started over")
-            << QByteArray(R"("v1")") << QByteArray(R"("v2")") << true << true;
+            << QByteArray(R"("v1")") << QByteArray(R"("v2")") << true << SecondRun::AsksForTheRest;
         // A weak tag says "equivalent", not "the same bytes": it cannot join two pieces.
         QTest::newRow("weak ETag: never continued")
-            << QByteArray(R"(W/"v1")") << QByteArray(R"(W/"v2")") << true << false;
-        // Sent back, the CR would end the If-Range line early and start another.
+            << QByteArray(R"(W/"v1")") << QByteArray(R"(W/"v2")") << true << SecondRun::AsksForTheWhole;
+        // Sent back, the CR would end the If-Range line early and start another. Whether the rest is
+        // asked for without a validator, as for an answer that had none, is the client's choice.
         QTest::newRow("ETag with a bare CR: never sent back")
-            << QByteArray("\"a\rb\"") << QByteArray("\"a\rb\"") << false << false;
+            << QByteArray("\"a\rb\"") << QByteArray("\"a\rb\"") << false << SecondRun::SendsNoValidator;
     }
 
     void resume()
@@ -469,7 +481,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, firstTag);
         QFETCH(QByteArray, secondTag);
         QFETCH(bool, replaced);
-        QFETCH(bool, resumes);
+        QFETCH(SecondRun, secondRun);
+        const bool resumes = secondRun == SecondRun::AsksForTheRest;
         const QByteArray &first = m_video;
         QByteArray second = m_video;
         if (replaced)
@@ -500,22 +513,30 @@ private Q_SLOTS:
             const QByteArray range = "Content-Range: bytes " + QByteArray::number(from) + '-' +
                                      QByteArray::number(second.size() - 1) + '/' +
                                      QByteArray::number(second.size());
-            return videoAnswer(
-                {"Content-Length: " + QByteArray::number(second.size() - from), "ETag: " + secondTag, range},
-                second.sliced(from), "206 Partial Content");
+            return withLength(second.sliced(from), {"ETag: " + secondTag, range}, "206 Partial Content");
         });
         const HeadlessRun run = runHeadless(server.baseAddress(), output.path(), {u"--continue"_s});
         verifyHeadlessSaved(run, output.path(), second);
 
-        const QList<HostileRequest> secondRun = server.requestsFor("/get_video").sliced(firstRunRequests);
-        QVERIFY(!secondRun.isEmpty() && secondRun.size() <= 2 * headlessTries);
+        const QList<HostileRequest> asked = server.requestsFor("/get_video").sliced(firstRunRequests);
+        QVERIFY(!asked.isEmpty() && asked.size() <= 2 * headlessTries);
         for (const HostileRequest &request : server.requests()) {
             for (const auto &[name, value] : request.fields)
                 QVERIFY2(!value.contains('\r') && !value.contains('\n'), name.constData());
         }
-        QCOMPARE(rangeStart(secondRun[0]), resumes ? keptSize : -1);
-        if (resumes)
-            QCOMPARE(secondRun[0].field("If-Range").value_or("(none)"), firstTag);
+        switch (secondRun) {
+        case SecondRun::AsksForTheRest:
+            QCOMPARE(rangeStart(asked[0]), keptSize);
+            QCOMPARE(asked[0].field("If-Range").value_or("(none)"), firstTag);
+            break;
+        case SecondRun::AsksForTheWhole:
+            QCOMPARE(asked[0].field("Range"), std::nullopt);
+            break;
+        case SecondRun::SendsNoValidator:
+            for (const HostileRequest &request : asked)
+                QCOMPARE(request.field("If-Range"), std::nullopt);
+            break;
+        }
     }
 };
 
