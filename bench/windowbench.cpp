@@ -9,13 +9,12 @@
 //       (10 ms steps, from /proc), to the end of the first paint of the window, then exits.
 #include "fonts.h"
 #include "form1.h"
-#include "heapthresholds.h"
 
+#include "network.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
-#include <QNetworkAccessManager>
 #include <QTimer>
 
 #include <cstdio>
@@ -75,7 +74,7 @@ int firstPaint(const QString &kind)
     FirstPaintWatch watch;
     if (kind == u"form") {
         loadTahoma();
-        QNetworkAccessManager network;
+        Network network;
         Form1 window({.network = &network,
                       .service = QStringLiteral("http://127.0.0.1:9"),
                       .programFolder = QCoreApplication::applicationDirPath(),
@@ -109,7 +108,7 @@ int download(const QString &service, const QString &address, const QString &outp
         return true;
     };
     loadTahoma();
-    QNetworkAccessManager network;
+    Network network;
     Form1 form({.network = &network, .service = service, .programFolder = outputFolder, .hooks = hooks});
     form.show();
     form.txtURL->setText(address);
@@ -123,8 +122,6 @@ int download(const QString &service, const QString &address, const QString &outp
 int main(int argc, char *argv[])
 {
     sinceMain.start();
-    // As the program does, so that the window's download is measured as it runs there.
-    keepTransferBlocksInHeap();
     QApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() == 5 && arguments[1] == u"--download")

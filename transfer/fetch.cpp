@@ -18,9 +18,11 @@ namespace {
 
 // curl 7.88's largest read buffer: a 1 GiB body arrives in fewer, larger writes.
 constexpr long transferBufferSize = 512 * 1024;
-// Under a rate limit curl reads a whole buffer, then waits until the average is back under the limit:
-// a buffer of a quarter of a second's worth keeps the flow even and the time-out from striking.
+// Under a rate limit curl reads up to a hundred buffers while the socket has data, then waits until
+// the average is back under the limit: buffers of a sixty-fourth of a second's worth keep a burst
+// short and the time-out from striking.
 constexpr long smallestLimitedBuffer = 1024;
+constexpr qint64 limitedBuffersPerSecond = 64;
 // Enough of a body's start to tell a web page from a video.
 constexpr qsizetype sniffBytes = 1024;
 
@@ -161,10 +163,10 @@ bool Fetch::Private::setUpHop(const QUrl &url)
             append("If-Range: " + request.validator);
     }
     proxy = proxyFor(network.proxies(), url);
-    const long bufferSize =
-        request.bytesPerSecond > 0
-            ? long(std::clamp<qint64>(request.bytesPerSecond / 4, smallestLimitedBuffer, transferBufferSize))
-            : transferBufferSize;
+    const long bufferSize = request.bytesPerSecond > 0
+                                ? long(std::clamp<qint64>(request.bytesPerSecond / limitedBuffersPerSecond,
+                                                          smallestLimitedBuffer, transferBufferSize))
+                                : transferBufferSize;
     CURL *handle = easy.get();
     const QByteArray address = url.toEncoded();
     const QByteArray proxyAddress = proxy.toEncoded();

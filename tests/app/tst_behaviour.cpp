@@ -2,7 +2,7 @@
 #include "form1.h"
 #include "testhooks.h"
 
-#include <QNetworkAccessManager>
+#include "network.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -16,7 +16,7 @@ class TestBehaviour : public QObject
     Q_OBJECT
 
     TestHooks m_hooks;
-    QNetworkAccessManager m_network;
+    Network m_network;
     std::unique_ptr<Form1> m_form;
 
     Form1 &form() { return *m_form; }

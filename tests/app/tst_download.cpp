@@ -5,7 +5,7 @@
 #include "serviceprocess.h"
 #include "testhooks.h"
 
-#include <QNetworkAccessManager>
+#include "network.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -54,7 +54,7 @@ class TestDownload : public QObject
     QByteArray m_clip;
     std::unique_ptr<ServiceProcess> m_service;
     TestHooks m_hooks;
-    QNetworkAccessManager m_network;
+    Network m_network;
     std::unique_ptr<Form1> m_form;
 
     Form1 &form() { return *m_form; }

@@ -6,7 +6,7 @@
 #include "twips.h"
 #include "watchaddress.h"
 
-#include <QNetworkAccessManager>
+#include "network.h"
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
@@ -22,7 +22,7 @@ class TestForm1 : public QObject
     {
         TestHooks hooks;
         LoopbackServer server;
-        QNetworkAccessManager network;
+        Network network;
         std::unique_ptr<Form1> form;
 
         Fixture()

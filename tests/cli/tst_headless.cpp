@@ -9,12 +9,12 @@
 #include "serviceprocess.h"
 #include "verboselog.h"
 
+#include "network.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -97,14 +97,13 @@ class TestHeadless : public QObject
         flag(!line.addresses.isEmpty(), u"addresses="_s + line.addresses.join(u','));
         flag(!line.help && !line.version && line.opensWindow(), u"window"_s);
         for (const QString &scheme : {u"http"_s, u"https"_s}) {
-            const QNetworkProxy proxy = proxyFor(line.proxy, QUrl(scheme + u"://video.example/v/1"_s));
-            if (proxy.type() == QNetworkProxy::NoProxy)
+            const QUrl proxy = proxyFor(line.proxy, QUrl(scheme + u"://video.example/v/1"_s));
+            if (proxy.isEmpty())
                 continue;
-            QString where = proxy.type() == QNetworkProxy::Socks5Proxy
-                                ? proxyDisplayAddress(proxy)
-                                : u"%1:%2"_s.arg(proxy.hostName()).arg(proxy.port());
-            if (!proxy.user().isEmpty())
-                where = u"%1:%2@"_s.arg(proxy.user(), proxy.password()) + where;
+            QString where = proxy.scheme() == u"http"_s ? u"%1:%2"_s.arg(proxy.host()).arg(proxy.port())
+                                                        : proxyDisplayAddress(proxy);
+            if (!proxy.userName().isEmpty())
+                where = u"%1:%2@"_s.arg(proxy.userName(), proxy.password()) + where;
             words << scheme + u"->"_s + where;
         }
         return words;
@@ -580,9 +579,11 @@ private Q_SLOTS:
             << QStringList{u"--proxy"_s, u"socks5://s:5"_s, u"a"_s}
             << QStringList{u"http_proxy=p:1"_s, u"no_proxy=*"_s}
             << QStringList{u"addresses=a"_s, u"http->socks5://s:5"_s, u"https->socks5://s:5"_s} << accepted;
-        QTest::newRow("unsupported proxy scheme")
-            << justA << QStringList{u"https_proxy=https://p:1"_s} << none
-            << u"https_proxy: unsupported proxy scheme 'https'"_s;
+        QTest::newRow("https proxy, port 443 when none")
+            << justA << QStringList{u"https_proxy=https://p"_s}
+            << QStringList{u"addresses=a"_s, u"https->https://p:443"_s} << accepted;
+        QTest::newRow("unsupported proxy scheme") << justA << QStringList{u"https_proxy=ftp://p:1"_s} << none
+                                                  << u"https_proxy: unsupported proxy scheme 'ftp'"_s;
         QTest::newRow("--proxy not an address")
             << QStringList{u"--proxy"_s, u"http://us:secret@[bad"_s, u"a"_s} << none << none
             << u"--proxy: not a proxy address"_s;
@@ -610,9 +611,9 @@ private Q_SLOTS:
     // A redirection may lead to an address with credentials in it; neither they nor the proxy's show.
     void verboseLineHoldsNoSecret()
     {
-        QCOMPARE(requestLogLine(QUrl(u"http://me:secret@host:81/v/1?t=x"_s), 303, QNetworkProxy::NoProxy),
+        QCOMPARE(requestLogLine(QUrl(u"http://me:secret@host:81/v/1?t=x"_s), 303, QUrl()),
                  u"vantrel: GET http://host:81/v/1?t=x -> 303"_s);
-        const QNetworkProxy proxy(QNetworkProxy::HttpProxy, u"proxy"_s, 3128, u"me"_s, u"secret"_s);
+        const QUrl proxy(u"http://me:secret@proxy:3128"_s);
         QCOMPARE(requestLogLine(QUrl(u"http://host/v/1"_s), 200, proxy),
                  u"vantrel: GET http://host/v/1 -> 200 (through the proxy http://proxy:3128)"_s);
     }
@@ -687,7 +688,7 @@ private Q_SLOTS:
         });
         server.start();
         QTemporaryDir output;
-        QNetworkAccessManager network;
+        Network network;
         HeadlessDownload download(network, {.service = server.baseAddress(),
                                             .outputFolder = output.path(),
                                             .folderChosenByUser = true,

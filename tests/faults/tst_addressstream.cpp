@@ -10,7 +10,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QNetworkAccessManager>
+#include "network.h"
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -238,7 +238,7 @@ class TestAddressStream : public QObject
     std::mutex m_mutex;
     std::vector<std::string> m_targets; // every request target, recorded before it is answered
     TestHooks m_hooks;
-    QNetworkAccessManager m_network;
+    Network m_network;
     std::unique_ptr<Form1> m_form;
     bool m_downloadingAtMessage = false;
 

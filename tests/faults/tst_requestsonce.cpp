@@ -13,7 +13,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QNetworkAccessManager>
+#include "network.h"
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,7 +55,7 @@ class TestRequestsOnce final : public QObject
     {
         QTemporaryDir program;
         TestHooks hooks;
-        QNetworkAccessManager network;
+        Network network;
         Form1 form({.network = &network,
                     .service = service,
                     .programFolder = program.path(),

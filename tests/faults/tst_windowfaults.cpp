@@ -16,7 +16,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QNetworkAccessManager>
+#include "network.h"
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -113,7 +113,7 @@ class TestWindowFaults : public QObject
     // Listens but never accepts: connections are made and then nothing ever answers.
     QTcpServer m_silentService;
     TestHooks m_hooks;
-    QNetworkAccessManager m_network;
+    Network m_network;
     std::unique_ptr<Form1> m_form;
 
     Form1 &form() { return *m_form; }

@@ -3,7 +3,7 @@
 #include "watchaddress.h"
 #include "webbrowser.h"
 
-#include <QNetworkAccessManager>
+#include "network.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -93,7 +93,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<FakeService> m_service;
-    QNetworkAccessManager m_network;
+    Network m_network;
     std::unique_ptr<WebBrowser> m_browser;
     std::unique_ptr<QSignalSpy> m_completions;
 };

@@ -5,7 +5,7 @@
 #include "rununtil.h"
 #include "serviceprocess.h"
 
-#include <QNetworkAccessManager>
+#include "network.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -204,7 +204,7 @@ private Q_SLOTS:
             ++foldersOpened;
             return true;
         };
-        QNetworkAccessManager network;
+        Network network;
         Form1 form({.network = &network,
                     .service = m_service->baseAddress(),
                     .programFolder = program.path(),

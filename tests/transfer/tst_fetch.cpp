@@ -1,50 +1,122 @@
-// The network engine against loopback servers: redirections followed by hand, one request per hop,
-// the rules that refuse one, the causes of failures and whether they may pass, and the spooled body.
+// The network engine against loopback servers: redirections followed by hand, one request per hop
+// on a connection of its own, the rules that refuse one, strict framing, ranges, the causes of
+// failures and whether they may pass, one result per request, and the spooled body.
 #include "fetch.h"
 #include "gate.h"
 #include "loopbackserver.h"
+#include "network.h"
 #include "serviceprocess.h"
 #include "singleuseservice.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QNetworkAccessManager>
-#include <QSignalSpy>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/socket.h>
+
+#include <functional>
+#include <thread>
 
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
 
 namespace {
 
-// The engine under test with its spool in a folder of its own.
-struct Fixture
+// A server that answers each request with bytes a test writes out in full, framing errors included,
+// and records every request with its headers and its place on its connection.
+class ScriptedServer final : public QObject
 {
-    // Runs one request to its end; spooled unless `drained`.
-    FetchResult fetch(const QString &url, std::chrono::milliseconds timeout = 5s, bool drained = false)
+public:
+    struct Request
     {
-        Fetch engine(network);
-        QSignalSpy finished(&engine, &Fetch::finished);
-        engine.start({.url = QUrl(url),
-                      .timeout = timeout,
-                      .spoolFolder = drained ? QString() : spoolDirectory.path(),
-                      .refuseWebPage = true});
-        if (!finished.wait(10'000))
-            return {.cause = u"no end within 10 s"_s};
-        if (finished.size() != 1)
-            return {.cause = u"%1 ends"_s.arg(finished.size())};
-        return engine.takeResult();
+        QByteArray target;
+        QList<QByteArray> headerLines; // "Name: value", as sent
+        int onConnection = 0;          // 0 for the first request of its connection
+        QByteArray header(QByteArrayView name) const
+        {
+            for (const QByteArray &line : headerLines) {
+                const qsizetype colon = line.indexOf(':');
+                if (QByteArrayView(line).first(colon).compare(name, Qt::CaseInsensitive) == 0)
+                    return line.sliced(colon + 1).trimmed();
+            }
+            return {};
+        }
+    };
+    enum class End { Close, KeepOpen, Reset };
+    struct Reply
+    {
+        QByteArray bytes;
+        End end = End::Close;
+    };
+    using Script = std::function<Reply(const Request &)>;
+
+    explicit ScriptedServer(Script script) : m_script(std::move(script))
+    {
+        m_server.listen(QHostAddress::LocalHost);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = m_server.nextPendingConnection())
+                serve(socket);
+        });
     }
-    QStringList spoolFiles() const
+    QString address(const QString &target) const
     {
-        return QDir(spoolDirectory.path()).entryList({u".vantrel-*.part"_s}, QDir::Files | QDir::Hidden);
+        return u"http://127.0.0.1:%1"_s.arg(m_server.serverPort()) + target;
+    }
+    const QList<Request> &requests() const { return m_requests; }
+
+private:
+    void serve(QTcpSocket *socket)
+    {
+        auto served = std::make_shared<int>(0);
+        connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket, served] {
+            QByteArray &pending = m_pending[socket];
+            pending += socket->readAll();
+            for (qsizetype end; (end = pending.indexOf("\r\n\r\n")) >= 0;) {
+                QList<QByteArray> lines = pending.first(end).split('\n');
+                pending.remove(0, end + 4);
+                Request request{.target = lines.takeFirst().split(' ').value(1),
+                                .headerLines = {},
+                                .onConnection = (*served)++};
+                for (const QByteArray &line : lines)
+                    request.headerLines << line.trimmed();
+                m_requests << request;
+                const Reply reply = m_script(request);
+                socket->write(reply.bytes);
+                socket->flush();
+                if (reply.end == End::Reset) {
+                    const linger abortive{1, 0};
+                    ::setsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_LINGER, &abortive,
+                                 sizeof abortive);
+                    socket->abort();
+                    return;
+                }
+                if (reply.end == End::Close) {
+                    socket->disconnectFromHost();
+                    return;
+                }
+            }
+        });
     }
 
-    QTemporaryDir spoolDirectory;
-    QNetworkAccessManager network;
+    Script m_script;
+    QTcpServer m_server;
+    QHash<QTcpSocket *, QByteArray> m_pending;
+    QList<Request> m_requests;
 };
+
+// "HTTP/1.1 200 OK" with the given header lines and body, each line ended for the wire.
+QByteArray answer(const QByteArray &statusLine, const QList<QByteArray> &headerLines, const QByteArray &body)
+{
+    QByteArray bytes = "HTTP/1.1 " + statusLine + "\r\n";
+    for (const QByteArray &line : headerLines)
+        bytes += line + "\r\n";
+    return bytes + "\r\n" + body;
+}
 
 QByteArray spooled(SpoolFile &body)
 {
@@ -61,6 +133,51 @@ int portWithNothingListening()
     return probe.serverPort();
 }
 
+// The engine under test with its spool in a folder of its own.
+struct Fixture
+{
+    // Runs one request to its end and returns its one result; `ends` counts every finished().
+    FetchResult fetch(FetchRequest request)
+    {
+        Fetch job(network, std::move(request));
+        FetchResult result{.cause = u"no end within 20 s"_s};
+        ends = 0;
+        QObject::connect(&job, &Fetch::finished, &job, [this, &result](const FetchResult &end) {
+            ++ends;
+            result = end;
+        });
+        job.start();
+        if (!QTest::qWaitFor([this] { return ends > 0; }, 20'000))
+            return result;
+        QTest::qWait(20); // room for a second end that must not come
+        return result;
+    }
+    FetchResult fetch(const QString &url, std::chrono::milliseconds timeout = 5s, bool drained = false)
+    {
+        return fetch({.url = QUrl(url),
+                      .timeout = timeout,
+                      .spoolFolder = drained ? QString() : spoolDirectory.path(),
+                      .refuseWebPage = true});
+    }
+    QStringList spoolFiles() const
+    {
+        return QDir(spoolDirectory.path()).entryList({u".vantrel-*.part"_s}, QDir::Files | QDir::Hidden);
+    }
+    // A partial body of `bytes`, as a try that was cut would leave it.
+    std::shared_ptr<SpoolFile> partial(const QByteArray &bytes)
+    {
+        QString error;
+        std::shared_ptr<SpoolFile> spool = SpoolFile::create(spoolDirectory.path(), &error);
+        if (spool)
+            spool->append(bytes.constData(), bytes.size(), &error);
+        return spool;
+    }
+
+    QTemporaryDir spoolDirectory;
+    Network network;
+    int ends = 0;
+};
+
 } // namespace
 
 class TestFetch final : public QObject
@@ -68,12 +185,21 @@ class TestFetch final : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void everyHopIsRequestedOnce();
+    void keptAliveConnectionIsNeverReused();
     void redirectionRules_data();
     void redirectionRules();
     void redirectionsEndToEnd_data();
     void redirectionsEndToEnd();
     void failuresGiveCauseAndWhetherItMayPass_data();
     void failuresGiveCauseAndWhetherItMayPass();
+    void framingFailures_data();
+    void framingFailures();
+    void statusesThatMayPass_data();
+    void statusesThatMayPass();
+    void rangeAnswers_data();
+    void rangeAnswers();
+    void cancelHandsOverTheBodySoFar();
+    void rateLimitHoldsTheBodyBack();
     void webPagesAreRefused_data();
     void webPagesAreRefused();
     void spooledBodyMovesWithoutOverwriting();
@@ -99,6 +225,35 @@ void TestFetch::everyHopIsRequestedOnce()
     const QMap<QString, int> once{{u"/v/abc"_s, 1},  {u"/hop/a"_s, 1},     {u"/hop/b"_s, 1},
                                   {u"/player"_s, 1}, {u"/get_video"_s, 1}, {u"/stream/abc"_s, 1}};
     QCOMPARE(service.requestsByPath(), once);
+}
+
+// A server that keeps its connection open after the first answer, then reads the next request on it
+// and closes without answering: curl, were it to reuse that connection, would send that request once
+// more on a new one by itself. Every hop goes on a connection of its own instead.
+void TestFetch::keptAliveConnectionIsNeverReused()
+{
+    ScriptedServer server([](const ScriptedServer::Request &request) -> ScriptedServer::Reply {
+        if (request.onConnection > 0)
+            return {{}, ScriptedServer::End::Close};
+        if (request.target == "/first")
+            return {answer("302 Found", {"Location: /second", "Content-Length: 0"}, {}),
+                    ScriptedServer::End::KeepOpen};
+        return {answer("200 OK", {"Content-Type: video/x-flv", "Content-Length: 5"}, "video"),
+                ScriptedServer::End::KeepOpen};
+    });
+    Fixture fixture;
+
+    FetchResult result = fixture.fetch(server.address(u"/first"_s));
+    QVERIFY2(result.succeeded(), qPrintable(result.cause));
+    QCOMPARE(spooled(*result.body), QByteArray("video"));
+    QStringList targets;
+    for (const auto &request : server.requests()) {
+        targets << QString::fromLatin1(request.target);
+        QCOMPARE(request.onConnection, 0);
+        QCOMPARE(request.header("Accept-Encoding"), QByteArray("identity"));
+    }
+    QCOMPARE(targets, QStringList({u"/first"_s, u"/second"_s}));
+    QCOMPARE(fixture.ends, 1);
 }
 
 void TestFetch::redirectionRules_data()
@@ -272,6 +427,232 @@ void TestFetch::failuresGiveCauseAndWhetherItMayPass()
     QCOMPARE(result.passing, passing);
     result.body.reset(); // what arrived is kept for a retry until dropped
     QVERIFY(fixture.spoolFiles().isEmpty());
+}
+
+// Every way an answer can lie about its body ends in a failure with its cause, never in a whole
+// video, and leaves no spool behind.
+void TestFetch::framingFailures_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("reset"); // the connection is reset instead of closed
+    QTest::addColumn<QString>("cause");
+    QTest::addColumn<bool>("passing");
+    const QByteArray flv = "Content-Type: video/x-flv";
+    QTest::newRow("Content-Length beyond 64 bits")
+        << answer("200 OK", {flv, "Content-Length: 99999999999999999999999"}, "short") << false
+        << u"The server sent an invalid Content-Length: 99999999999999999999999"_s << false;
+    QTest::newRow("two different Content-Lengths")
+        << answer("200 OK", {flv, "Content-Length: 5", "Content-Length: 6"}, "short") << false
+        << u"The server sent an invalid Content-Length: 5, 6"_s << false;
+    QTest::newRow("negative Content-Length")
+        << answer("200 OK", {flv, "Content-Length: -5"}, "short") << false
+        << u"The server sent a malformed answer: Invalid Content-Length: value"_s << false;
+    QTest::newRow("fewer bytes than announced")
+        << answer("200 OK", {flv, "Content-Length: 100"}, QByteArray(40, 'v')) << false
+        << u"The server closed the connection before the whole video arrived (40 of 100 bytes)"_s << true;
+    QTest::newRow("chunked body without its end")
+        << answer("200 OK", {flv, "Transfer-Encoding: chunked"}, "5\r\nvideo\r\n") << false
+        << u"The server closed the connection before the whole video arrived (5 bytes, the end never came)"_s
+        << true;
+    QTest::newRow("malformed chunk size")
+        << answer("200 OK", {flv, "Transfer-Encoding: chunked"}, "5\r\nvideo\r\nzz\r\n") << false
+        << u"The server sent a malformed chunked body"_s << false;
+    QTest::newRow("connection reset in the body")
+        << answer("200 OK", {flv, "Content-Length: 100"}, QByteArray(40, 'v')) << true
+        << u"The server reset the connection"_s << true;
+    QTest::newRow("gzip, not asked for")
+        << answer("200 OK", {flv, "Content-Encoding: gzip", "Content-Length: 5"}, "video") << false
+        << u"The server sent the video in an encoding that was not asked for: gzip"_s << false;
+    QTest::newRow("206 to a request without a range")
+        << answer("206 Partial Content", {flv, "Content-Range: bytes 0-4/10", "Content-Length: 5"}, "video")
+        << false << u"The server sent a part of the video that was not asked for"_s << false;
+    QTest::newRow("nothing at all") << QByteArray() << false << u"The server closed the connection"_s << true;
+}
+
+void TestFetch::framingFailures()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, reset);
+    QFETCH(QString, cause);
+    QFETCH(bool, passing);
+    ScriptedServer server([&](const ScriptedServer::Request &) {
+        return ScriptedServer::Reply{reply, reset ? ScriptedServer::End::Reset : ScriptedServer::End::Close};
+    });
+    Fixture fixture;
+
+    FetchResult result = fixture.fetch(server.address(u"/video"_s));
+    QCOMPARE(result.outcome, FetchResult::Outcome::Failed);
+    QCOMPARE(result.cause, cause);
+    QCOMPARE(result.passing, passing);
+    QCOMPARE(fixture.ends, 1);
+    QCOMPARE(server.requests().size(), 1);
+    result.body.reset();
+    QVERIFY(fixture.spoolFiles().isEmpty());
+}
+
+void TestFetch::statusesThatMayPass_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<bool>("passing");
+    for (const int status : {408, 429, 500, 502, 503, 504})
+        QTest::addRow("%d", status) << status << true;
+    for (const int status : {400, 401, 403, 404, 410, 451, 501, 505})
+        QTest::addRow("%d", status) << status << false;
+}
+
+void TestFetch::statusesThatMayPass()
+{
+    QFETCH(int, status);
+    QFETCH(bool, passing);
+    ScriptedServer server([status](const ScriptedServer::Request &) {
+        return ScriptedServer::Reply{
+            answer(QByteArray::number(status) + " Reason", {"Content-Length: 0"}, {})};
+    });
+    Fixture fixture;
+
+    const FetchResult result = fixture.fetch(server.address(u"/video"_s));
+    QCOMPARE(result.cause, u"HTTP %1 Reason"_s.arg(status));
+    QCOMPARE(result.status, status);
+    QCOMPARE(result.passing, passing);
+}
+
+// A partial body "0123456789" of a 20-byte whole, continued: a 206 is taken only as asked.
+void TestFetch::rangeAnswers_data()
+{
+    QTest::addColumn<QByteArray>("validator");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QByteArray>("ifRange"); // as sent; empty when none was
+    QTest::addColumn<int>("range");          // RangeAnswer
+    QTest::addColumn<QByteArray>("body");    // what the body holds afterwards
+    const QByteArray tag = "\"v1\"";
+    const QByteArray date = "Sun, 06 Nov 1994 08:49:37 GMT";
+    const QByteArray part = "0123456789";
+    const QByteArray rest = "abcdefghij";
+    const auto partial = [&rest](const QByteArray &range, const QList<QByteArray> &more) {
+        return answer("206 Partial Content",
+                      QList<QByteArray>{"Content-Range: " + range, "Content-Length: 10"} + more, rest);
+    };
+    const int continued = int(RangeAnswer::Continued);
+    const int refused = int(RangeAnswer::Refused);
+    QTest::newRow("same ETag") << tag << partial("bytes 10-19/20", {"ETag: " + tag}) << tag << continued
+                               << part + rest;
+    QTest::newRow("another ETag") << tag << partial("bytes 10-19/20", {"ETag: \"v2\""}) << tag << refused
+                                  << part;
+    QTest::newRow("no ETag in the answer") << tag << partial("bytes 10-19/20", {}) << tag << refused << part;
+    QTest::newRow("same date") << date << partial("bytes 10-19/20", {"Last-Modified: " + date}) << date
+                               << continued << part + rest;
+    QTest::newRow("another start") << tag << partial("bytes 11-20/21", {"ETag: " + tag}) << tag << refused
+                                   << part;
+    QTest::newRow("another whole") << tag << partial("bytes 10-19/30", {"ETag: " + tag}) << tag << refused
+                                   << part;
+    QTest::newRow("no Content-Range")
+        << tag << answer("206 Partial Content", {"ETag: " + tag, "Content-Length: 10"}, rest) << tag
+        << refused << part;
+    QTest::newRow("weak ETag is never sent") << QByteArray("W/\"v1\"") << partial("bytes 10-19/20", {})
+                                             << QByteArray() << continued << part + rest;
+    QTest::newRow("control bytes are never sent")
+        << QByteArray("\"v1\"\r\nX-Injected: 1") << partial("bytes 10-19/20", {}) << QByteArray() << continued
+        << part + rest;
+    QTest::newRow("200 starts over") << tag << answer("200 OK", {"Content-Length: 20"}, rest + rest) << tag
+                                     << int(RangeAnswer::Restarted) << rest + rest;
+    QTest::newRow("416") << tag << answer("416 Range Not Satisfiable", {"Content-Length: 0"}, {}) << tag
+                         << refused << part;
+}
+
+void TestFetch::rangeAnswers()
+{
+    QFETCH(QByteArray, validator);
+    QFETCH(QByteArray, reply);
+    QFETCH(QByteArray, ifRange);
+    QFETCH(int, range);
+    QFETCH(QByteArray, body);
+    ScriptedServer server([&reply](const ScriptedServer::Request &) { return ScriptedServer::Reply{reply}; });
+    Fixture fixture;
+
+    FetchResult result = fixture.fetch({.url = QUrl(server.address(u"/video"_s)),
+                                        .spoolFolder = fixture.spoolDirectory.path(),
+                                        .partial = fixture.partial("0123456789"),
+                                        .validator = validator,
+                                        .partialTotal = 20});
+    QCOMPARE(int(result.range), range);
+    QCOMPARE(result.succeeded(),
+             range == int(RangeAnswer::Continued) || range == int(RangeAnswer::Restarted));
+    QCOMPARE(result.passing, range == int(RangeAnswer::Refused));
+    QVERIFY(result.body);
+    if (result.succeeded())
+        QCOMPARE(spooled(*result.body), body);
+    else
+        QCOMPARE(result.body->size(), body.size());
+    QCOMPARE(server.requests().size(), 1);
+    const ScriptedServer::Request &sent = server.requests().constFirst();
+    QCOMPARE(sent.header("Range"), QByteArray("bytes=10-"));
+    QCOMPARE(sent.header("If-Range"), ifRange);
+    QCOMPARE(sent.header("X-Injected"), QByteArray());
+}
+
+// A cancel is an end like any other: one result, Cancelled, with the body so far.
+void TestFetch::cancelHandsOverTheBodySoFar()
+{
+    LoopbackServer server;
+    Gate gate;
+    server.server().Get("/endless", [wait = gate.waiter()](const httplib::Request &,
+                                                           httplib::Response &response) {
+        response.set_content_provider(1024 * 1024 * 1024, "video/x-flv",
+                                      [wait](size_t offset, size_t, httplib::DataSink &sink) {
+                                          if (offset >= 256 * 1024) {
+                                              wait();
+                                              return false;
+                                          }
+                                          return sink.write(patternBody(64 * 1024).constData(), 64 * 1024);
+                                      });
+    });
+    server.start();
+    Fixture fixture;
+    Fetch job(fixture.network, {.url = QUrl(server.baseAddress() + u"/endless"_s),
+                                .spoolFolder = fixture.spoolDirectory.path()});
+    QList<FetchResult> ends;
+    qint64 received = 0;
+    connect(&job, &Fetch::finished, this, [&ends](const FetchResult &end) { ends << end; });
+    connect(&job, &Fetch::progress, this, [&received](qint64 bytes, qint64) { received = bytes; });
+    job.start();
+    QTRY_COMPARE_WITH_TIMEOUT(received, 256 * 1024, 10'000);
+
+    job.cancel();
+    QCOMPARE(ends.size(), 1);
+    QVERIFY(!job.isRunning());
+    job.cancel(); // harmless once ended
+    QTest::qWait(20);
+    QCOMPARE(ends.size(), 1);
+    FetchResult result = ends.takeFirst();
+    QCOMPARE(result.outcome, FetchResult::Outcome::Cancelled);
+    QVERIFY(result.cause.isEmpty());
+    QCOMPARE(result.expectedSize, 1024 * 1024 * 1024);
+    QCOMPARE(result.body->size(), 256 * 1024);
+    QVERIFY(QFile::exists(result.body->fileName()));
+    result.body.reset();
+    QVERIFY(fixture.spoolFiles().isEmpty());
+}
+
+// The limit holds a body back: 300 KiB at 100 KiB a second cannot take less than a second, even with
+// the bursts curl allows itself, however fast or slow the machine. Only that bound is checked.
+void TestFetch::rateLimitHoldsTheBodyBack()
+{
+    const QByteArray video = patternBody(300 * 1024);
+    LoopbackServer server;
+    server.server().Get("/video", [&video](const httplib::Request &, httplib::Response &response) {
+        response.set_content(video.toStdString(), "video/x-flv");
+    });
+    server.start();
+    Fixture fixture;
+    QElapsedTimer clock;
+    clock.start();
+
+    FetchResult result = fixture.fetch({.url = QUrl(server.baseAddress() + u"/video"_s),
+                                        .spoolFolder = fixture.spoolDirectory.path(),
+                                        .bytesPerSecond = 100 * 1024});
+    QVERIFY2(result.succeeded(), qPrintable(result.cause));
+    QVERIFY2(clock.elapsed() >= 1000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(spooled(*result.body), video);
 }
 
 void TestFetch::webPagesAreRefused_data()

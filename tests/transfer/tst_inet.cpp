@@ -6,7 +6,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QNetworkAccessManager>
+#include "network.h"
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -47,7 +47,7 @@ struct Fixture
     }
 
     QTemporaryDir spoolDirectory;
-    QNetworkAccessManager network;
+    Network network;
     Inet inet{network};
     QList<short> states;
     QList<std::pair<qint64, qint64>> progress;
