@@ -69,8 +69,8 @@ HostileAnswer chunked(QByteArrayView framedBody)
     return videoAnswer({"Transfer-Encoding: chunked"}, framedBody);
 }
 
-// The body up to `at` chunked as it should be, then a chunk whose size line is `sizeLine`, then the
-// rest and a proper end, as a server that lost count would go on.
+// Three chunks as they should be, then one whose size line is `sizeLine` holding the rest of the body,
+// and a proper end, as a server that lost count would go on.
 HostileAnswer chunkedWithSizeLine(QByteArrayView body, QByteArrayView sizeLine)
 {
     const qsizetype at = 3 * servedChunkSize;
@@ -83,7 +83,7 @@ HostileAnswer chunkedWithSizeLine(QByteArrayView body, QByteArrayView sizeLine)
     return chunked(framed);
 }
 
-// `bytes`, then the connection ends as `end` says after `sent` bytes of the body.
+// The answer's head and the first `bodyBytes` bytes of its body, then the connection ends as `end` says.
 HostileAnswer cutAfter(HostileAnswer answer, qint64 bodyBytes, HostileAnswer::End end)
 {
     answer.sendOnly = answer.bytes.indexOf("\r\n\r\n") + 4 + bodyBytes;
