@@ -358,6 +358,35 @@ class TestHostile final : public QObject
         return server.baseAddress() + u"/watch?v="_s + QString::fromLatin1(videoId);
     }
 
+    // A failure leaves nothing in the output folder but, with --continue, a part and its details: the
+    // start of the video itself, never bytes taken from the wrong place or still coded.
+    void verifyHeadlessRow(const QStringList &extra)
+    {
+        QFETCH(bool, headlessSaves);
+        QFETCH(QByteArray, saved);
+        QFETCH(QString, cause);
+        HostileServer server;
+        serve(server);
+        QTemporaryDir output;
+        const HeadlessRun run = runHeadless(server.baseAddress(), output.path(), extra);
+        verifyRequests(server, headlessTries, headlessSaves);
+        if (headlessSaves) {
+            verifyHeadlessSaved(run, output.path(), saved);
+            return;
+        }
+        verifyHeadlessFailed(run, cause);
+        const QStringList left = entriesIn(output.path());
+        if (!extra.contains(u"--continue"_s) || left.isEmpty()) {
+            QCOMPARE(left, QStringList());
+            return;
+        }
+        const QString part = partFileName(QString::fromLatin1(videoId));
+        QCOMPARE(left, QStringList({part, part + u".info"_s}));
+        const QByteArray kept = fileBytes(output.filePath(part));
+        QVERIFY(!kept.isEmpty());
+        QVERIFY2(m_video.startsWith(kept), "the kept part is not the start of the video");
+    }
+
 private Q_SLOTS:
     void initTestCase()
     {
@@ -368,54 +397,11 @@ private Q_SLOTS:
     }
 
     void headless_data() { hostileAnswers(); }
+    void headless() { verifyHeadlessRow({}); }
 
-    // Without --continue: a failure leaves nothing at all in the output folder.
-    void headless()
-    {
-        QFETCH(bool, headlessSaves);
-        QFETCH(QByteArray, saved);
-        QFETCH(QString, cause);
-        HostileServer server;
-        serve(server);
-        QTemporaryDir output;
-        const HeadlessRun run = runHeadless(server.baseAddress(), output.path());
-        if (headlessSaves) {
-            verifyHeadlessSaved(run, output.path(), saved);
-        } else {
-            verifyHeadlessFailed(run, cause);
-            QCOMPARE(entriesIn(output.path()), QStringList());
-        }
-        verifyRequests(server, headlessTries, headlessSaves);
-    }
-
+    // With --continue, a failure may also keep a part to go on from.
     void headlessContinuing_data() { hostileAnswers(); }
-
-    // With --continue, a failure may keep a part to go on from, and nothing else; the part must be
-    // the start of the video itself, never bytes taken from the wrong place or still coded.
-    void headlessContinuing()
-    {
-        QFETCH(bool, headlessSaves);
-        QFETCH(QByteArray, saved);
-        QFETCH(QString, cause);
-        HostileServer server;
-        serve(server);
-        QTemporaryDir output;
-        const HeadlessRun run = runHeadless(server.baseAddress(), output.path(), {u"--continue"_s});
-        verifyRequests(server, headlessTries, headlessSaves);
-        if (headlessSaves) {
-            verifyHeadlessSaved(run, output.path(), saved);
-            return;
-        }
-        verifyHeadlessFailed(run, cause);
-        const QString part = partFileName(QString::fromLatin1(videoId));
-        const QStringList left = entriesIn(output.path());
-        if (left.isEmpty())
-            return;
-        QCOMPARE(left, QStringList({part, part + u".info"_s}));
-        const QByteArray kept = fileBytes(output.filePath(part));
-        QVERIFY(!kept.isEmpty());
-        QVERIFY2(m_video.startsWith(kept), "the kept part is not the start of the video");
-    }
+    void headlessContinuing() { verifyHeadlessRow({u"--continue"_s}); }
 
     void window_data() { hostileAnswers(); }
 
