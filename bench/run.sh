@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
 # Download time and peak memory of the headless program and of the window against curl and wget,
-# each fetching from vantrel-service, nginx and a Python http.server stand-in, and the window's first
-# paint against a bare window, all on loopback. Prints tables and the targets with PASS or MISS.
+# each fetching from vantrel-service, nginx and a Python http.server stand-in; many small videos in
+# one headless process against curl making the same requests per video (nginx only); and the window's
+# first paint against a bare window, all on loopback. Prints tables and the targets with PASS or MISS.
 # Run by hand on a quiet machine; it is no test.
 #
-# Usage: bench/run.sh [--runs N] [--paint-runs N] [--servers LIST] [--sizes LIST] [--build DIR] [--raw FILE]
+# Usage: bench/run.sh [--runs N] [--paint-runs N] [--servers LIST] [--sizes LIST] [--small N] [--build DIR]
+#                     [--raw FILE]
 #   --runs N        download runs per server, tool and size, interleaved (default 5); medians count
 #   --paint-runs N  first-paint runs of each window (default 10; 0 leaves the first paint out)
 #   --servers LIST  comma-separated, of service, nginx and python (default all three)
 #   --sizes LIST    comma-separated video sizes in MiB (default 64,1024)
+#   --small N       videos of 64 KiB fetched in one go from nginx (default 200; 0 leaves them out)
 #   --build DIR     build tree holding the binaries (default: build/ of this checkout); use Release
-#   --raw FILE      also keep every measurement: "SERVER TOOL SIZE WALL_S PEAK_KIB USER_S SYS_S" and
-#                   "paint-KIND MS_FROM_MAIN MS_FROM_EXEC" lines
+#   --raw FILE      also keep every measurement: "SERVER TOOL SIZE WALL_S PEAK_KIB USER_S SYS_S",
+#                   "many-TOOL COUNT WALL_S PEAK_KIB USER_S SYS_S" and "paint-KIND MS_FROM_MAIN
+#                   MS_FROM_EXEC" lines
 #
 # Needs the videos and one download at a time free under /tmp (about 2.2 GiB with the default sizes).
 set -euo pipefail
@@ -20,16 +24,18 @@ runs=5
 paint_runs=10
 servers=service,nginx,python
 size_list=64,1024
+small_count=200
 top=$(cd "$(dirname "$0")/.." && pwd)
 build=$top/build
 raw=
-usage="usage: $0 [--runs N] [--paint-runs N] [--servers service,nginx,python] [--sizes MIB,...] [--build DIR] [--raw FILE]"
+usage="usage: $0 [--runs N] [--paint-runs N] [--servers service,nginx,python] [--sizes MIB,...] [--small N] [--build DIR] [--raw FILE]"
 while [ $# -gt 0 ]; do
     case $1 in
     --runs) runs=$2; shift 2 ;;
     --paint-runs) paint_runs=$2; shift 2 ;;
     --servers) servers=$2; shift 2 ;;
     --sizes) size_list=$2; shift 2 ;;
+    --small) small_count=$2; shift 2 ;;
     --build) build=$(cd "$2" && pwd); shift 2 ;;
     --raw) raw=$2; shift 2 ;;
     *) echo "$usage" >&2; exit 2 ;;
@@ -81,6 +87,10 @@ mkdir -p "$work/videos" "$work/out"
 for mib in "${sizes_mib[@]}"; do
     echo "writing a $(size_label "$mib") video ..." >&2
     head -c "$((mib * 1024 * 1024))" /dev/urandom >"$work/videos/bench$mib.flv"
+done
+[[ ,$servers, == *,nginx,* ]] || small_count=0
+for i in $(seq 1 "$small_count"); do
+    head -c $((64 * 1024)) /dev/urandom >"$work/videos/small$i.flv"
 done
 
 free_port() {
@@ -222,6 +232,48 @@ for run in $(seq "$runs"); do
         done
     done
 done
+
+# Many small videos: one headless process for all of them, and curl making the requests the
+# measurements above make per video: "/v/ID" without following, then "/get_video" followed to the file.
+many_curl() {
+    local i
+    for i in $(seq 1 "$small_count"); do
+        curl -s -f -L -o "$work/out/many/small$i.flv" "$(video_address "${base[nginx]}" "small$i")"
+    done
+}
+measure_many() {
+    local tool=$1 saved
+    shift
+    rm -rf "$work/out/many"
+    mkdir -p "$work/out/many"
+    if ! /usr/bin/time -f "%e %M %U %S" -o "$work/time.txt" "$@" >"$work/stdout.txt" 2>"$work/stderr.txt"; then
+        echo "$tool failed on the small videos:" >&2
+        cat "$work/stderr.txt" >&2
+        exit 1
+    fi
+    saved=$(find "$work/out/many" -type f -name '*.flv' -size 64k | wc -l)
+    [ "$saved" -eq "$small_count" ] || { echo "$tool saved $saved of $small_count small videos" >&2; exit 1; }
+    echo "many-$tool $small_count $(cat "$work/time.txt")" >>"$results"
+    rm -rf "$work/out/many"
+}
+if [ "$small_count" -gt 0 ]; then
+    export -f many_curl video_address
+    export work small_count
+    export nginx_base=${base[nginx]}
+    addresses=()
+    for i in $(seq 1 "$small_count"); do addresses+=("${base[nginx]}/watch?v=small$i"); done
+    for run in $(seq "$runs"); do
+        echo "run $run/$runs, $small_count small videos from nginx ..." >&2
+        if ((run % 2)); then order="headless curl"; else order="curl headless"; fi
+        for tool in $order; do
+            case $tool in
+            headless) measure_many headless "$vantrel" --quiet --output "$work/out/many" --service "${base[nginx]}" \
+                "${addresses[@]}" ;;
+            curl) measure_many curl bash -c 'declare -A base=([nginx]=$nginx_base); many_curl' ;;
+            esac
+        done
+    done
+fi
 
 for pid in "${server_pids[@]}"; do
     kill "$pid"

@@ -10,11 +10,15 @@ from collections import defaultdict
 path, runs, paint_runs, paint_platform = sys.argv[1], sys.argv[2], int(sys.argv[3]), sys.argv[4]
 wall, peak, user, system = (defaultdict(list) for _ in range(4))
 paint = defaultdict(list)
+many = defaultdict(list)
 servers, labels = [], []
 for line in open(path):
     fields = line.split()
     if fields[0].startswith("paint-"):
         paint[fields[0][6:]].append((float(fields[1]), float(fields[2])))
+        continue
+    if fields[0].startswith("many-"):
+        many[fields[0][5:]].append((int(fields[1]), float(fields[2]), float(fields[3]) / 1024))
         continue
     server, tool, label = fields[:3]
     key = server, tool, label
@@ -52,6 +56,15 @@ for server in servers:
                   f" {mib(label) / max(w, 0.01):6.0f} {med(user[key]):7.2f} {med(system[key]):6.2f}")
     print()
 
+if many:
+    count = many["curl"][0][0]
+    print(f"{count} videos of 64 KiB from nginx, median of {len(many['curl'])} runs")
+    print(f"{'tool':10} {'wall s':>7} {'ms/video':>9} {'peak MiB':>9}")
+    for tool in ["curl", "headless"]:
+        w = med(wall_s for _, wall_s, _ in many[tool])
+        print(f"{tool:10} {w:7.2f} {1000 * w / count:9.2f} {med(p for _, _, p in many[tool]):9.1f}")
+    print()
+
 if paint:
     form_main = med(m for m, _ in paint["form"])
     bare_main = med(m for m, _ in paint["bare"])
@@ -77,14 +90,14 @@ def growth(server, tool):
 targets = []
 for server in servers:
     targets += [
-        (f"{server}: headless wall <= 1.05x curl ({big})", f"{ratio(server, 'headless'):.2f}x",
-         ratio(server, "headless") <= 1.05),
+        (f"{server}: headless wall <= 0.75x curl ({big})", f"{ratio(server, 'headless'):.2f}x",
+         ratio(server, "headless") <= 0.75),
         (f"{server}: window wall <= 1.5x curl ({big})", f"{ratio(server, 'window'):.2f}x",
          ratio(server, "window") <= 1.5),
-        (f"{server}: headless peak <= 40 MiB", f"{top_peak(server, 'headless'):.1f} MiB",
-         top_peak(server, "headless") <= 40),
-        (f"{server}: window peak <= 90 MiB", f"{top_peak(server, 'window'):.1f} MiB",
-         top_peak(server, "window") <= 90),
+        (f"{server}: headless peak <= 30 MiB", f"{top_peak(server, 'headless'):.1f} MiB",
+         top_peak(server, "headless") <= 30),
+        (f"{server}: window peak <= 60 MiB", f"{top_peak(server, 'window'):.1f} MiB",
+         top_peak(server, "window") <= 60),
     ]
     if big != small:
         targets += [

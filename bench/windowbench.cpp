@@ -9,8 +9,8 @@
 //       (10 ms steps, from /proc), to the end of the first paint of the window, then exits.
 #include "fonts.h"
 #include "form1.h"
-
 #include "network.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>

@@ -91,7 +91,8 @@ QString redirectionWithoutTarget(int status, const QString &reason)
 
 QString invalidContentLength(const QString &value)
 {
-    return u"The server sent an invalid Content-Length: %1"_s.arg(value);
+    const QString cause = u"The server sent an invalid Content-Length"_s;
+    return value.isEmpty() ? cause : cause + u": "_s + value;
 }
 
 QString bodyCutShort(qint64 received, qint64 expected)

@@ -30,6 +30,7 @@ QString tooManyRedirections(int limit);
 QString unsafeRedirection(const QString &target);
 QString unsupportedRedirection(const QString &target);
 QString redirectionWithoutTarget(int status, const QString &reason);
+// `value` as sent; empty when curl refused it before we saw it.
 QString invalidContentLength(const QString &value);
 QString bodyCutShort(qint64 received, qint64 expected);
 QString chunkedBodyCutShort(qint64 received);

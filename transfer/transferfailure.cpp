@@ -67,6 +67,9 @@ TransferFailure describeTransferFailure(CURLcode code, const TransferState &stat
         // Answers without a status line (HTTP/0.9) end here.
         return {messages::noHttpResponse(state.url.toDisplayString()), false};
     case CURLE_WEIRD_SERVER_REPLY:
+        // curl refuses a negative or non-numeric length itself, before its line reaches us.
+        if (state.curlText.startsWith(u"Invalid Content-Length"))
+            return {messages::invalidContentLength({}), false};
         return {messages::malformedAnswer(curlWords(code, state)), false};
     case CURLE_OPERATION_TIMEDOUT:
         return {curlWords(code, state), true};

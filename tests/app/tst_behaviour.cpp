@@ -1,8 +1,8 @@
 // Dragging, the hover look, minimising, the self-emptying address box and the close handling.
 #include "form1.h"
+#include "network.h"
 #include "testhooks.h"
 
-#include "network.h"
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>

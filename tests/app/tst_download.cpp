@@ -2,10 +2,10 @@
 #include "form1.h"
 #include "idlestate.h"
 #include "loopbackserver.h"
+#include "network.h"
 #include "serviceprocess.h"
 #include "testhooks.h"
 
-#include "network.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,11 +2,11 @@
 #include "fonts.h"
 #include "form1.h"
 #include "loopbackserver.h"
+#include "network.h"
 #include "testhooks.h"
 #include "twips.h"
 #include "watchaddress.h"
 
-#include "network.h"
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>

@@ -4,12 +4,12 @@
 #include "forwardingproxy.h"
 #include "headlessdownload.h"
 #include "loopbackserver.h"
+#include "network.h"
 #include "noproxy.h"
 #include "progressline.h"
 #include "serviceprocess.h"
 #include "verboselog.h"
 
-#include "network.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>

@@ -6,11 +6,11 @@
 #include "form1.h"
 #include "loopbackserver.h"
 #include "messages.h"
+#include "network.h"
 #include "rununtil.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include "network.h"
 #include <QTemporaryDir>
 #include <QTest>
 

@@ -257,7 +257,7 @@ private Q_SLOTS:
         // cannot be trusted, even when the connection closes after the whole file.
         QTest::newRow("Content-Length not a number")
             << own << u"x_lenbad__clip"_s << none
-            << exactly(messages::downloadFailed(u"The server sent an invalid Content-Length: abc"_s));
+            << exactly(messages::downloadFailed(u"The server sent an invalid Content-Length"_s));
         QTest::newRow("stall in the middle longer than the time-out")
             << own << u"x_midstall-4__clip"_s << none << exactly(messages::downloadFailed(timedOut));
         // A consent or error page answered with 200 is no video.

@@ -7,13 +7,13 @@
 #include "foreignserver.h"
 #include "form1.h"
 #include "gate.h"
+#include "network.h"
 #include "rununtil.h"
 #include "serviceprocess.h"
 #include "singleuseservice.h"
 
 #include <QDir>
 #include <QFile>
-#include "network.h"
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>

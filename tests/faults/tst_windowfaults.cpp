@@ -12,11 +12,11 @@
 #include "form1.h"
 #include "loopbackserver.h"
 #include "messages.h"
+#include "network.h"
 #include "serviceprocess.h"
 
 #include <QDir>
 #include <QFile>
-#include "network.h"
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -257,7 +257,7 @@ private Q_SLOTS:
             << failed(
                    u"The server closed the connection before the whole video arrived (100000 of 101000 bytes)"_s);
         QTest::newRow("Content-Length not a number")
-            << u"x_lenbad__clip"_s << failed(u"The server sent an invalid Content-Length: abc"_s);
+            << u"x_lenbad__clip"_s << failed(u"The server sent an invalid Content-Length"_s);
         // A chunked body cut short is left out: Qt 6.4 ends such a reply as complete, without an error,
         // whenever it reads the close together with the last bytes, so the outcome is a matter of timing.
         QTest::newRow("stall in the middle") << u"x_midstall-4__clip"_s << failed(timedOut);

@@ -1,9 +1,8 @@
 // The hidden browser against a loopback service: what it requests, where it ends, how it fails.
 #include "loopbackserver.h"
+#include "network.h"
 #include "watchaddress.h"
 #include "webbrowser.h"
-
-#include "network.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>

@@ -2,10 +2,10 @@
 // served, and open descriptors, temporary files and resident memory stay where the warm-up left them.
 #include "../app/testhooks.h"
 #include "form1.h"
+#include "network.h"
 #include "rununtil.h"
 #include "serviceprocess.h"
 
-#include "network.h"
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>

@@ -446,7 +446,7 @@ void TestFetch::framingFailures_data()
         << u"The server sent an invalid Content-Length: 5, 6"_s << false;
     QTest::newRow("negative Content-Length")
         << answer("200 OK", {flv, "Content-Length: -5"}, "short") << false
-        << u"The server sent a malformed answer: Invalid Content-Length: value"_s << false;
+        << u"The server sent an invalid Content-Length"_s << false;
     QTest::newRow("fewer bytes than announced")
         << answer("200 OK", {flv, "Content-Length: 100"}, QByteArray(40, 'v')) << false
         << u"The server closed the connection before the whole video arrived (40 of 100 bytes)"_s << true;

@@ -1,12 +1,11 @@
 // The transfer control against a loopback server: the body read back in chunks, headers, QUIT, and
 // the spool file's lifetime. What makes a request fail is the engine's (tst_fetch).
-#include "inet.h"
 #include "gate.h"
+#include "inet.h"
 #include "loopbackserver.h"
 
 #include <QDir>
 #include <QFile>
-#include "network.h"
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -314,4 +313,5 @@ void TestInet::unreadBodyIsDiscarded()
 }
 
 QTEST_GUILESS_MAIN(TestInet)
+#include "network.h"
 #include "tst_inet.moc"
