@@ -146,6 +146,13 @@ QString failure(const QString &cause)
     return QRegularExpression::escape(messages::downloadFailed(cause));
 }
 
+// The value may be left out: not every parser that refuses it hands it over.
+QString invalidLength(const QString &value)
+{
+    return failure(u"The server sent an invalid Content-Length"_s) + u"(?:"_s +
+           QRegularExpression::escape(u": "_s + value) + u")?"_s;
+}
+
 bool matchesWhole(const QString &pattern, const QString &text)
 {
     return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text).hasMatch();
@@ -323,10 +330,9 @@ class TestHostile final : public QObject
             << failure(messages::bodyCutShort(videoSize, videoSize + 1000));
         QTest::newRow("Content-Length of 23 digits")
             << videoAnswer({"Content-Length: 99999999999999999999999"}, video.first(1000)) << End::KeepAlive
-            << false << false << QByteArray() << any;
-        QTest::newRow("Content-Length abc")
-            << videoAnswer({"Content-Length: abc"}, video) << End::KeepAlive << false << false << QByteArray()
-            << failure(messages::invalidContentLength(u"abc"_s));
+            << false << false << QByteArray() << invalidLength(u"99999999999999999999999"_s);
+        QTest::newRow("Content-Length abc") << videoAnswer({"Content-Length: abc"}, video) << End::KeepAlive
+                                            << false << false << QByteArray() << invalidLength(u"abc"_s);
 
         // The window keeps what a successful answer holds, even nothing; without a window that is a failure.
         const QString empty = failure(u"the service sent an empty answer"_s);
