@@ -1,0 +1,536 @@
+// Answers no honest server sends, driven through the headless program and through the window: chunk
+// framing that cannot be read or stops short, a body ended by a reset, lengths that lie or are no
+// number, empty answers, a coding or a range nobody asked for, a kept-alive connection dropped under
+// the client, and validators that change or cannot be sent back. A cut or changed video is never
+// reported as saved, nothing is left behind but a part that --continue keeps, the requests stay
+// bounded, and a whole body, plain or chunked, is saved byte for byte.
+#include "../app/idlestate.h"
+#include "../app/testhooks.h"
+#include "addressmessage.h"
+#include "form1.h"
+#include "gate.h"
+#include "hostileserver.h"
+#include "messages.h"
+#include "network.h"
+#include "partfile.h"
+#include "serviceprocess.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(HostileAnswer)
+Q_DECLARE_METATYPE(HostileAnswer::End)
+
+// What the first request of a run with --continue after a cut one must be.
+enum class SecondRun {
+    AsksForTheRest,   // a range from the end of the kept part, If-Range carrying the first answer's ETag
+    AsksForTheWhole,  // no range
+    SendsNoValidator, // no If-Range, with or without a range
+};
+Q_DECLARE_METATYPE(SecondRun)
+
+namespace {
+
+// Not a whole number of any chunk or block size along the way.
+constexpr qint64 videoSize = 100'007;
+constexpr qsizetype servedChunkSize = 4096;
+const QByteArray videoId = "clip";
+
+constexpr int headlessTries = 2;
+constexpr int windowTries = 1;
+// Short, so that a client waiting for bytes that never come gives up quickly.
+const QString headlessTimeout = u"1.5"_s;
+constexpr std::chrono::seconds windowTimeout{2};
+
+// The file name that the fixed clock of TestHooks gives.
+const QString windowSavedName = u"3_7_9_5_3.flv"_s;
+
+HostileAnswer videoAnswer(const QByteArrayList &fields, QByteArrayView body, QByteArrayView status = "200 OK")
+{
+    return {.bytes =
+                httpMessage("HTTP/1.1 " + status.toByteArray(),
+                            QByteArrayList{"Content-Type: video/x-flv", "Connection: close"} + fields, body)};
+}
+
+HostileAnswer withLength(QByteArrayView body, const QByteArrayList &fields = {},
+                         QByteArrayView status = "200 OK")
+{
+    return videoAnswer(QByteArrayList{"Content-Length: " + QByteArray::number(body.size())} + fields, body,
+                       status);
+}
+
+HostileAnswer chunked(QByteArrayView framedBody)
+{
+    return videoAnswer({"Transfer-Encoding: chunked"}, framedBody);
+}
+
+// Three chunks as they should be, then one whose size line is `sizeLine` holding the rest of the body,
+// and a proper end, as a server that lost count would go on.
+HostileAnswer chunkedWithSizeLine(QByteArrayView body, QByteArrayView sizeLine)
+{
+    const qsizetype at = 3 * servedChunkSize;
+    QByteArray framed = chunks(body.first(at), servedChunkSize);
+    framed += sizeLine;
+    framed += "\r\n";
+    framed += body.sliced(at);
+    framed += "\r\n";
+    framed += lastChunk;
+    return chunked(framed);
+}
+
+// The answer's head and the first `bodyBytes` bytes of its body, then the connection ends as `end` says.
+HostileAnswer cutAfter(HostileAnswer answer, qint64 bodyBytes, HostileAnswer::End end)
+{
+    answer.sendOnly = answer.bytes.indexOf("\r\n\r\n") + 4 + bodyBytes;
+    answer.end = end;
+    return answer;
+}
+
+quint32 crc32(QByteArrayView data)
+{
+    quint32 crc = 0xffffffff;
+    for (const char byte : data) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void appendLittleEndian(QByteArray &to, quint32 value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        to += char((value >> (8 * i)) & 0xff);
+}
+
+// A valid gzip member (RFC 1952) holding `data` in stored deflate blocks: a client that decoded it
+// would get the video back, so only refusing it passes.
+QByteArray gzipped(QByteArrayView data)
+{
+    QByteArray gzip("\x1f\x8b\x08\0\0\0\0\0\0\x03", 10);
+    constexpr qsizetype largestBlock = 65535;
+    for (qsizetype start = 0; start < data.size(); start += largestBlock) {
+        const qsizetype length = std::min(largestBlock, data.size() - start);
+        gzip += char(start + length == data.size() ? 1 : 0); // BFINAL, BTYPE 00: stored
+        appendLittleEndian(gzip, quint32(length), 2);
+        appendLittleEndian(gzip, quint32(~length & 0xffff), 2);
+        gzip += data.sliced(start, length);
+    }
+    appendLittleEndian(gzip, crc32(data), 4);
+    appendLittleEndian(gzip, quint32(data.size()), 4);
+    return gzip;
+}
+
+// "N" of "Range: bytes=N-"; -1 without one.
+qint64 rangeStart(const HostileRequest &request)
+{
+    const QByteArray range = request.field("Range").value_or(QByteArray());
+    static const QRegularExpression from(u"^bytes=([0-9]+)-$"_s);
+    const QRegularExpressionMatch match = from.match(QString::fromLatin1(range));
+    return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+}
+
+// Any failed transfer, however the cause is worded, on one line.
+QString anyFailure()
+{
+    return QRegularExpression::escape(messages::downloadFailed({})) + u"[^\\r\\n]+"_s;
+}
+
+QString failure(const QString &cause)
+{
+    return QRegularExpression::escape(messages::downloadFailed(cause));
+}
+
+// The value may be left out: not every parser that refuses it hands it over.
+QString invalidLength(const QString &value)
+{
+    return failure(u"The server sent an invalid Content-Length"_s) + u"(?:"_s +
+           QRegularExpression::escape(u": "_s + value) + u")?"_s;
+}
+
+bool matchesWhole(const QString &pattern, const QString &text)
+{
+    return QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text).hasMatch();
+}
+
+QStringList entriesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+struct HeadlessRun
+{
+    int exitCode = -1; // -1 when it crashed or had to be killed
+    QStringList stdoutLines;
+    QStringList causes; // of the "vantrel: ADDRESS: cause" lines, without the "trying again" ones
+    QString stderrText;
+};
+
+// `vantrel --service SERVICE --output OUTPUT --timeout 1.5 --tries 2 EXTRA... SERVICE/watch?v=clip`.
+HeadlessRun runHeadless(const QString &service, const QString &output, const QStringList &extra = {})
+{
+    const QString address = service + u"/watch?v="_s + QString::fromLatin1(videoId);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"VANTREL_SERVICE"_s);
+    process.setProcessEnvironment(environment);
+    process.start(qEnvironmentVariable("VANTREL_BINARY"),
+                  QStringList{u"--service"_s, service, u"--output"_s, output, u"--timeout"_s, headlessTimeout,
+                              u"--tries"_s, QString::number(headlessTries)} +
+                      extra + QStringList{address});
+    // A client that loops on an answer would run for ever; the bounded requests tell it apart.
+    if (!process.waitForFinished(20'000)) {
+        process.kill();
+        process.waitForFinished();
+    }
+    HeadlessRun run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.stdoutLines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    run.stderrText = QString::fromUtf8(process.readAllStandardError());
+    const QString prefix = addressMessage(address, QString());
+    static const QRegularExpression tryingAgain(u"; trying again in [0-9.]+ s$"_s);
+    for (const QString &line : run.stderrText.split(u'\n')) {
+        if (line.startsWith(prefix) && !line.contains(tryingAgain))
+            run.causes << line.mid(prefix.size());
+    }
+    return run;
+}
+
+QString describe(const HeadlessRun &run)
+{
+    return u"exit %1; stderr: %2"_s.arg(run.exitCode).arg(run.stderrText);
+}
+
+// Exit status 1 and exactly one failure line whose cause matches `cause`, nothing on stdout.
+void verifyHeadlessFailed(const HeadlessRun &run, const QString &cause)
+{
+    QVERIFY2(run.exitCode == 1, qPrintable(describe(run)));
+    QVERIFY2(run.causes.size() == 1, qPrintable(describe(run)));
+    QVERIFY2(matchesWhole(cause, run.causes[0]), qPrintable(run.causes[0] + u" does not match "_s + cause));
+    QCOMPARE(run.stdoutLines, QStringList());
+}
+
+// Exit status 0, no failure, and exactly one file in `output`: `video`, named on stdout.
+void verifyHeadlessSaved(const HeadlessRun &run, const QString &output, const QByteArray &video)
+{
+    QVERIFY2(run.exitCode == 0, qPrintable(describe(run)));
+    QCOMPARE(run.causes, QStringList());
+    QCOMPARE(run.stdoutLines.size(), 1);
+    const QFileInfo saved(run.stdoutLines[0]);
+    QCOMPARE(entriesIn(output), QStringList{saved.fileName()});
+    QVERIFY2(fileBytes(saved.filePath()) == video,
+             qPrintable(u"%1 bytes saved, %2 expected"_s.arg(saved.size()).arg(video.size())));
+}
+
+// The requests for the video stay within what the tries allow, every one of them asked for the body as
+// it is stored, and a download that succeeded sent every request of its way once.
+void verifyRequests(const HostileServer &server, int tries, bool saved)
+{
+    const QList<HostileRequest> videoRequests = server.requestsFor("/get_video");
+    QVERIFY2(!videoRequests.isEmpty() && videoRequests.size() <= 2 * tries,
+             qPrintable(u"%1 requests for the video"_s.arg(videoRequests.size())));
+    for (const HostileRequest &request : videoRequests)
+        QCOMPARE(request.field("Accept-Encoding").value_or("(none)"), QByteArray("identity"));
+    if (!saved)
+        return;
+    for (const QByteArray &path : {"/v/" + videoId, QByteArray("/player"), QByteArray("/get_video")})
+        QVERIFY2(server.requestsFor(path).size() == 1,
+                 qPrintable(u"%1 requests for "_s.arg(server.requestsFor(path).size()) +
+                            QString::fromLatin1(path)));
+}
+
+// The window offscreen, its message boxes answered and its folder openings recorded by the hooks.
+class WindowUnderTest final
+{
+public:
+    explicit WindowUnderTest(const QString &service)
+        : m_form({.network = &m_network,
+                  .service = service,
+                  .programFolder = m_program.path(),
+                  .hooks = hooks.hooks(),
+                  .timeout = windowTimeout})
+    {
+        m_form.show();
+    }
+
+    Form1 &form() { return m_form; }
+    QString downloadFolder() const { return m_program.path() + u"/download"_s; }
+
+    // Presses Download for `address` and waits until the window is idle again; false when it never is.
+    bool download(const QString &address)
+    {
+        m_form.txtURL->setText(address);
+        QTest::mouseClick(m_form.imgDownload, Qt::LeftButton);
+        return QTest::qWaitFor([this] { return m_form.Downloading == Form1::False; }, 20'000);
+    }
+
+    TestHooks hooks;
+
+private:
+    QTemporaryDir m_program;
+    Network m_network;
+    Form1 m_form;
+};
+
+} // namespace
+
+class TestHostile final : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_spool;
+    QTemporaryDir m_home;
+    QByteArray m_video = patternBody(videoSize);
+
+    // One table for every mode: what the server answers, and what each mode must make of it.
+    void hostileAnswers()
+    {
+        QTest::addColumn<HostileAnswer>("answer");             // to "/get_video"
+        QTest::addColumn<HostileAnswer::End>("afterRedirect"); // how the "/v/" connection ends
+        QTest::addColumn<bool>("headlessSaves");
+        QTest::addColumn<bool>("windowSaves");
+        QTest::addColumn<QByteArray>("saved");
+        QTest::addColumn<QString>("cause"); // of a failure: the whole warning, a pattern
+
+        using End = HostileAnswer::End;
+        const QByteArray &video = m_video;
+        const QString any = anyFailure();
+
+        QTest::newRow("whole, with Content-Length")
+            << withLength(video) << End::KeepAlive << true << true << video << QString();
+        QTest::newRow("whole, chunked") << chunked(chunks(video, servedChunkSize) + lastChunk)
+                                        << End::KeepAlive << true << true << video << QString();
+        // The next request on that connection would die unanswered: it must be sent again, once.
+        QTest::newRow("kept-alive connection closed after /v/")
+            << withLength(video) << End::Close << true << true << video << QString();
+
+        QTest::newRow("chunk size zz")
+            << chunkedWithSizeLine(video, "zz") << End::KeepAlive << false << false << QByteArray() << any;
+        QTest::newRow("chunk size -10")
+            << chunkedWithSizeLine(video, "-10") << End::KeepAlive << false << false << QByteArray() << any;
+        // 2^68: no 64-bit count holds it.
+        QTest::newRow("chunk size of 18 hex digits")
+            << chunkedWithSizeLine(video, "100000000000000000") << End::KeepAlive << false << false
+            << QByteArray() << any;
+        QTest::newRow("chunked, closed before the last chunk")
+            << chunked(chunks(video, servedChunkSize)) << End::KeepAlive << false << false << QByteArray()
+            << any;
+        QTest::newRow("no length, reset half-way")
+            << cutAfter(videoAnswer({}, video), videoSize / 2, End::Reset) << End::KeepAlive << false << false
+            << QByteArray() << any;
+        QTest::newRow("Content-Length larger than the body")
+            << videoAnswer({"Content-Length: " + QByteArray::number(videoSize + 1000)}, video)
+            << End::KeepAlive << false << false << QByteArray()
+            << failure(messages::bodyCutShort(videoSize, videoSize + 1000));
+        QTest::newRow("Content-Length of 23 digits")
+            << videoAnswer({"Content-Length: 99999999999999999999999"}, video.first(1000)) << End::KeepAlive
+            << false << false << QByteArray() << invalidLength(u"99999999999999999999999"_s);
+        QTest::newRow("Content-Length abc") << videoAnswer({"Content-Length: abc"}, video) << End::KeepAlive
+                                            << false << false << QByteArray() << invalidLength(u"abc"_s);
+
+        // The window keeps what a successful answer holds, even nothing; without a window that is a failure.
+        const QString empty = failure(u"the service sent an empty answer"_s);
+        QTest::newRow("200, empty body")
+            << withLength({}) << End::KeepAlive << false << true << QByteArray() << empty;
+        QTest::newRow("204") << HostileAnswer{.bytes = httpMessage("HTTP/1.1 204 No Content", {})}
+                             << End::KeepAlive << false << true << QByteArray() << empty;
+
+        // Decoded, the body would no longer match its length nor any range of it.
+        const QByteArray compressed = gzipped(video);
+        QTest::newRow("gzip sent unasked") << withLength(compressed, {"Content-Encoding: gzip"})
+                                           << End::KeepAlive << false << false << QByteArray() << any;
+        QTest::newRow("206 to a request without a range")
+            << withLength(video.sliced(50'000), {"Content-Range: bytes 50000-100006/100007"},
+                          "206 Partial Content")
+            << End::KeepAlive << false << false << QByteArray() << any;
+    }
+
+    void serve(HostileServer &server)
+    {
+        QFETCH(HostileAnswer, answer);
+        QFETCH(HostileAnswer::End, afterRedirect);
+        server.serveToken(videoId, "tok123", afterRedirect);
+        server.answer("/get_video", answer);
+    }
+
+    static QString watchAddress(const HostileServer &server)
+    {
+        return server.baseAddress() + u"/watch?v="_s + QString::fromLatin1(videoId);
+    }
+
+    // A failure leaves nothing in the output folder but, with --continue, a part and its details: the
+    // start of the video itself, never bytes taken from the wrong place or still coded.
+    void verifyHeadlessRow(const QStringList &extra)
+    {
+        QFETCH(bool, headlessSaves);
+        QFETCH(QByteArray, saved);
+        QFETCH(QString, cause);
+        HostileServer server;
+        serve(server);
+        QTemporaryDir output;
+        const HeadlessRun run = runHeadless(server.baseAddress(), output.path(), extra);
+        verifyRequests(server, headlessTries, headlessSaves);
+        if (headlessSaves) {
+            verifyHeadlessSaved(run, output.path(), saved);
+            return;
+        }
+        verifyHeadlessFailed(run, cause);
+        const QStringList left = entriesIn(output.path());
+        if (!extra.contains(u"--continue"_s) || left.isEmpty()) {
+            QCOMPARE(left, QStringList());
+            return;
+        }
+        const QString part = partFileName(QString::fromLatin1(videoId));
+        QCOMPARE(left, QStringList({part, part + u".info"_s}));
+        const QByteArray kept = fileBytes(output.filePath(part));
+        QVERIFY(!kept.isEmpty());
+        QVERIFY2(m_video.startsWith(kept), "the kept part is not the start of the video");
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        // The window spools beside the video; a spool in the temporary folder would show here.
+        qputenv("TMPDIR", m_spool.path().toLocal8Bit());
+        qputenv("HOME", m_home.path().toLocal8Bit());
+        qunsetenv("XDG_CONFIG_HOME");
+    }
+
+    void headless_data() { hostileAnswers(); }
+    void headless() { verifyHeadlessRow({}); }
+
+    // With --continue, a failure may also keep a part to go on from.
+    void headlessContinuing_data() { hostileAnswers(); }
+    void headlessContinuing() { verifyHeadlessRow({u"--continue"_s}); }
+
+    void window_data() { hostileAnswers(); }
+
+    void window()
+    {
+        QFETCH(bool, windowSaves);
+        QFETCH(QByteArray, saved);
+        QFETCH(QString, cause);
+        HostileServer server;
+        serve(server);
+        {
+            WindowUnderTest window(server.baseAddress());
+            QVERIFY(window.download(watchAddress(server)));
+            const TestHooks &hooks = window.hooks;
+            if (windowSaves) {
+                QCOMPARE(hooks.messages.size(), 0);
+                QCOMPARE(filesInFolder(window.downloadFolder()), QStringList{windowSavedName});
+                QVERIFY(fileBytes(window.downloadFolder() + u'/' + windowSavedName) == saved);
+                QCOMPARE(hooks.openedFolders, QStringList{window.downloadFolder()});
+            } else {
+                QCOMPARE(hooks.messages.size(), 1);
+                QVERIFY2(matchesWhole(cause, hooks.messages[0].prompt),
+                         qPrintable(hooks.messages[0].prompt + u" does not match "_s + cause));
+                QCOMPARE(hooks.messages[0].style, 48);
+                QCOMPARE(hooks.messages[0].title, u"Warning"_s);
+                QCOMPARE(filesInFolder(window.downloadFolder()), QStringList());
+                QCOMPARE(hooks.openedFolders, QStringList());
+            }
+            const QString fault = idleStateFault(window.form());
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        }
+        QCOMPARE(entriesIn(m_spool.path()), QStringList());
+        QCOMPARE(entriesIn(m_home.path()), QStringList());
+        verifyRequests(server, windowTries, windowSaves);
+    }
+
+    // A first run is cut with --continue and keeps a part; a second run with --continue meets the
+    // server's validator. The server answers any range with the rest of the video it holds now,
+    // whatever If-Range said, and a request without one with the whole.
+    void resume_data()
+    {
+        QTest::addColumn<QByteArray>("firstTag"); // the ETag field of the first answer, as sent
+        QTest::addColumn<QByteArray>("secondTag");
+        QTest::addColumn<bool>("replaced"); // whether the second run meets another video
+        QTest::addColumn<SecondRun>("secondRun");
+
+        // The fixture's own check: an unchanged video is continued from the part.
+        QTest::newRow("same strong ETag: continued")
+            << QByteArray(R"("v1")") << QByteArray(R"("v1")") << false << SecondRun::AsksForTheRest;
+        QTest::newRow("206 for another ETag: started over")
+            << QByteArray(R"("v1")") << QByteArray(R"("v2")") << true << SecondRun::AsksForTheRest;
+        // A weak tag says "equivalent", not "the same bytes": it cannot join two pieces.
+        QTest::newRow("weak ETag: never continued")
+            << QByteArray(R"(W/"v1")") << QByteArray(R"(W/"v2")") << true << SecondRun::AsksForTheWhole;
+        // Sent back, the CR would end the If-Range line early and start another. Whether the rest is
+        // asked for without a validator, as for an answer that had none, is the client's choice.
+        QTest::newRow("ETag with a bare CR: never sent back")
+            << QByteArray("\"a\rb\"") << QByteArray("\"a\rb\"") << false << SecondRun::SendsNoValidator;
+    }
+
+    void resume()
+    {
+        QFETCH(QByteArray, firstTag);
+        QFETCH(QByteArray, secondTag);
+        QFETCH(bool, replaced);
+        QFETCH(SecondRun, secondRun);
+        const bool resumes = secondRun == SecondRun::AsksForTheRest;
+        const QByteArray &first = m_video;
+        QByteArray second = m_video;
+        if (replaced)
+            std::reverse(second.begin(), second.end());
+        const QString part = partFileName(QString::fromLatin1(videoId));
+        QTemporaryDir output;
+
+        HostileServer server;
+        server.serveToken(videoId, "tok123");
+        server.answer("/get_video",
+                      cutAfter(withLength(first, {"ETag: " + firstTag}), 40'000, HostileAnswer::End::Close));
+        const HeadlessRun cut =
+            runHeadless(server.baseAddress(), output.path(), {u"--continue"_s, u"--tries"_s, u"1"_s});
+        verifyHeadlessFailed(cut, anyFailure());
+        const QStringList kept = entriesIn(output.path());
+        if (resumes)
+            QCOMPARE(kept, QStringList({part, part + u".info"_s}));
+        else
+            QVERIFY2(kept.isEmpty() || kept == QStringList({part, part + u".info"_s}),
+                     qPrintable(kept.join(u' ')));
+        const qint64 keptSize = QFileInfo(output.filePath(part)).size();
+        const qsizetype firstRunRequests = server.requestsFor("/get_video").size();
+
+        server.answer("/get_video", [second, secondTag](const HostileRequest &request, int) {
+            const qint64 from = rangeStart(request);
+            if (from < 0 || from >= second.size())
+                return withLength(second, {"ETag: " + secondTag});
+            const QByteArray range = "Content-Range: bytes " + QByteArray::number(from) + '-' +
+                                     QByteArray::number(second.size() - 1) + '/' +
+                                     QByteArray::number(second.size());
+            return withLength(second.sliced(from), {"ETag: " + secondTag, range}, "206 Partial Content");
+        });
+        const HeadlessRun run = runHeadless(server.baseAddress(), output.path(), {u"--continue"_s});
+        verifyHeadlessSaved(run, output.path(), second);
+
+        const QList<HostileRequest> asked = server.requestsFor("/get_video").sliced(firstRunRequests);
+        QVERIFY(!asked.isEmpty() && asked.size() <= 2 * headlessTries);
+        for (const HostileRequest &request : server.requests()) {
+            for (const auto &[name, value] : request.fields)
+                QVERIFY2(!value.contains('\r') && !value.contains('\n'), name.constData());
+        }
+        switch (secondRun) {
+        case SecondRun::AsksForTheRest:
+            QCOMPARE(rangeStart(asked[0]), keptSize);
+            QCOMPARE(asked[0].field("If-Range").value_or("(none)"), firstTag);
+            break;
+        case SecondRun::AsksForTheWhole:
+            QCOMPARE(asked[0].field("Range"), std::nullopt);
+            break;
+        case SecondRun::SendsNoValidator:
+            for (const HostileRequest &request : asked)
+                QCOMPARE(request.field("If-Range"), std::nullopt);
+            break;
+        }
+    }
+};
+
+QTEST_MAIN(TestHostile)
+#include "tst_hostile.moc"

@@ -1,0 +1,275 @@
+#include "hostileserver.h"
+
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
+#include <stdexcept>
+
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+// How often a waiting thread looks whether the server is being stopped.
+constexpr int pollMs = 20;
+
+// Hands each accepted connection over as a bare descriptor, so that its own thread can own its socket.
+class DescriptorListener final : public QTcpServer
+{
+public:
+    explicit DescriptorListener(std::function<void(qintptr)> take) : m_take(std::move(take)) {}
+
+protected:
+    void incomingConnection(qintptr descriptor) override { m_take(descriptor); }
+
+private:
+    std::function<void(qintptr)> m_take;
+};
+
+QByteArray trimmedOfBlanks(QByteArrayView value)
+{
+    while (!value.isEmpty() && (value.front() == ' ' || value.front() == '\t'))
+        value = value.sliced(1);
+    while (!value.isEmpty() && (value.back() == ' ' || value.back() == '\t'))
+        value.chop(1);
+    return value.toByteArray();
+}
+
+// Lines end at CRLF only: a bare CR or LF that a client lets through stays in the value it came in.
+HostileRequest parseRequest(QByteArrayView head, int connection)
+{
+    HostileRequest request;
+    request.connection = connection;
+    bool firstLine = true;
+    while (!head.isEmpty()) {
+        const qsizetype end = head.indexOf("\r\n");
+        const QByteArrayView line = end < 0 ? head : head.first(end);
+        head = end < 0 ? QByteArrayView() : head.sliced(end + 2);
+        if (firstLine) {
+            const QList<QByteArray> parts = line.toByteArray().split(' ');
+            request.method = parts.value(0);
+            request.target = parts.value(1);
+            firstLine = false;
+            continue;
+        }
+        const qsizetype colon = line.indexOf(':');
+        if (colon > 0)
+            request.fields.append({line.first(colon).toByteArray(), trimmedOfBlanks(line.sliced(colon + 1))});
+    }
+    return request;
+}
+
+// Returns once the kernel has sent every byte and the client has acknowledged them, so that a reset
+// cannot overtake them.
+void sendAll(QTcpSocket &socket, QByteArrayView bytes, const std::atomic<bool> &stopping)
+{
+    socket.write(bytes.data(), bytes.size());
+    while (socket.bytesToWrite() > 0 && !stopping && socket.state() == QAbstractSocket::ConnectedState)
+        socket.waitForBytesWritten(pollMs);
+    int unacknowledged = 0;
+    while (!stopping && ::ioctl(int(socket.socketDescriptor()), TIOCOUTQ, &unacknowledged) == 0 &&
+           unacknowledged > 0)
+        QThread::msleep(1);
+}
+
+// A FIN at once, then whatever the client still sends is read and dropped until it closes too:
+// closing with unread data would turn the end into a reset.
+void closeGracefully(QTcpSocket &socket, const std::atomic<bool> &stopping)
+{
+    ::shutdown(int(socket.socketDescriptor()), SHUT_WR);
+    while (!stopping && socket.state() == QAbstractSocket::ConnectedState) {
+        if (socket.waitForReadyRead(pollMs))
+            socket.readAll();
+    }
+}
+
+void reset(QTcpSocket &socket)
+{
+    const linger abortive{.l_onoff = 1, .l_linger = 0};
+    ::setsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_LINGER, &abortive, sizeof abortive);
+    socket.abort();
+}
+
+} // namespace
+
+QByteArray httpMessage(QByteArrayView statusLine, const QByteArrayList &fields, QByteArrayView body)
+{
+    QByteArray message = statusLine.toByteArray() + "\r\n";
+    for (const QByteArray &field : fields)
+        message += field + "\r\n";
+    message += "\r\n";
+    return message + body.toByteArray();
+}
+
+QByteArray chunks(QByteArrayView body, qsizetype chunkSize)
+{
+    QByteArray chunked;
+    for (qsizetype start = 0; start < body.size(); start += chunkSize) {
+        const QByteArrayView chunk = body.sliced(start, std::min(chunkSize, body.size() - start));
+        chunked += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk.toByteArray() + "\r\n";
+    }
+    return chunked;
+}
+
+QByteArray HostileRequest::path() const
+{
+    const qsizetype query = target.indexOf('?');
+    return query < 0 ? target : target.first(query);
+}
+
+std::optional<QByteArray> HostileRequest::field(QByteArrayView name) const
+{
+    for (const auto &[fieldName, value] : fields) {
+        if (fieldName.compare(name, Qt::CaseInsensitive) == 0)
+            return value;
+    }
+    return std::nullopt;
+}
+
+HostileServer::HostileServer()
+{
+    std::promise<quint16> listening;
+    std::future<quint16> port = listening.get_future();
+    m_acceptor.reset(QThread::create([this, &listening] { acceptConnections(listening); }));
+    m_acceptor->start();
+    try {
+        m_port = port.get();
+    } catch (...) {
+        m_acceptor->wait();
+        throw;
+    }
+}
+
+HostileServer::~HostileServer()
+{
+    m_stopping = true;
+    m_acceptor->wait();
+    std::vector<std::unique_ptr<QThread>> connections;
+    {
+        std::lock_guard lock(m_mutex);
+        connections.swap(m_connections);
+    }
+    for (const auto &connection : connections)
+        connection->wait();
+}
+
+QString HostileServer::baseAddress() const
+{
+    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+}
+
+void HostileServer::answer(const QByteArray &path, Responder responder)
+{
+    std::lock_guard lock(m_mutex);
+    m_responders.insert(path, std::move(responder));
+}
+
+void HostileServer::answer(const QByteArray &path, const HostileAnswer &always)
+{
+    answer(path, [always](const HostileRequest &, int) { return always; });
+}
+
+void HostileServer::serveToken(const QByteArray &id, const QByteArray &token,
+                               HostileAnswer::End afterRedirect)
+{
+    const QByteArray player = "/player?video_id=" + id + "&t=" + token + "&fmt=flv";
+    answer("/v/" + id,
+           {.bytes = httpMessage("HTTP/1.1 303 See Other", {"Location: " + player, "Content-Length: 0"}),
+            .end = afterRedirect});
+    const QByteArray page = "<html></html>";
+    answer("/player",
+           {.bytes = httpMessage(
+                "HTTP/1.1 200 OK",
+                {"Content-Type: text/html", "Content-Length: " + QByteArray::number(page.size())}, page),
+            .end = HostileAnswer::End::KeepAlive});
+}
+
+QList<HostileRequest> HostileServer::requests() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_requests;
+}
+
+QList<HostileRequest> HostileServer::requestsFor(const QByteArray &path) const
+{
+    QList<HostileRequest> matching;
+    for (const HostileRequest &request : requests()) {
+        if (request.path() == path)
+            matching.append(request);
+    }
+    return matching;
+}
+
+void HostileServer::acceptConnections(std::promise<quint16> &listening)
+{
+    int accepted = 0;
+    DescriptorListener listener([this, &accepted](qintptr descriptor) {
+        const int number = ++accepted;
+        std::unique_ptr<QThread> thread(
+            QThread::create([this, descriptor, number] { serveConnection(descriptor, number); }));
+        thread->start();
+        std::lock_guard lock(m_mutex);
+        m_connections.push_back(std::move(thread));
+    });
+    if (!listener.listen(QHostAddress::LocalHost)) {
+        listening.set_exception(std::make_exception_ptr(
+            std::runtime_error("cannot listen on loopback: " + listener.errorString().toStdString())));
+        return;
+    }
+    listening.set_value(listener.serverPort());
+    while (!m_stopping)
+        listener.waitForNewConnection(pollMs);
+}
+
+void HostileServer::serveConnection(qintptr descriptor, int number)
+{
+    QTcpSocket socket;
+    if (!socket.setSocketDescriptor(descriptor)) {
+        ::close(int(descriptor));
+        return;
+    }
+    QByteArray received;
+    while (!m_stopping) {
+        const qsizetype headEnd = received.indexOf("\r\n\r\n");
+        if (headEnd < 0) {
+            if (socket.state() != QAbstractSocket::ConnectedState)
+                return;
+            if (socket.waitForReadyRead(pollMs))
+                received += socket.readAll();
+            continue;
+        }
+        HostileRequest request = parseRequest(QByteArrayView(received).first(headEnd), number);
+        received.remove(0, headEnd + 4);
+        const HostileAnswer answer = respond(std::move(request));
+        sendAll(socket, answer.sendOnly < 0 ? answer.bytes : answer.bytes.left(answer.sendOnly), m_stopping);
+        switch (answer.end) {
+        case HostileAnswer::End::KeepAlive:
+            continue;
+        case HostileAnswer::End::Close:
+            closeGracefully(socket, m_stopping);
+            return;
+        case HostileAnswer::End::Reset:
+            reset(socket);
+            return;
+        }
+    }
+}
+
+HostileAnswer HostileServer::respond(HostileRequest request)
+{
+    const QByteArray path = request.path();
+    Responder responder;
+    int earlier = 0;
+    {
+        std::lock_guard lock(m_mutex);
+        for (const HostileRequest &seen : std::as_const(m_requests))
+            earlier += seen.path() == path;
+        responder = m_responders.value(path);
+        m_requests.append(request);
+    }
+    if (!responder)
+        return {.bytes = httpMessage("HTTP/1.1 404 Not Found", {"Content-Length: 0", "Connection: close"})};
+    return responder(request, earlier);
+}
