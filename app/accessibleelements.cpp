@@ -10,20 +10,32 @@
 
 namespace {
 
-// A hot spot without a picture of its own is still the button painted beneath it.
-class AccessibleImageButton final : public QAccessibleWidget
+// A hot spot without a picture of its own is still the button painted beneath it. Whether the
+// element is a button is asked each time: a screen reader may have met it before it was named.
+class AccessibleImageElement final : public QAccessibleWidget
 {
 public:
-    explicit AccessibleImageButton(ImageElement *element) : QAccessibleWidget(element, QAccessible::Button) {}
+    explicit AccessibleImageElement(ImageElement *element) : QAccessibleWidget(element) {}
 
-    QStringList actionNames() const override { return {pressAction()}; }
+    QAccessible::Role role() const override
+    {
+        return element()->isButton() ? QAccessible::Button : QAccessibleWidget::role();
+    }
+
+    QStringList actionNames() const override
+    {
+        return element()->isButton() ? QStringList{pressAction()} : QStringList();
+    }
 
     void doAction(const QString &actionName) override
     {
-        auto *element = static_cast<ImageElement *>(widget());
-        if (actionName == pressAction() && element->isEnabled() && !element->isHidden())
-            Q_EMIT element->Click();
+        if (actionName == pressAction() && element()->isButton() && element()->isEnabled() &&
+            !element()->isHidden())
+            Q_EMIT element()->Click();
     }
+
+private:
+    ImageElement *element() const { return static_cast<ImageElement *>(widget()); }
 };
 
 // Like a live "status" region of a web page, which browsers also give the status-bar role: a
@@ -46,10 +58,8 @@ QAccessibleInterface *accessibleElement(const QString &className, QObject *objec
     // A plain top-level widget would pass for a filler inside some other window.
     if (className == QLatin1StringView(Form1::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<Form1 *>(object), QAccessible::Window);
-    if (className == QLatin1StringView(ImageElement::staticMetaObject.className())) {
-        auto *element = static_cast<ImageElement *>(object);
-        return element->isButton() ? new AccessibleImageButton(element) : nullptr;
-    }
+    if (className == QLatin1StringView(ImageElement::staticMetaObject.className()))
+        return new AccessibleImageElement(static_cast<ImageElement *>(object));
     if (className == QLatin1StringView(LabelElement::staticMetaObject.className()))
         return new AccessibleStatusText(static_cast<LabelElement *>(object));
     return nullptr;

@@ -40,6 +40,7 @@ Form1::Form1(Form1Options options, QWidget *parent)
       m_options(std::move(options)), m_skin(QStringLiteral(":/vantrel/skin.jpg")),
       m_taskbarProgress(m_options.hooks.taskbar)
 {
+    installAccessibleElements();
     setWindowTitle(QStringLiteral("Vantrel"));
     setWindowIcon(programIcon());
     setFixedSize(twipsToPixels(6960), twipsToPixels(5280));
@@ -120,7 +121,6 @@ void Form1::createElements()
 // Only what assistive technology reads; nothing on the screen changes.
 void Form1::nameElementsForScreenReaders()
 {
-    installAccessibleElements();
     for (ImageElement *download : {imgDown2, imgDown1, imgDownload})
         download->announceAsButton(QStringLiteral("Download"));
     imgExit->announceAsButton(QStringLiteral("Close"));
@@ -178,8 +178,9 @@ void Form1::enterIdleState()
     m_taskbarProgress.end();
     enableInputs();
     Shape1->hide();
-    imgPB->hide();
+    // Narrowed while still shown, so that it does not come back at its old width for a moment.
     imgPB->setWidth(finishedFillTwips);
+    imgPB->hide();
     Label1->hide();
 }
 
