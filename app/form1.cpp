@@ -17,12 +17,15 @@ namespace {
 // The id of the sample video that the stand-in service ships, so the example works out of the box.
 const QString exampleVideoId = QStringLiteral("vantrelDemo");
 
-// A pointer has one picture for every screen: the sharper one when any screen is scaled. The hot
-// spot is in device-independent pixels, the fingertip at either density.
+// A pointer has one picture for every screen: the sharper one when any screen is scaled. Its hot
+// spot, the fingertip, is in device-independent pixels, except on X11, where Qt 6.4 reads it in the
+// picture's own pixels.
 QCursor handCursor()
 {
     const ScaledPicture hand(QStringLiteral(":/vantrel/hand.png"));
-    return QCursor(hand.forRatio(qApp->devicePixelRatio()), 12, 1);
+    const QPixmap &picture = hand.forRatio(qApp->devicePixelRatio());
+    const int scale = QGuiApplication::platformName() == u"xcb" ? qRound(picture.devicePixelRatio()) : 1;
+    return QCursor(picture, 12 * scale, 1 * scale);
 }
 
 QFont tahoma(double points)
