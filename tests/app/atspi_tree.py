@@ -26,6 +26,8 @@ def lines(node):
 
 
 def main():
+    # The registry must be up before the program announces itself, or it is never listed.
+    pyatspi.Registry.getDesktop(0).childCount
     environment = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     program = subprocess.Popen(sys.argv[1:], env=environment)
     try:
@@ -38,7 +40,7 @@ def main():
                 print("\n".join(tree))
                 return 0
             time.sleep(0.2)
-        print("the program's window did not appear over AT-SPI", file=sys.stderr)
+        print("the program's window did not appear over AT-SPI; last seen:", *tree, sep="\n", file=sys.stderr)
         return 1
     finally:
         program.terminate()
