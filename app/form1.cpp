@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "accessibleelements.h"
 #include "programicon.h"
 #include "twips.h"
 #include "videofile.h"
@@ -7,6 +8,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QPainter>
 #include <QPalette>
 #include <QScreen>
 
@@ -15,9 +17,15 @@ namespace {
 // The id of the sample video that the stand-in service ships, so the example works out of the box.
 const QString exampleVideoId = QStringLiteral("vantrelDemo");
 
+// A pointer has one picture for every screen: the sharper one when any screen is scaled. Its hot
+// spot, the fingertip, is in device-independent pixels, except on X11, where Qt 6.4 reads it in the
+// picture's own pixels.
 QCursor handCursor()
 {
-    return QCursor(QPixmap(QStringLiteral(":/vantrel/hand.png")), 12, 1);
+    const ScaledPicture hand(QStringLiteral(":/vantrel/hand.png"));
+    const QPixmap &picture = hand.forRatio(qApp->devicePixelRatio());
+    const int scale = QGuiApplication::platformName() == u"xcb" ? qRound(picture.devicePixelRatio()) : 1;
+    return QCursor(picture, 12 * scale, 1 * scale);
 }
 
 QFont tahoma(double points)
@@ -32,16 +40,16 @@ QFont tahoma(double points)
 
 Form1::Form1(Form1Options options, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), wb(*options.network), Inet1(*options.network),
-      m_options(std::move(options))
+      m_options(std::move(options)), m_skin(QStringLiteral(":/vantrel/skin.jpg")),
+      m_taskbarProgress(m_options.hooks.taskbar)
 {
+    installAccessibleElements();
     setWindowTitle(QStringLiteral("Vantrel"));
     setWindowIcon(programIcon());
     setFixedSize(twipsToPixels(6960), twipsToPixels(5280));
     setMouseTracking(true);
-    QPalette skin = palette();
-    skin.setBrush(QPalette::Window, QPixmap(QStringLiteral(":/vantrel/skin.jpg")));
-    setPalette(skin);
-    setAutoFillBackground(true);
+    // The skin covers the whole window.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
@@ -50,11 +58,20 @@ Form1::Form1(Form1Options options, QWidget *parent)
     // The body is spooled where the video will be saved: a temporary folder may be too small for it.
     Inet1.setSpoolFolder([this](QString *error) { return chooseSaveFolder(error); });
     createElements();
+    nameElementsForScreenReaders();
     connectHandlers();
     txtURL->setFocus();
 }
 
 Form1::~Form1() = default;
+
+void Form1::paintEvent(QPaintEvent *)
+{
+    const QPixmap &skin = m_skin.forRatio(devicePixelRatio());
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, skin.devicePixelRatio() != devicePixelRatio());
+    painter.drawPixmap(0, 0, skin);
+}
 
 QString Form1::downloadFolder() const
 {
@@ -67,12 +84,12 @@ void Form1::createElements()
     imgDown1 = new ImageElement(this, 2850, 2070, 1035, 885);
 
     imgDown2 = new ImageElement(this, 2760, 1930, 1170, 1125);
-    imgDown2->setPicture(QPixmap(QStringLiteral(":/vantrel/hover.jpg")), false);
+    imgDown2->setPicture(ScaledPicture(QStringLiteral(":/vantrel/hover.jpg")), false);
     imgDown2->setToolTip(QStringLiteral("Download the Video Now!"));
     imgDown2->hide();
 
     imgPB = new ImageElement(this, 720, 3330, 15, 255);
-    imgPB->setPicture(QPixmap(QStringLiteral(":/vantrel/fill.jpg")), true);
+    imgPB->setPicture(ScaledPicture(QStringLiteral(":/vantrel/fill.jpg")), true);
     imgPB->hide();
 
     Shape1 = new ShapeElement(this, 690, 3330, 5535, 285, Qt::black);
@@ -104,6 +121,18 @@ void Form1::createElements()
     txtURL->setText(m_options.service + QStringLiteral("/watch?v=") + exampleVideoId);
 }
 
+// Only what assistive technology reads; nothing on the screen changes.
+void Form1::nameElementsForScreenReaders()
+{
+    for (ImageElement *download : {imgDown2, imgDown1, imgDownload})
+        download->announceAsButton(QStringLiteral("Download"));
+    imgExit->announceAsButton(QStringLiteral("Close"));
+    imgEnd->announceAsButton(QStringLiteral("Close"));
+    imgMini->announceAsButton(QStringLiteral("Minimise"));
+    txtURL->setAccessibleName(QStringLiteral("Video address"));
+    setAccessibleName(windowTitle());
+}
+
 void Form1::connectHandlers()
 {
     connect(imgDown2, &ImageElement::Click, this, &Form1::imgDown2_Click);
@@ -112,6 +141,8 @@ void Form1::connectHandlers()
     connect(txtURL, &QLineEdit::returnPressed, this, &Form1::imgDown2_Click);
     connect(&wb, &WebBrowser::DocumentComplete, this, &Form1::wb_DocumentComplete);
     connect(&Inet1, &Inet::StateChanged, this, &Form1::Inet1_StateChanged);
+    connect(&Inet1, &Inet::progress, this,
+            [this](qint64 received, qint64 total) { m_taskbarProgress.received(received, total); });
     connect(imgDown1, &ImageElement::MouseMove, this, &Form1::imgDown1_MouseMove);
     connect(imgMini, &ImageElement::Click, this, &Form1::imgMini_Click);
     connect(imgExit, &ImageElement::Click, this, &QWidget::close);
@@ -130,6 +161,7 @@ void Form1::enterAnalysingState()
 
 void Form1::enterDownloadingState()
 {
+    m_taskbarProgress.start();
     Shape1->show();
     imgPB->show();
     Label1->setCaption(QStringLiteral("Downloading..."));
@@ -143,10 +175,14 @@ void Form1::enableInputs()
     txtURL->setEnabled(true);
 }
 
+// However the transfer ended, the next one starts with an empty fill.
 void Form1::enterIdleState()
 {
+    m_taskbarProgress.end();
     enableInputs();
     Shape1->hide();
+    // Narrowed while still shown, so that it does not come back at its old width for a moment.
+    imgPB->setWidth(finishedFillTwips);
     imgPB->hide();
     Label1->hide();
 }

@@ -1,11 +1,13 @@
 // The program's one window: a skinned, frameless surface with image hot spots over painted marks.
 #pragma once
 
+#include "downloadprogress.h"
 #include "hooks.h"
 #include "imageelement.h"
 #include "inet.h"
 #include "labelelement.h"
 #include "progresscounter.h"
+#include "scaledpicture.h"
 #include "shapeelement.h"
 #include "textbox.h"
 #include "webbrowser.h"
@@ -63,6 +65,7 @@ public:
     QString downloadFolder() const;
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -70,6 +73,7 @@ protected:
 
 private:
     void createElements();
+    void nameElementsForScreenReaders();
     void connectHandlers();
 
     // Display states.
@@ -99,4 +103,6 @@ private:
     QString m_saveFolder;
     QString m_folderNotice;
     bool m_fallbackNoticeShown = false;
+    ScaledPicture m_skin;
+    DownloadProgress m_taskbarProgress;
 };

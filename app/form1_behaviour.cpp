@@ -87,6 +87,7 @@ void Form1::closeEvent(QCloseEvent *event)
         Inet1.Execute(QStringLiteral("QUIT"));
     } catch (...) {
     }
+    m_taskbarProgress.end();
     event->accept();
     m_options.hooks.endProgram();
 }

@@ -95,6 +95,7 @@ void Form1::saveVideo()
         chunk = Inet1.GetChunk(chunkSize);
         if (const std::optional<float> width = fillWidthTwips(psb))
             setFillWidth(*width);
+        m_taskbarProgress.copied(psb);
     }
     // A spool that could not be read back whole would leave a short file behind.
     if (!Inet1.errorDescription().isEmpty()) {
@@ -107,14 +108,13 @@ void Form1::saveVideo()
     }
 
     Downloading = False;
-    imgPB->setWidth(finishedFillTwips);
     enterIdleState();
     if (!m_folderNotice.isEmpty() && !m_fallbackNoticeShown) {
         m_fallbackNoticeShown = true;
-        m_options.hooks.messageBox(m_folderNotice, 64, QStringLiteral("Vantrel"));
+        warn(m_folderNotice);
     }
     if (!m_options.hooks.openFolder(folder))
-        m_options.hooks.messageBox(savedVideoNotice(file.path()), 64, QStringLiteral("Vantrel"));
+        warn(savedVideoNotice(file.path()));
 }
 
 QString Form1::chooseSaveFolder(QString *error)

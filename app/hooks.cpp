@@ -10,8 +10,7 @@ namespace {
 int showMessageBox(const QString &prompt, int style, const QString &title)
 {
     const bool withCancel = (style & 1) != 0;
-    const QMessageBox::Icon icon = (style & 64) != 0 ? QMessageBox::Information : QMessageBox::Warning;
-    QMessageBox box(icon, title, prompt,
+    QMessageBox box(QMessageBox::Warning, title, prompt,
                     withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);
     box.setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::Ok);
     return box.exec() == QMessageBox::Ok ? 1 : 2;
@@ -27,5 +26,6 @@ Hooks desktopHooks()
             [](const QString &folder) { return QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); },
         .now = [] { return QDateTime::currentDateTime(); },
         .endProgram = [] { QCoreApplication::exit(0); },
+        .taskbar = desktopTaskbarProgress(),
     };
 }

@@ -1,15 +1,18 @@
 // What the window asks of the desktop, replaceable so that tests can answer and observe it.
 #pragma once
 
+#include "taskbarprogress.h"
+
 #include <QDateTime>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 struct Hooks
 {
-    // A modal message box; style as the classic MsgBox values (48 = exclamation + OK,
-    // 49 = exclamation + OK/Cancel, 64 = information + OK). Returns 1 for OK, 2 for Cancel or a box closed without a choice.
+    // A modal message box with the exclamation icon; style as the classic MsgBox values (48 = OK,
+    // 49 = OK/Cancel). Returns 1 for OK, 2 for Cancel or a box closed without a choice.
     std::function<int(const QString &prompt, int style, const QString &title)> messageBox;
     // Shows a folder to the user; false when nothing could show it.
     std::function<bool(const QString &folder)> openFolder;
@@ -17,7 +20,10 @@ struct Hooks
     std::function<QDateTime()> now;
     // Ends the program once its window has agreed to close.
     std::function<void()> endProgram;
+    // Where a download's progress shows outside the window: the taskbar button. None when null.
+    std::shared_ptr<TaskbarProgress> taskbar;
 };
 
-// Message boxes through QMessageBox, folders through QDesktopServices, the system clock.
+// Message boxes through QMessageBox, folders through QDesktopServices, the system clock, the
+// desktop's taskbar.
 Hooks desktopHooks();

@@ -13,15 +13,21 @@ ImageElement::ImageElement(QWidget *parent, double left, double top, double widt
     setFocusPolicy(Qt::NoFocus);
 }
 
-void ImageElement::setPicture(const QPixmap &picture, bool stretch)
+void ImageElement::setPicture(const ScaledPicture &picture, bool stretch)
 {
     m_picture = picture;
     m_stretch = stretch;
     if (!stretch) {
-        resize(picture.deviceIndependentSize().toSize());
+        resize(picture.size());
         m_widthTwips = static_cast<float>(width() * twipsPerPixel);
     }
     update();
+}
+
+void ImageElement::announceAsButton(const QString &name)
+{
+    m_button = true;
+    setAccessibleName(name);
 }
 
 bool ImageElement::setWidth(float twips)
@@ -38,11 +44,15 @@ void ImageElement::paintEvent(QPaintEvent *)
 {
     if (m_picture.isNull())
         return;
+    const QPixmap &picture = m_picture.forRatio(devicePixelRatio());
     QPainter painter(this);
+    // Between densities, e.g. at 150 %, the picture is resampled smoothly rather than by dropping
+    // or doubling pixels; at its own density it is copied as it is.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, picture.devicePixelRatio() != devicePixelRatio());
     if (m_stretch)
-        painter.drawPixmap(rect(), m_picture);
+        painter.drawPixmap(rect(), picture);
     else
-        painter.drawPixmap(0, 0, m_picture);
+        painter.drawPixmap(0, 0, picture);
 }
 
 // Every mouse event is taken here, so none reaches the window surface beneath.
@@ -54,7 +64,8 @@ void ImageElement::mousePressEvent(QMouseEvent *event)
 
 void ImageElement::mouseReleaseEvent(QMouseEvent *event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    const bool click =
+        m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
     event->accept();
     if (click)

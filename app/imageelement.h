@@ -2,7 +2,8 @@
 // takes the pointer itself wherever it lies, picture or not.
 #pragma once
 
-#include <QPixmap>
+#include "scaledpicture.h"
+
 #include <QWidget>
 
 class ImageElement final : public QWidget
@@ -11,8 +12,13 @@ class ImageElement final : public QWidget
 public:
     ImageElement(QWidget *parent, double left, double top, double width, double height);
 
-    // Drawn at its natural size (the element takes the picture's size) or stretched to the element.
-    void setPicture(const QPixmap &picture, bool stretch);
+    // Drawn at its natural size (the element takes the picture's size) or stretched to the element,
+    // at the density of the screen the window is on.
+    void setPicture(const ScaledPicture &picture, bool stretch);
+
+    // Screen readers announce the element as a push button of this name, which they can press.
+    void announceAsButton(const QString &name);
+    bool isButton() const { return m_button; }
 
     float Width() const { return m_widthTwips; }
     // Returns whether the width in whole pixels changed, so callers can repaint only then.
@@ -31,8 +37,9 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    QPixmap m_picture;
+    ScaledPicture m_picture;
     bool m_stretch = false;
+    bool m_button = false;
     bool m_pressed = false;
     float m_widthTwips;
 };

@@ -57,6 +57,17 @@ bool writeThemeIcons(const QDir &folder)
     return true;
 }
 
+// The skin, the hover picture, the fill and the hand at one density; the 2× files carry "@2x" before
+// the extension, the name Qt's own loaders look for.
+bool writeDensity(const QDir &folder, int scale, const QString &suffix)
+{
+    const QImage backdrop = paintBackdrop(scale);
+    return writeImage(drawSkin(backdrop, scale), folder.filePath(u"skin%1.jpg"_s.arg(suffix)), 95) &&
+           writeImage(drawHover(backdrop, scale), folder.filePath(u"hover%1.jpg"_s.arg(suffix)), 95) &&
+           writeImage(drawFill(scale), folder.filePath(u"fill%1.jpg"_s.arg(suffix)), 100) &&
+           writeImage(drawHand(scale), folder.filePath(u"hand%1.png"_s.arg(suffix)), -1);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -77,14 +88,11 @@ int main(int argc, char *argv[])
     }
     loadTahoma();
 
-    const QImage backdrop = paintBackdrop();
-    const QImage hand = drawHand();
+    const QImage hand = drawHand(1);
     const bool written =
-        writeImage(drawSkin(backdrop), folder.filePath(u"skin.jpg"_s), 95) &&
-        writeImage(drawHover(backdrop), folder.filePath(u"hover.jpg"_s), 95) &&
-        writeImage(drawFill(), folder.filePath(u"fill.jpg"_s), 100) &&
+        writeDensity(folder, 1, u""_s) && writeDensity(folder, 2, u"@2x"_s) &&
         writeBytes(iconFile({drawIcon(48), drawIcon(32)}), folder.filePath(u"vantrel.ico"_s)) &&
         writeBytes(cursorFile(hand, handPalette(), handHotSpot), folder.filePath(u"hand.cur"_s)) &&
-        writeImage(hand, folder.filePath(u"hand.png"_s), -1) && writeThemeIcons(folder);
+        writeThemeIcons(folder);
     return written ? 0 : 1;
 }

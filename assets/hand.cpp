@@ -62,12 +62,14 @@ QList<QRgb> handPalette()
             qRgb(45, 100, 210),  qRgb(90, 145, 235),  qRgb(160, 195, 250), qRgb(215, 230, 255)};
 }
 
-QImage drawHand()
+QImage drawHand(int scale)
 {
-    QImage drawn(32, 32, QImage::Format_ARGB32_Premultiplied);
+    const int side = 32 * scale;
+    QImage drawn(side, side, QImage::Format_ARGB32_Premultiplied);
     drawn.fill(Qt::transparent);
     QPainter painter(&drawn);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
     paintHand(painter);
     painter.end();
 
@@ -76,7 +78,7 @@ QImage drawHand()
     const QImage straight = drawn.convertToFormat(QImage::Format_ARGB32);
     const QImage indexed = straight.convertToFormat(QImage::Format_RGB32)
                                .convertToFormat(QImage::Format_Indexed8, handPalette(), Qt::AvoidDither);
-    QImage hand(32, 32, QImage::Format_ARGB32);
+    QImage hand(side, side, QImage::Format_ARGB32);
     for (int y = 0; y < hand.height(); ++y) {
         for (int x = 0; x < hand.width(); ++x) {
             const bool opaque = qAlpha(straight.pixel(x, y)) >= 128;

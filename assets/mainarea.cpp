@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -63,15 +64,19 @@ double streakLight(double x, double v)
 
 } // namespace
 
-void paintMainArea(QImage &skin)
+void paintMainArea(QImage &skin, int scale)
 {
-    for (int y = mainArea.top(); y <= mainArea.bottom(); ++y) {
-        const double v = double(y - mainArea.top()) / (mainArea.height() - 1);
+    const QRect devicePixels(mainArea.topLeft() * scale, mainArea.size() * scale);
+    // Each device pixel takes the colour at its centre, measured in pixels of the 1× layout.
+    const auto layout = [scale](int device) { return (device + 0.5) / scale - 0.5; };
+    for (int y = devicePixels.top(); y <= devicePixels.bottom(); ++y) {
+        const double v = std::clamp((layout(y) - mainArea.top()) / (mainArea.height() - 1), 0.0, 1.0);
         auto *line = reinterpret_cast<QRgb *>(skin.scanLine(y));
-        for (int x = mainArea.left(); x <= mainArea.right(); ++x) {
-            const double u = double(x - mainArea.left()) / (mainArea.width() - 1);
+        for (int x = devicePixels.left(); x <= devicePixels.right(); ++x) {
+            const double column = layout(x);
+            const double u = std::clamp((column - mainArea.left()) / (mainArea.width() - 1), 0.0, 1.0);
             const Rgb base = gradientAt(u, v);
-            const Rgb lit = mix(base, {255, 255, 255}, streakLight(x, v));
+            const Rgb lit = mix(base, {255, 255, 255}, streakLight(column, v));
             line[x] = qRgb(qRound(lit.r), qRound(lit.g), qRound(lit.b));
         }
     }

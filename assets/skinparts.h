@@ -4,7 +4,8 @@
 class QImage;
 class QPainter;
 
-void paintMainArea(QImage &skin);
+// Pixel by pixel at the image's density: `scale` device pixels to a pixel of the 1× layout.
+void paintMainArea(QImage &skin, int scale);
 void paintMainAreaText(QPainter &painter);
 void paintTitleStrip(QPainter &painter);
 void paintToolbar(QPainter &painter);

@@ -1,18 +1,29 @@
 #!/usr/bin/env bash
-# Takes the README's picture of the window: the program under Xvfb, the screen grabbed and cut
-# to the window. Needs xvfb, xauth and imagemagick (installed here when missing).
+# Takes the README's pictures of the window at 100 % and at 200 %: the program under Xvfb, the screen
+# grabbed and cut to the window, then how much sharper the prompt is at 200 % than the 100 % picture
+# enlarged (scripts/sharpness.py). Needs xvfb, xauth and python3-pil from scripts/setup.sh, and
+# imagemagick. scripts/screenshot.sh [FOLDER], by default docs/: window.png and window@2x.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-VANTREL_EXTRA_PACKAGES="xvfb xauth imagemagick" scripts/setup.sh vantrel
-output=${1:-docs/window.png}
-xvfb-run --auto-servernum --server-args="-screen 0 640x480x24" bash -c '
-    build/app/vantrel --service http://127.0.0.1:8765 &
-    pid=$!
-    sleep 2
-    import -window root "$0"
-    kill $pid
-' "$output.full.png"
-# The window is centred on the 640 x 480 screen.
-convert "$output.full.png" -crop 464x352+88+64 +repage "$output"
-rm -f "$output.full.png"
-echo "Saved $output"
+VANTREL_EXTRA_PACKAGES=imagemagick scripts/setup.sh vantrel
+folder=${1:-docs}
+mkdir -p "$folder"
+
+# shot SCALE OUTPUT: the window is centred on a 640 x 480 screen of device-independent pixels.
+shot() {
+    local scale=$1 output=$2
+    xvfb-run --auto-servernum --server-args="-screen 0 $((640 * scale))x$((480 * scale))x24" bash -c '
+        QT_SCALE_FACTOR=$1 build/app/vantrel --service http://127.0.0.1:8765 &
+        pid=$!
+        sleep 2
+        import -window root "$0"
+        kill $pid
+    ' "$output.full.png" "$scale"
+    convert "$output.full.png" -crop "$((464 * scale))x$((352 * scale))+$((88 * scale))+$((64 * scale))" +repage "$output"
+    rm -f "$output.full.png"
+    echo "Saved $output"
+}
+
+shot 1 "$folder/window.png"
+shot 2 "$folder/window@2x.png"
+/usr/bin/python3 scripts/sharpness.py "$folder/window.png" "$folder/window@2x.png"

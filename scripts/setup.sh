@@ -5,9 +5,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 # The packaging tests need man (man-db, groff-base), desktop-file-validate, zsh and, for cpack,
-# dpkg-shlibdeps (dpkg-dev); the tests against servers none of us wrote need nginx and python3.
+# dpkg-shlibdeps (dpkg-dev); the tests against servers none of us wrote need nginx and python3. The
+# window's screen-reader test runs it under an X server (xvfb, xauth) on a private session bus (dbus)
+# with the AT-SPI bus (at-spi2-core) and reads it with pyatspi; the taskbar test needs dbus too, and
+# scripts/sharpness.py python3-pil.
 scripts/install-packages.sh g++ cmake ninja-build pkgconf qt6-base-dev libcpp-httplib-dev libcurl4-openssl-dev fonts-wine \
-    dpkg-dev man-db groff-base desktop-file-utils zsh nginx python3 ${VANTREL_EXTRA_PACKAGES:-}
+    dpkg-dev man-db groff-base desktop-file-utils zsh nginx python3 xvfb xauth dbus at-spi2-core \
+    python3-pyatspi python3-pil ${VANTREL_EXTRA_PACKAGES:-}
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)" ${1+--target "$@"}

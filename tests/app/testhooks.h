@@ -24,6 +24,7 @@ public:
     int endProgramCalls = 0;
     // Runs while a message box is "open", e.g. to look at the window at that moment.
     std::function<void()> whileMessageShown;
+    std::shared_ptr<TaskbarProgress> taskbar; // none unless a test listens
 
     Hooks hooks()
     {
@@ -42,6 +43,7 @@ public:
                 },
             .now = [this] { return clock; },
             .endProgram = [this] { ++endProgramCalls; },
+            .taskbar = taskbar,
         };
     }
 };

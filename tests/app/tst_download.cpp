@@ -8,9 +8,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <sys/resource.h>
@@ -25,18 +27,21 @@ QByteArray fileContents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Records every width the progress fill takes.
+// Records every width the progress fill takes, and the width it has each time it is shown.
 class WidthRecorder final : public QObject
 {
 public:
     explicit WidthRecorder(QWidget *fill) { fill->installEventFilter(this); }
     QList<int> widths;
+    QList<int> widthsWhenShown;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Resize)
             widths.append(static_cast<QWidget *>(watched)->width());
+        else if (event->type() == QEvent::Show)
+            widthsWhenShown.append(static_cast<QWidget *>(watched)->width());
         return QObject::eventFilter(watched, event);
     }
 };
@@ -119,7 +124,8 @@ private Q_SLOTS:
     // While idle, a completed navigation is ignored.
     void notificationWhileIdleChangesNothing()
     {
-        Q_EMIT form().wb.DocumentComplete(&form().wb, m_service->baseAddress() + u"/swf/p.swf?video_id=a&t=tok"_s);
+        Q_EMIT form().wb.DocumentComplete(&form().wb,
+                                          m_service->baseAddress() + u"/swf/p.swf?video_id=a&t=tok"_s);
         QTest::qWait(200);
         verifyIdle();
         QVERIFY(form().Label1->isHidden());
@@ -166,8 +172,8 @@ private Q_SLOTS:
         QCOMPARE(form().Downloading, Form1::True);
         QCOMPARE(form().Inet1.URL(), server.baseAddress() + u"/get_video?video_id=abc&t=T0k3n"_s);
         QTRY_VERIFY(form().Downloading == Form1::False);
-        QCOMPARE(server.requestTargets(),
-                 (QStringList{u"/v/abc"_s, u"/player?video_id=abc&t=T0k3n&fmt=flv"_s, u"/get_video?video_id=abc&t=T0k3n"_s}));
+        QCOMPARE(server.requestTargets(), (QStringList{u"/v/abc"_s, u"/player?video_id=abc&t=T0k3n&fmt=flv"_s,
+                                                       u"/get_video?video_id=abc&t=T0k3n"_s}));
     }
 
     // A pasted address ends as a byte-exact file under the time-stamp name; a second download in the
@@ -223,8 +229,8 @@ private Q_SLOTS:
         QCOMPARE(m_hooks.messages.size(), 1);
         const QString saved = downloadFolder() + u"/3_7_9_5_3-2.flv"_s;
         QCOMPARE(m_hooks.messages[0].prompt, u"The video was saved as "_s + QDir::toNativeSeparators(saved));
-        QCOMPARE(m_hooks.messages[0].style, 64);
-        QCOMPARE(m_hooks.messages[0].title, u"Vantrel"_s);
+        QCOMPARE(m_hooks.messages[0].style, 48);
+        QCOMPARE(m_hooks.messages[0].title, u"Warning"_s);
         QCOMPARE(fileContents(saved).size(), 64 * 1024);
     }
 
@@ -298,7 +304,8 @@ private Q_SLOTS:
         QCOMPARE(fileContents(downloadFolder() + u"/3_7_9_5_3.flv"_s), m_clip);
         // The fill keeps its start width of one pixel until the end sets it to 1 twip.
         QCOMPARE(recorder.widths.last(), 0);
-        QVERIFY(std::all_of(recorder.widths.cbegin(), recorder.widths.cend() - 1, [](int width) { return width == 1; }));
+        QVERIFY(std::all_of(recorder.widths.cbegin(), recorder.widths.cend() - 1,
+                            [](int width) { return width == 1; }));
     }
 
     // A failed transfer ends the downloading state with the cause, and leaves no file and no spool.
@@ -308,9 +315,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("HTTP error") << u"x_get500__clip"_s
                                     << u"Could not download the video file: HTTP 500 Internal Server Error"_s;
-        QTest::newRow("cut body") << u"x_cut-5000__clip"_s
-                                  << u"Could not download the video file: The server closed the connection before "
-                                     "the whole video arrived (5000 of 307752 bytes)"_s;
+        QTest::newRow("cut body")
+            << u"x_cut-5000__clip"_s
+            << u"Could not download the video file: The server closed the connection before "
+               "the whole video arrived (5000 of 307752 bytes)"_s;
     }
 
     void failedTransferReturnsToIdle()
@@ -345,30 +353,52 @@ private Q_SLOTS:
         QVERIFY(savedFiles().isEmpty());
     }
 
-    // A write that fails (here: a file-size limit set as the file is about to be made) leaves no
-    // partial file and says why.
+    // A write that fails in the middle of the copy (here: a file-size limit set as the file is about
+    // to be made) leaves no partial file and says why, and the next download's fill starts empty
+    // rather than where the failed copy stopped.
     void failedWriteRemovesThePartialFile()
     {
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit original{};
         getrlimit(RLIMIT_FSIZE, &original);
         m_hooks.clock = QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59));
-        Form1Options options{.network = &m_network, .service = m_service->baseAddress(), .programFolder = m_program.path(),
-                             .hooks = m_hooks.hooks(), .timeout = std::chrono::seconds(5)};
+        Form1Options options{.network = &m_network,
+                             .service = m_service->baseAddress(),
+                             .programFolder = m_program.path(),
+                             .hooks = m_hooks.hooks(),
+                             .timeout = std::chrono::seconds(5)};
+        bool limitWrites = true;
         const auto now = options.hooks.now;
-        options.hooks.now = [now] {
-            rlimit small{100 * 1024, RLIM_INFINITY};
-            setrlimit(RLIMIT_FSIZE, &small);
+        options.hooks.now = [now, &limitWrites] {
+            if (limitWrites) {
+                rlimit small{100 * 1024, RLIM_INFINITY};
+                setrlimit(RLIMIT_FSIZE, &small);
+            }
             return now();
         };
         m_form = std::make_unique<Form1>(options);
+        m_form->show();
+        WidthRecorder failed(form().imgPB);
         download(u"clip"_s);
         setrlimit(RLIMIT_FSIZE, &original);
+        limitWrites = false;
         QCOMPARE(m_hooks.messages.size(), 1);
-        QVERIFY2(m_hooks.messages[0].prompt.contains(u"File too large"_s), qPrintable(m_hooks.messages[0].prompt));
+        QVERIFY2(m_hooks.messages[0].prompt.contains(u"File too large"_s),
+                 qPrintable(m_hooks.messages[0].prompt));
         QVERIFY(m_hooks.messages[0].prompt.contains(u"12_31_23_59_59.flv"_s));
         verifyIdle();
         QVERIFY(savedFiles().isEmpty());
+        // The copy had got about a third of the way.
+        QVERIFY(*std::max_element(failed.widths.cbegin(), failed.widths.cend()) > 100);
+        QCOMPARE(form().imgPB->Width(), 1.0f);
+        QCOMPARE(form().imgPB->width(), 0);
+
+        WidthRecorder next(form().imgPB);
+        download(u"small"_s);
+        QCOMPARE(m_hooks.messages.size(), 1);
+        QCOMPARE(next.widthsWhenShown, QList<int>{0});
+        QCOMPARE(next.widths.first(), 6); // the first pass: 1024 of 65536 bytes
+        QCOMPARE(savedFiles(), QStringList{u"12_31_23_59_59.flv"_s});
     }
 
     void missingFolderIsCreated()
@@ -390,6 +420,8 @@ private Q_SLOTS:
         download(u"small"_s);
         QCOMPARE(m_hooks.messages.size(), 1);
         QVERIFY(m_hooks.messages[0].prompt.contains(fallback));
+        QCOMPARE(m_hooks.messages[0].style, 48);
+        QCOMPARE(m_hooks.messages[0].title, u"Warning"_s);
         QCOMPARE(m_hooks.openedFolders, QStringList{fallback});
         QVERIFY(QFileInfo::exists(fallback + u"/3_7_9_5_3.flv"_s));
         download(u"small"_s);
@@ -401,7 +433,8 @@ private Q_SLOTS:
         download(u"small"_s);
         qputenv("HOME", home);
         QCOMPARE(m_hooks.messages.size(), 2);
-        QVERIFY2(m_hooks.messages[1].prompt.contains(downloadFolder()), qPrintable(m_hooks.messages[1].prompt));
+        QVERIFY2(m_hooks.messages[1].prompt.contains(downloadFolder()),
+                 qPrintable(m_hooks.messages[1].prompt));
         verifyIdle();
         QVERIFY(QFile::remove(blocker.fileName()));
     }

@@ -7,9 +7,11 @@
 #include "twips.h"
 #include "watchaddress.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QNetworkAccessManager>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -42,10 +44,16 @@ class TestForm1 : public QObject
     QWidget *element(Form1 &form, const QString &name)
     {
         const QHash<QString, QWidget *> elements{
-            {u"txtURL"_s, form.txtURL},         {u"imgEnd"_s, form.imgEnd},   {u"imgMini"_s, form.imgMini},
-            {u"imgExit"_s, form.imgExit},       {u"imgDownload"_s, form.imgDownload},
-            {u"Shape1"_s, form.Shape1},         {u"imgPB"_s, form.imgPB},     {u"imgDown2"_s, form.imgDown2},
-            {u"imgDown1"_s, form.imgDown1},     {u"Label1"_s, form.Label1},
+            {u"txtURL"_s, form.txtURL},
+            {u"imgEnd"_s, form.imgEnd},
+            {u"imgMini"_s, form.imgMini},
+            {u"imgExit"_s, form.imgExit},
+            {u"imgDownload"_s, form.imgDownload},
+            {u"Shape1"_s, form.Shape1},
+            {u"imgPB"_s, form.imgPB},
+            {u"imgDown2"_s, form.imgDown2},
+            {u"imgDown1"_s, form.imgDown1},
+            {u"Label1"_s, form.Label1},
         };
         return elements.value(name);
     }
@@ -117,7 +125,8 @@ private Q_SLOTS:
         QTest::newRow("imgPB") << u"imgPB"_s << QRect(720, 3330, 15, 255) << false << QString() << false;
         QTest::newRow("imgDown2") << u"imgDown2"_s << QRect(2760, 1930, 1170, 1125) << false
                                   << u"Download the Video Now!"_s << false;
-        QTest::newRow("imgDown1") << u"imgDown1"_s << QRect(2850, 2070, 1035, 885) << true << QString() << false;
+        QTest::newRow("imgDown1") << u"imgDown1"_s << QRect(2850, 2070, 1035, 885) << true << QString()
+                                  << false;
     }
 
     void elementsAtTheirPlaces()
@@ -144,10 +153,12 @@ private Q_SLOTS:
         Fixture f;
         Form1 &form = *f.form;
         const QObjectList children = form.children();
-        const QList<QWidget *> topFirst{form.txtURL, form.imgEnd, form.imgMini, form.imgExit, form.imgDownload,
-                                        form.Label1, form.Shape1, form.imgPB, form.imgDown2, form.imgDown1};
+        const QList<QWidget *> topFirst{form.txtURL,      form.imgEnd,  form.imgMini, form.imgExit,
+                                        form.imgDownload, form.Label1,  form.Shape1,  form.imgPB,
+                                        form.imgDown2,    form.imgDown1};
         for (qsizetype i = 1; i < topFirst.size(); ++i)
-            QVERIFY2(children.indexOf(topFirst[i - 1]) > children.indexOf(topFirst[i]), topFirst[i - 1]->metaObject()->className());
+            QVERIFY2(children.indexOf(topFirst[i - 1]) > children.indexOf(topFirst[i]),
+                     topFirst[i - 1]->metaObject()->className());
         QCOMPARE(form.imgDown2->width() * 15, 1170);
         QCOMPARE(form.imgDown2->height() * 15, 1125);
         QVERIFY(form.imgDown2->geometry().contains(form.imgDown1->geometry()));
@@ -163,12 +174,14 @@ private Q_SLOTS:
         const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage skin = QImage(u":/vantrel/skin.jpg"_s).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shot.size(), skin.size());
-        for (const QPoint corner : {QPoint(0, 0), QPoint(463, 0), QPoint(0, 351), QPoint(463, 351), QPoint(230, 300)})
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(463, 0), QPoint(0, 351), QPoint(463, 351), QPoint(230, 300)})
             QCOMPARE(shot.pixel(corner), skin.pixel(corner));
 
-        for (const QWidget *hotSpot : {static_cast<QWidget *>(form.imgEnd), static_cast<QWidget *>(form.imgMini),
-                                       static_cast<QWidget *>(form.imgExit), static_cast<QWidget *>(form.imgDownload),
-                                       static_cast<QWidget *>(form.imgDown1)}) {
+        for (const QWidget *hotSpot :
+             {static_cast<QWidget *>(form.imgEnd), static_cast<QWidget *>(form.imgMini),
+              static_cast<QWidget *>(form.imgExit), static_cast<QWidget *>(form.imgDownload),
+              static_cast<QWidget *>(form.imgDown1)}) {
             const QRect area = hotSpot->geometry();
             QCOMPARE(shot.copy(area), skin.copy(area));
             int darkest = 255 * 3;
@@ -235,6 +248,69 @@ private Q_SLOTS:
             const int width = right - left + 1;
             QVERIFY2(width >= 2, qPrintable(u"\"%1\" is %2 pixel wide"_s.arg(stroke).arg(width)));
         }
+    }
+
+    // What a screen reader finds: every hot spot that acts as a button is one, named after what it
+    // does; the address box and the status text say what they are.
+    void screenReadersFindNamesAndRoles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QAccessible::Role>("role");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::newRow("imgDown2") << u"imgDown2"_s << QAccessible::Button << u"Download"_s;
+        QTest::newRow("imgDown1") << u"imgDown1"_s << QAccessible::Button << u"Download"_s;
+        QTest::newRow("imgDownload") << u"imgDownload"_s << QAccessible::Button << u"Download"_s;
+        QTest::newRow("imgExit") << u"imgExit"_s << QAccessible::Button << u"Close"_s;
+        QTest::newRow("imgEnd") << u"imgEnd"_s << QAccessible::Button << u"Close"_s;
+        QTest::newRow("imgMini") << u"imgMini"_s << QAccessible::Button << u"Minimise"_s;
+        QTest::newRow("txtURL") << u"txtURL"_s << QAccessible::EditableText << u"Video address"_s;
+        QTest::newRow("Label1") << u"Label1"_s << QAccessible::StatusBar << u"Analysing URL..."_s;
+    }
+
+    void screenReadersFindNamesAndRoles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QAccessible::Role, role);
+        QFETCH(QString, accessibleName);
+        Fixture f;
+        f.form->show();
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(f.form.get());
+        QVERIFY(window);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), u"Vantrel"_s);
+
+        QWidget *widget = element(*f.form, name);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->role(), role);
+        QCOMPARE(accessible->text(QAccessible::Name), accessibleName);
+        QCOMPARE(accessible->parent(), window);
+    }
+
+    // The status text follows the caption, and a screen reader can press the Download button.
+    void screenReadersFollowAndPress()
+    {
+        Fixture f;
+        Form1 &form = *f.form;
+        form.show();
+        QAccessibleInterface *status = QAccessible::queryAccessibleInterface(form.Label1);
+        form.Label1->setCaption(u"Downloading..."_s);
+        QCOMPARE(status->text(QAccessible::Name), u"Downloading..."_s);
+
+        // Hidden, the hover look cannot be pressed; the visible hot spot can.
+        QAccessibleInterface *hover = QAccessible::queryAccessibleInterface(form.imgDown2);
+        QVERIFY(hover->state().invisible);
+        hover->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(form.Downloading, Form1::False);
+        QAccessibleInterface *download = QAccessible::queryAccessibleInterface(form.imgDown1);
+        QVERIFY(download->actionInterface());
+        QCOMPARE(download->actionInterface()->actionNames(),
+                 QStringList{QAccessibleActionInterface::pressAction()});
+        QAccessibleInterface *toolbar = QAccessible::queryAccessibleInterface(form.imgDownload);
+        toolbar->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(form.Downloading, Form1::True);
+        QVERIFY(download->state().disabled);
+        QTRY_COMPARE(f.server.requestTargets().size(), 1);
     }
 
     void labelSizesToItsCaption()

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QIcon>
 #include <QImageReader>
+#include <QSet>
 #include <QTest>
 #include <QtEndian>
 
@@ -43,6 +44,10 @@ private Q_SLOTS:
         QTest::newRow("icon, small") << u"vantrel.ico"_s << 1 << QSize(32, 32);
         QTest::newRow("cursor") << u"hand.cur"_s << 0 << QSize(32, 32);
         QTest::newRow("cursor picture") << u"hand.png"_s << 0 << QSize(32, 32);
+        QTest::newRow("skin, 2x") << u"skin@2x.jpg"_s << 0 << QSize(928, 704);
+        QTest::newRow("hover, 2x") << u"hover@2x.jpg"_s << 0 << QSize(156, 150);
+        QTest::newRow("fill, 2x") << u"fill@2x.jpg"_s << 0 << QSize(2, 70);
+        QTest::newRow("cursor picture, 2x") << u"hand@2x.png"_s << 0 << QSize(64, 64);
     }
 
     void sizes()
@@ -132,6 +137,74 @@ private Q_SLOTS:
         }
         const double perChannel = difference / (3.0 * area.width() * area.height());
         QVERIFY2(perChannel < 5, qPrintable(u"mean difference %1"_s.arg(perChannel)));
+    }
+
+    // Each 2× picture, its pixels averaged four by four, is the 1× picture: the same marks in the same
+    // places. Only the edges differ, where the 1× picture has averaged them at its own density.
+    void doubleDensityMatchesSingle_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("allowed");
+        QTest::addColumn<double>("allowedInARow");
+        // Drawn a pixel to the side, the skin differs by 2.8 on average and 23 in its worst row, the
+        // hover picture (all button) by 16 and 76.
+        QTest::newRow("skin") << u"skin"_s << 1.5 << 12.0;
+        QTest::newRow("hover") << u"hover"_s << 6.0 << 25.0;
+        QTest::newRow("fill") << u"fill"_s << 1.0 << 2.0;
+    }
+
+    void doubleDensityMatchesSingle()
+    {
+        QFETCH(QString, name);
+        QFETCH(double, allowed);
+        QFETCH(double, allowedInARow);
+        const QImage single = picture(name + u".jpg"_s);
+        const QImage twice = picture(name + u"@2x.jpg"_s);
+        QCOMPARE(twice.size(), single.size() * 2);
+        double difference = 0;
+        double worstRow = 0;
+        for (int y = 0; y < single.height(); ++y) {
+            double row = 0;
+            for (int x = 0; x < single.width(); ++x) {
+                const QRgb quad[] = {twice.pixel(2 * x, 2 * y), twice.pixel(2 * x + 1, 2 * y),
+                                     twice.pixel(2 * x, 2 * y + 1), twice.pixel(2 * x + 1, 2 * y + 1)};
+                const auto mean = [&quad](int (*channel)(QRgb)) {
+                    return (channel(quad[0]) + channel(quad[1]) + channel(quad[2]) + channel(quad[3])) / 4.0;
+                };
+                const QRgb one = single.pixel(x, y);
+                row += std::abs(mean(qRed) - qRed(one)) + std::abs(mean(qGreen) - qGreen(one)) +
+                       std::abs(mean(qBlue) - qBlue(one));
+            }
+            difference += row;
+            worstRow = std::max(worstRow, row / (3.0 * single.width()));
+        }
+        const double perChannel = difference / (3.0 * single.width() * single.height());
+        QVERIFY2(perChannel < allowed, qPrintable(u"mean difference %1"_s.arg(perChannel)));
+        // A mark drawn a pixel off stands out along its rows.
+        QVERIFY2(worstRow < allowedInARow, qPrintable(u"a row differs by %1 on average"_s.arg(worstRow)));
+    }
+
+    // The 2× hand is the 1× one at twice the size: its fingertip at (24, 2), drawn in the cursor's
+    // colours and either opaque or clear.
+    void doubleDensityHand()
+    {
+        const QImage hand = picture(u"hand@2x.png"_s);
+        QCOMPARE(qAlpha(hand.pixel(24, 2)), 255);
+        for (int y = 0; y < 2; ++y) {
+            for (int x = 0; x < hand.width(); ++x)
+                QCOMPARE(qAlpha(hand.pixel(x, y)), 0);
+        }
+        const auto colours = [](const QImage &image) {
+            QSet<QRgb> found;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x)
+                    found.insert(image.pixel(x, y));
+            }
+            return found;
+        };
+        QSet<QRgb> cursorColours = colours(picture(u"hand.png"_s));
+        cursorColours.insert(qRgba(0, 0, 0, 0));
+        QVERIFY(cursorColours.contains(colours(hand)));
     }
 
     void cursorHotSpotIsTheFingertip()

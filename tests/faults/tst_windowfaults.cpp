@@ -383,8 +383,8 @@ private Q_SLOTS:
             QCOMPARE(m_hooks.messages.size(), 1);
             QCOMPARE(m_hooks.messages[0].prompt,
                      preferredCause + u"; saving to \"%1\" instead"_s.arg(fallbackFolder()));
-            QCOMPARE(m_hooks.messages[0].style, 64);
-            QCOMPARE(m_hooks.messages[0].title, u"Vantrel"_s);
+            QCOMPARE(m_hooks.messages[0].style, 48);
+            QCOMPARE(m_hooks.messages[0].title, u"Warning"_s);
             verifySaved(fallbackFolder(), m_clip);
             QCOMPARE(filesIn(downloadFolder()), QStringList());
         } else {
