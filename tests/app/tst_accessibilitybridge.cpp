@@ -1,12 +1,13 @@
 // What a screen reader on a Linux desktop finds of the window, through the real AT-SPI bridge: the
 // window under an X server, on a private session bus, read back by pyatspi as Orca reads it.
 #include "form1.h"
+#include "network.h"
 #include "testhooks.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QNetworkAccessManager>
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -27,7 +28,7 @@ int showWindow(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     TestHooks hooks;
-    QNetworkAccessManager network;
+    Network network;
     Form1 form({.network = &network,
                 .service = u"http://127.0.0.1:9"_s,
                 .programFolder = QDir::tempPath(),

@@ -8,7 +8,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QNetworkAccessManager>
+
 #include <QTemporaryDir>
 #include <QTest>
 

@@ -11,7 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
-#include <QNetworkAccessManager>
+
 #include <QTest>
 
 using namespace Qt::StringLiterals;

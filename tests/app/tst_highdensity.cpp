@@ -1,12 +1,13 @@
 // The window on a screen scaled to 200 %: the pictures drawn at twice the density, every element
 // where it is at 100 % in device-independent pixels, the prompt as sharp as the address text.
 #include "form1.h"
+#include "network.h"
 #include "testhooks.h"
 #include "twips.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QNetworkAccessManager>
+
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -42,7 +43,7 @@ class TestHighDensity : public QObject
     Q_OBJECT
 
     TestHooks m_hooks;
-    QNetworkAccessManager m_network;
+    Network m_network;
     std::unique_ptr<Form1> m_form;
 
     Form1 &form() { return *m_form; }

@@ -3,13 +3,14 @@
 // a taskbar listening for com.canonical.Unity.LauncherEntry sees it.
 #include "downloadprogress.h"
 #include "form1.h"
+#include "network.h"
 #include "serviceprocess.h"
 #include "testhooks.h"
 #include "unitylauncherentry.h"
 
 #include <QDBusConnection>
 #include <QDBusError>
-#include <QNetworkAccessManager>
+
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -166,7 +167,7 @@ private Q_SLOTS:
         ServiceProcess service(m_videos.path());
         TestHooks hooks;
         hooks.taskbar = std::make_shared<UnityLauncherEntry>(sender, UnityLauncherEntry::vantrelUri());
-        QNetworkAccessManager network;
+        Network network;
         auto form = std::make_unique<Form1>(Form1Options{.network = &network,
                                                          .service = service.baseAddress(),
                                                          .programFolder = m_program.path(),

@@ -870,7 +870,7 @@ private Q_SLOTS:
         });
         server.start();
         QTemporaryDir output;
-        QNetworkAccessManager network;
+        Network network;
         HeadlessDownload download(network, {.service = server.baseAddress(),
                                             .outputFolder = output.path(),
                                             .folderChosenByUser = true,
