@@ -9,7 +9,8 @@
 struct Hooks
 {
     // A modal message box; style as the classic MsgBox values (48 = exclamation + OK,
-    // 49 = exclamation + OK/Cancel, 64 = information + OK). Returns 1 for OK, 2 for Cancel or a box closed without a choice.
+    // 49 = exclamation + OK/Cancel, 64 = information + OK). Returns 1 for OK, 2 for Cancel or a box closed
+    // without a choice.
     std::function<int(const QString &prompt, int style, const QString &title)> messageBox;
     // Shows a folder to the user; false when nothing could show it.
     std::function<bool(const QString &folder)> openFolder;

@@ -5,9 +5,9 @@
 #include "serviceprocess.h"
 #include "testhooks.h"
 
-#include <QNetworkAccessManager>
 #include <QDir>
 #include <QFile>
+#include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -119,7 +119,8 @@ private Q_SLOTS:
     // While idle, a completed navigation is ignored.
     void notificationWhileIdleChangesNothing()
     {
-        Q_EMIT form().wb.DocumentComplete(&form().wb, m_service->baseAddress() + u"/swf/p.swf?video_id=a&t=tok"_s);
+        Q_EMIT form().wb.DocumentComplete(&form().wb,
+                                          m_service->baseAddress() + u"/swf/p.swf?video_id=a&t=tok"_s);
         QTest::qWait(200);
         verifyIdle();
         QVERIFY(form().Label1->isHidden());
@@ -166,8 +167,8 @@ private Q_SLOTS:
         QCOMPARE(form().Downloading, Form1::True);
         QCOMPARE(form().Inet1.URL(), server.baseAddress() + u"/get_video?video_id=abc&t=T0k3n"_s);
         QTRY_VERIFY(form().Downloading == Form1::False);
-        QCOMPARE(server.requestTargets(),
-                 (QStringList{u"/v/abc"_s, u"/player?video_id=abc&t=T0k3n&fmt=flv"_s, u"/get_video?video_id=abc&t=T0k3n"_s}));
+        QCOMPARE(server.requestTargets(), (QStringList{u"/v/abc"_s, u"/player?video_id=abc&t=T0k3n&fmt=flv"_s,
+                                                       u"/get_video?video_id=abc&t=T0k3n"_s}));
     }
 
     // A pasted address ends as a byte-exact file under the time-stamp name; a second download in the
@@ -298,7 +299,8 @@ private Q_SLOTS:
         QCOMPARE(fileContents(downloadFolder() + u"/3_7_9_5_3.flv"_s), m_clip);
         // The fill keeps its start width of one pixel until the end sets it to 1 twip.
         QCOMPARE(recorder.widths.last(), 0);
-        QVERIFY(std::all_of(recorder.widths.cbegin(), recorder.widths.cend() - 1, [](int width) { return width == 1; }));
+        QVERIFY(std::all_of(recorder.widths.cbegin(), recorder.widths.cend() - 1,
+                            [](int width) { return width == 1; }));
     }
 
     // A failed transfer ends the downloading state with the cause, and leaves no file and no spool.
@@ -308,9 +310,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("HTTP error") << u"x_get500__clip"_s
                                     << u"Could not download the video file: HTTP 500 Internal Server Error"_s;
-        QTest::newRow("cut body") << u"x_cut-5000__clip"_s
-                                  << u"Could not download the video file: The server closed the connection before "
-                                     "the whole video arrived (5000 of 307752 bytes)"_s;
+        QTest::newRow("cut body")
+            << u"x_cut-5000__clip"_s
+            << u"Could not download the video file: The server closed the connection before "
+               "the whole video arrived (5000 of 307752 bytes)"_s;
     }
 
     void failedTransferReturnsToIdle()
@@ -353,8 +356,11 @@ private Q_SLOTS:
         rlimit original{};
         getrlimit(RLIMIT_FSIZE, &original);
         m_hooks.clock = QDateTime(QDate(2026, 12, 31), QTime(23, 59, 59));
-        Form1Options options{.network = &m_network, .service = m_service->baseAddress(), .programFolder = m_program.path(),
-                             .hooks = m_hooks.hooks(), .timeout = std::chrono::seconds(5)};
+        Form1Options options{.network = &m_network,
+                             .service = m_service->baseAddress(),
+                             .programFolder = m_program.path(),
+                             .hooks = m_hooks.hooks(),
+                             .timeout = std::chrono::seconds(5)};
         const auto now = options.hooks.now;
         options.hooks.now = [now] {
             rlimit small{100 * 1024, RLIM_INFINITY};
@@ -365,7 +371,8 @@ private Q_SLOTS:
         download(u"clip"_s);
         setrlimit(RLIMIT_FSIZE, &original);
         QCOMPARE(m_hooks.messages.size(), 1);
-        QVERIFY2(m_hooks.messages[0].prompt.contains(u"File too large"_s), qPrintable(m_hooks.messages[0].prompt));
+        QVERIFY2(m_hooks.messages[0].prompt.contains(u"File too large"_s),
+                 qPrintable(m_hooks.messages[0].prompt));
         QVERIFY(m_hooks.messages[0].prompt.contains(u"12_31_23_59_59.flv"_s));
         verifyIdle();
         QVERIFY(savedFiles().isEmpty());
@@ -401,7 +408,8 @@ private Q_SLOTS:
         download(u"small"_s);
         qputenv("HOME", home);
         QCOMPARE(m_hooks.messages.size(), 2);
-        QVERIFY2(m_hooks.messages[1].prompt.contains(downloadFolder()), qPrintable(m_hooks.messages[1].prompt));
+        QVERIFY2(m_hooks.messages[1].prompt.contains(downloadFolder()),
+                 qPrintable(m_hooks.messages[1].prompt));
         verifyIdle();
         QVERIFY(QFile::remove(blocker.fileName()));
     }

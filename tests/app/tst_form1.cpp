@@ -6,10 +6,10 @@
 #include "twips.h"
 #include "watchaddress.h"
 
-#include <QNetworkAccessManager>
 #include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QNetworkAccessManager>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -42,10 +42,16 @@ class TestForm1 : public QObject
     QWidget *element(Form1 &form, const QString &name)
     {
         const QHash<QString, QWidget *> elements{
-            {u"txtURL"_s, form.txtURL},         {u"imgEnd"_s, form.imgEnd},   {u"imgMini"_s, form.imgMini},
-            {u"imgExit"_s, form.imgExit},       {u"imgDownload"_s, form.imgDownload},
-            {u"Shape1"_s, form.Shape1},         {u"imgPB"_s, form.imgPB},     {u"imgDown2"_s, form.imgDown2},
-            {u"imgDown1"_s, form.imgDown1},     {u"Label1"_s, form.Label1},
+            {u"txtURL"_s, form.txtURL},
+            {u"imgEnd"_s, form.imgEnd},
+            {u"imgMini"_s, form.imgMini},
+            {u"imgExit"_s, form.imgExit},
+            {u"imgDownload"_s, form.imgDownload},
+            {u"Shape1"_s, form.Shape1},
+            {u"imgPB"_s, form.imgPB},
+            {u"imgDown2"_s, form.imgDown2},
+            {u"imgDown1"_s, form.imgDown1},
+            {u"Label1"_s, form.Label1},
         };
         return elements.value(name);
     }
@@ -117,7 +123,8 @@ private Q_SLOTS:
         QTest::newRow("imgPB") << u"imgPB"_s << QRect(720, 3330, 15, 255) << false << QString() << false;
         QTest::newRow("imgDown2") << u"imgDown2"_s << QRect(2760, 1930, 1170, 1125) << false
                                   << u"Download the Video Now!"_s << false;
-        QTest::newRow("imgDown1") << u"imgDown1"_s << QRect(2850, 2070, 1035, 885) << true << QString() << false;
+        QTest::newRow("imgDown1") << u"imgDown1"_s << QRect(2850, 2070, 1035, 885) << true << QString()
+                                  << false;
     }
 
     void elementsAtTheirPlaces()
@@ -144,10 +151,12 @@ private Q_SLOTS:
         Fixture f;
         Form1 &form = *f.form;
         const QObjectList children = form.children();
-        const QList<QWidget *> topFirst{form.txtURL, form.imgEnd, form.imgMini, form.imgExit, form.imgDownload,
-                                        form.Label1, form.Shape1, form.imgPB, form.imgDown2, form.imgDown1};
+        const QList<QWidget *> topFirst{form.txtURL,      form.imgEnd,  form.imgMini, form.imgExit,
+                                        form.imgDownload, form.Label1,  form.Shape1,  form.imgPB,
+                                        form.imgDown2,    form.imgDown1};
         for (qsizetype i = 1; i < topFirst.size(); ++i)
-            QVERIFY2(children.indexOf(topFirst[i - 1]) > children.indexOf(topFirst[i]), topFirst[i - 1]->metaObject()->className());
+            QVERIFY2(children.indexOf(topFirst[i - 1]) > children.indexOf(topFirst[i]),
+                     topFirst[i - 1]->metaObject()->className());
         QCOMPARE(form.imgDown2->width() * 15, 1170);
         QCOMPARE(form.imgDown2->height() * 15, 1125);
         QVERIFY(form.imgDown2->geometry().contains(form.imgDown1->geometry()));
@@ -163,12 +172,14 @@ private Q_SLOTS:
         const QImage shot = form.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage skin = QImage(u":/vantrel/skin.jpg"_s).convertToFormat(QImage::Format_RGB32);
         QCOMPARE(shot.size(), skin.size());
-        for (const QPoint corner : {QPoint(0, 0), QPoint(463, 0), QPoint(0, 351), QPoint(463, 351), QPoint(230, 300)})
+        for (const QPoint corner :
+             {QPoint(0, 0), QPoint(463, 0), QPoint(0, 351), QPoint(463, 351), QPoint(230, 300)})
             QCOMPARE(shot.pixel(corner), skin.pixel(corner));
 
-        for (const QWidget *hotSpot : {static_cast<QWidget *>(form.imgEnd), static_cast<QWidget *>(form.imgMini),
-                                       static_cast<QWidget *>(form.imgExit), static_cast<QWidget *>(form.imgDownload),
-                                       static_cast<QWidget *>(form.imgDown1)}) {
+        for (const QWidget *hotSpot :
+             {static_cast<QWidget *>(form.imgEnd), static_cast<QWidget *>(form.imgMini),
+              static_cast<QWidget *>(form.imgExit), static_cast<QWidget *>(form.imgDownload),
+              static_cast<QWidget *>(form.imgDown1)}) {
             const QRect area = hotSpot->geometry();
             QCOMPARE(shot.copy(area), skin.copy(area));
             int darkest = 255 * 3;

@@ -5,10 +5,10 @@
 #include "rununtil.h"
 #include "serviceprocess.h"
 
-#include <QNetworkAccessManager>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QNetworkAccessManager>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>

@@ -1,7 +1,7 @@
 // The transfer control against a loopback server: the body read back in chunks, headers, QUIT, and
 // the spool file's lifetime. What makes a request fail is the engine's (tst_fetch).
-#include "inet.h"
 #include "gate.h"
+#include "inet.h"
 #include "loopbackserver.h"
 
 #include <QDir>
