@@ -3,10 +3,10 @@
 # to the window. Needs xvfb, xauth and imagemagick (installed here when missing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-VANTREL_EXTRA_PACKAGES="xvfb xauth imagemagick" scripts/setup.sh vantrel
+VANTREL_EXTRA_PACKAGES="xvfb xauth imagemagick" scripts/setup.sh vantrel-gui
 output=${1:-docs/window.png}
 xvfb-run --auto-servernum --server-args="-screen 0 640x480x24" bash -c '
-    build/app/vantrel --service http://127.0.0.1:8765 &
+    build/bin/vantrel-gui --service http://127.0.0.1:8765 &
     pid=$!
     sleep 2
     import -window root "$0"

@@ -1,13 +1,20 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need (Debian 12), configures ./build and builds the named
-# targets, or every target when none is named: scripts/setup.sh [TARGET...]
+# targets, or every target when none is named: scripts/setup.sh [-DOPTION=VALUE...] [TARGET...]
+# (the options go to cmake).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+options=()
+while [[ ${1:-} == -D* ]]; do
+    options+=("$1")
+    shift
+done
 
 # The packaging tests need man (man-db, groff-base), desktop-file-validate, zsh and, for cpack,
-# dpkg-shlibdeps (dpkg-dev); the tests against servers none of us wrote need nginx and python3.
+# dpkg-shlibdeps (dpkg-dev); the tests against servers none of us wrote need nginx and python3;
+# scripts/test.sh checks the formatting with clang-format.
 scripts/install-packages.sh g++ cmake ninja-build pkgconf qt6-base-dev libcpp-httplib-dev fonts-wine \
-    dpkg-dev man-db groff-base desktop-file-utils zsh nginx python3 ${VANTREL_EXTRA_PACKAGES:-}
+    dpkg-dev man-db groff-base desktop-file-utils zsh nginx python3 clang-format ${VANTREL_EXTRA_PACKAGES:-}
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
 cmake --build build -j"$(nproc)" ${1+--target "$@"}
