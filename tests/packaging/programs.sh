@@ -15,5 +15,7 @@ fail() {
 libraries=$(ldd "$vantrel")
 ! grep -E 'libQt6(Gui|Widgets)' <<<"$libraries" >&2 || fail "vantrel links a GUI library (above)"
 grep -q libQt6Core <<<"$libraries" || fail "ldd names no libQt6Core for vantrel:"$'\n'"$libraries"
-ldd "$window" | grep -q libQt6Widgets || fail "ldd names no libQt6Widgets for vantrel-gui"
+# Read whole first: grep -q would stop reading early, and ldd's broken pipe fail the pipeline.
+window_libraries=$(ldd "$window")
+grep -q libQt6Widgets <<<"$window_libraries" || fail "ldd names no libQt6Widgets for vantrel-gui"
 exit "$failed"
