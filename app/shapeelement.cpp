@@ -4,7 +4,8 @@
 
 #include <QPainter>
 
-ShapeElement::ShapeElement(QWidget *parent, double left, double top, double width, double height, QColor border)
+ShapeElement::ShapeElement(QWidget *parent, double left, double top, double width, double height,
+                           QColor border)
     : QWidget(parent), m_border(border)
 {
     setGeometry(twipsRect(left, top, width, height));

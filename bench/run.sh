@@ -50,7 +50,7 @@ for mib in "${sizes_mib[@]}"; do
     [[ $mib =~ ^[1-9][0-9]*$ ]] || { echo "size '$mib' is no number of MiB; $usage" >&2; exit 2; }
 done
 
-vantrel=$build/app/vantrel
+vantrel=$build/bin/vantrel
 service=$build/service/vantrel-service
 windowbench=$build/bench/vantrel-windowbench
 python_service=$top/tests/support/python_service.py

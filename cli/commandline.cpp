@@ -108,9 +108,8 @@ QString usageError(const QCommandLineParser &parser, const QStringList &argument
     return parser.errorText();
 }
 
-} // namespace
-
-CommandLine parseCommandLine(const QStringList &arguments, const QProcessEnvironment &environment)
+// Every option as both programs read it; what is left open is whether the line opens a window.
+CommandLine readOptions(const QStringList &arguments, const QProcessEnvironment &environment)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
@@ -150,9 +149,39 @@ CommandLine parseCommandLine(const QStringList &arguments, const QProcessEnviron
         parser.isSet(serviceOption) ? std::optional(parser.value(serviceOption)) : std::nullopt, environment);
     line.service = service.address;
     line.error = service.error;
-    if (line.error.isEmpty() && line.opensWindow() && !hasDisplay(environment))
+    return line;
+}
+
+} // namespace
+
+QStringList commandLineArguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+CommandLine parseCommandLine(const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    CommandLine line = readOptions(arguments, environment);
+    if (line.error.isEmpty() && !line.help && !line.version && line.opensWindow() && !hasDisplay(environment))
         line.error = u"no display to open the window on; give a watch address to download without one "
                      "(see --help)"_s;
+    return line;
+}
+
+CommandLine parseWindowCommandLine(const QStringList &arguments, const QProcessEnvironment &environment)
+{
+    CommandLine line = readOptions(arguments, environment);
+    if (!line.error.isEmpty() || line.help || line.version)
+        return line;
+    if (!line.opensWindow())
+        line.error = u"the window takes no watch address; vantrel downloads them without one "
+                     "(see vantrel --help)"_s;
+    else if (!hasDisplay(environment))
+        line.error =
+            u"no display to open the window on; vantrel downloads without one (see vantrel --help)"_s;
     return line;
 }
 
@@ -161,8 +190,9 @@ QString usageText()
     return QStringLiteral(
         "Usage: vantrel [OPTION...] [WATCH_ADDRESS...]\n"
         "\n"
-        "Without an address, opens the window. With addresses, given as arguments or in batch files,\n"
-        "downloads each in turn without a window and prints the path of every saved video on stdout.\n"
+        "With addresses, given as arguments or in batch files, downloads each in turn without a window\n"
+        "and prints the path of every saved video on stdout. Without an address, starts the window\n"
+        "program vantrel-gui (from this program's folder, else from the PATH) with the same options.\n"
         "\n"
         "      --service URL      the video service's web address (http or https); default:\n"
         "                         $VANTREL_SERVICE, else http://www.youtube.com\n"
@@ -202,5 +232,25 @@ QString usageText()
         "loopback addresses go through the proxy too unless no_proxy names them.\n"
         "\n"
         "Exit status: 0 every video saved (or already in the download archive), 1 any download\n"
-        "failed, 2 usage error, 130 interrupted.\n");
+        "failed, 2 usage error or no window program to start, 130 interrupted.\n");
+}
+
+QString windowUsageText()
+{
+    return QStringLiteral(
+        "Usage: vantrel-gui [--service URL] [--proxy URL]\n"
+        "\n"
+        "Opens Vantrel's window: paste a watch address into it and press Download. To download\n"
+        "without a window, from a terminal or a script, give the addresses to vantrel instead.\n"
+        "\n"
+        "      --service URL      the video service's web address (http or https); default:\n"
+        "                         $VANTREL_SERVICE, else http://www.youtube.com\n"
+        "      --proxy URL        send every request through this proxy (http://, socks5:// or\n"
+        "                         socks5h://; port 1080 when none is given), whatever no_proxy says\n"
+        "  -h, --help             this text\n"
+        "  -V, --version          the program's version\n"
+        "\n"
+        "The other options of vantrel are accepted and do nothing here, so that vantrel can hand\n"
+        "its command line on. Proxies also come from http_proxy, https_proxy, all_proxy and\n"
+        "no_proxy, as vantrel reads them.\n");
 }

@@ -1,4 +1,5 @@
-// The program's command line, read once: with watch addresses it downloads them without a window.
+// The command line of both programs, read once: `vantrel` downloads the watch addresses it is given
+// without a window, or hands the line on to `vantrel-gui`, which opens the window.
 #pragma once
 
 #include "proxysettings.h"
@@ -31,10 +32,20 @@ struct CommandLine
     bool opensWindow() const { return addresses.isEmpty() && !batchFileGiven; }
 };
 
-// `arguments` as the program received them, the program's name first. Batch files are read here,
-// and a line that would open the window where there is no display is refused.
+// `arguments` as the program received them, the program's name first.
+QStringList commandLineArguments(int argc, char *argv[]);
+
+// `vantrel`'s reading. Batch files are read here, and a line that would open the window where there
+// is no display is refused.
 CommandLine
 parseCommandLine(const QStringList &arguments,
                  const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
 
+// `vantrel-gui`'s reading of the same options, so that `vantrel` can hand its line on as given: it
+// uses the service and the proxies, and refuses watch addresses and a missing display.
+CommandLine
+parseWindowCommandLine(const QStringList &arguments,
+                       const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+
 QString usageText();
+QString windowUsageText();

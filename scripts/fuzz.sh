@@ -12,7 +12,8 @@ scripts/install-packages.sh clang-14 libclang-rt-14-dev cmake ninja-build pkgcon
 build=build-fuzz
 # Only the fuzz targets and the libraries they test are built: no window, service or tests.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
-    -DVANTREL_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
+    -DVANTREL_LIBFUZZER=ON -DVANTREL_SERVICE=OFF -DVANTREL_ASSETS=OFF -DVANTREL_BENCH=OFF \
+    -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" --target vantrel_fuzzers -j"$(nproc)"
 
 targets=(watchaddress token contentlength requestaddress)

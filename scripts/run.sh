@@ -3,8 +3,10 @@
 # with vantrel (no window needed), checks the saved file against the sample and stops the service.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# Only what runs here: no tests, fuzz targets or benchmarks.
-scripts/setup.sh vantrel vantrel-service
+# Only what runs here: the command-line program and the service; no window, tests, fuzz targets,
+# benchmarks or asset program (scripts/test.sh turns those options back on).
+scripts/setup.sh -DVANTREL_SERVICE=ON -DVANTREL_ASSETS=OFF -DVANTREL_BENCH=OFF -DVANTREL_FUZZ=OFF \
+    vantrel vantrel-service
 
 sample=service/videos/vantrelDemo.flv
 service_output=$(mktemp)
@@ -21,7 +23,7 @@ done
 [ -n "$address" ] || { echo "The stand-in service did not report its address" >&2; exit 1; }
 echo "Stand-in service at $address"
 
-saved=$(build/app/vantrel --service "$address" "$address/watch?v=vantrelDemo")
+saved=$(build/bin/vantrel --service "$address" "$address/watch?v=vantrelDemo")
 echo "Saved: $saved"
 if cmp -s "$sample" "$saved"; then
     echo "The saved video equals the sample ($(stat -c %s "$saved") bytes)."
@@ -31,5 +33,6 @@ else
 fi
 
 echo
-echo "To open the window against the same service (port 8765; needs a display):"
-echo "  build/service/vantrel-service --videos service/videos --port 8765 & build/app/vantrel --service http://127.0.0.1:8765"
+echo "To open the window against the same service (port 8765; needs a display and the window program,"
+echo "cmake --build build --target vantrel-gui):"
+echo "  build/service/vantrel-service --videos service/videos --port 8765 & build/bin/vantrel --service http://127.0.0.1:8765"

@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need (Debian 12), configures ./build and builds the named
-# targets, or every target when none is named: scripts/setup.sh [TARGET...]
+# targets, or every target when none is named: scripts/setup.sh [-DOPTION=VALUE...] [TARGET...]
+# (the options go to cmake).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+options=()
+while [[ ${1:-} == -D* ]]; do
+    options+=("$1")
+    shift
+done
 
 # The packaging tests need man (man-db, groff-base), desktop-file-validate, zsh and, for cpack,
 # dpkg-shlibdeps (dpkg-dev); the tests against servers none of us wrote need nginx and python3. The
 # window's screen-reader test runs it under an X server (xvfb, xauth) on a private session bus (dbus)
 # with the AT-SPI bus (at-spi2-core) and reads it with pyatspi; the taskbar test needs dbus too, and
-# scripts/sharpness.py python3-pil.
+# scripts/sharpness.py python3-pil; scripts/test.sh checks the formatting with clang-format.
 scripts/install-packages.sh g++ cmake ninja-build pkgconf qt6-base-dev libcpp-httplib-dev libcurl4-openssl-dev fonts-wine \
     dpkg-dev man-db groff-base desktop-file-utils zsh nginx python3 xvfb xauth dbus at-spi2-core \
-    python3-pyatspi python3-pil ${VANTREL_EXTRA_PACKAGES:-}
+    python3-pyatspi python3-pil clang-format ${VANTREL_EXTRA_PACKAGES:-}
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
 cmake --build build -j"$(nproc)" ${1+--target "$@"}

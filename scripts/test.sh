@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
-# Sets everything up, builds, and runs every test three ways: the ordinary build; a build with the
-# address (leak check on) and undefined-behaviour sanitizers, where any report fails its test
-# (build-asan/); and a bounded libFuzzer run of every fuzz target (build-fuzz/,
+# Checks the formatting, sets everything up, builds, and runs every test three ways: the ordinary
+# build; a build with the address (leak check on) and undefined-behaviour sanitizers, where any
+# report fails its test (build-asan/); and a bounded libFuzzer run of every fuzz target (build-fuzz/,
 # VANTREL_FUZZ_SECONDS a target, 60 by default). --quick stops after the ordinary build's tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+
+# A file off .clang-format fails the run before anything is built.
+scripts/install-packages.sh clang-format
+find . \( -path './build*' -o -path ./.git \) -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
+    xargs -0 -r clang-format --dry-run -Werror
+
+# Everything is built here, whatever scripts/run.sh left switched off.
+everything=(-DVANTREL_SERVICE=ON -DVANTREL_ASSETS=ON -DVANTREL_BENCH=ON -DVANTREL_FUZZ=ON)
+scripts/setup.sh "${everything[@]}"
 ctest --test-dir build --output-on-failure -j2
 if [ "${1:-}" = "--quick" ]; then exit 0; fi
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTREL_SANITIZE=ON >/dev/null
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTREL_SANITIZE=ON "${everything[@]}" >/dev/null
 cmake --build build-asan -j"$(nproc)"
 ctest --test-dir build-asan --output-on-failure -j2
 

@@ -1,4 +1,5 @@
-# bash completion for vantrel; stands alone, without the bash-completion package's helpers.
+# bash completion for vantrel, the command-line program; stands alone, without the bash-completion
+# package's helpers.
 _vantrel()
 {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}

@@ -73,7 +73,8 @@ private Q_SLOTS:
     {
         const QPoint start = form().pos();
         sendMouse(&form(), QEvent::MouseButtonPress, {20, 300}, Qt::LeftButton, Qt::LeftButton);
-        sendMouse(&form(), QEvent::MouseButtonPress, {20, 300}, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+        sendMouse(&form(), QEvent::MouseButtonPress, {20, 300}, Qt::RightButton,
+                  Qt::LeftButton | Qt::RightButton);
         sendMouse(&form(), QEvent::MouseButtonRelease, {20, 300}, Qt::RightButton, Qt::LeftButton);
         sendMouse(&form(), QEvent::MouseButtonRelease, {20, 300}, Qt::MiddleButton, Qt::LeftButton);
         QCOMPARE(form().Dragging, Form1::True);

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The shell completions load and offer what they should: completions.sh FOLDER
+# The shell completions of both programs load and offer what they should: completions.sh FOLDER
 set -euo pipefail
 folder=$(realpath "$1")
 failed=0
@@ -8,14 +8,19 @@ fail() {
     failed=1
 }
 
-bash -c 'source "$0"; complete -p vantrel' "$folder/vantrel.bash" | grep -qx 'complete -F _vantrel vantrel' ||
-    fail "bash: sourcing the script does not register _vantrel for vantrel"
+for program in vantrel vantrel-gui; do
+    function=_${program//-/_}
+    bash -c 'source "$0"; complete -p "$1"' "$folder/$program.bash" "$program" |
+        grep -qx "complete -F $function $program" ||
+        fail "bash: sourcing the script does not register $function for $program"
+done
 
-# Completes the words of one command line in bash and prints the offers, one a line.
+# Completes the words of one command line in bash, with the script of the program named first, and
+# prints the offers, one a line.
 offers() {
-    local script='source "$0"; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); _vantrel
+    local script='source "$0"; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); "_${1//-/_}"
         for offer in "${COMPREPLY[@]}"; do echo "$offer"; done'
-    bash -c "$script" "$folder/vantrel.bash" "$@" 2>&1
+    bash -c "$script" "$folder/$1.bash" "$@" 2>&1
 }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -37,9 +42,14 @@ check 'videos ' vantrel --output =
 check 'list.txt videos ' vantrel -a ''
 check 'list.txt videos ' vantrel --download-archive = ''
 check '' vantrel --tries ''
+check '--help --proxy --service --version ' vantrel-gui --
+check '--version ' vantrel-gui --ver
+check '' vantrel-gui --proxy ''
 
-zsh -n "$folder/_vantrel" || fail "zsh: the completion does not parse"
-registered=$(zsh -f -c 'fpath=("$1" $fpath); autoload -Uz compinit; compinit -u -D; print -r -- "$_comps[vantrel]"' \
-    zsh "$folder")
-[ "$registered" = _vantrel ] || fail "zsh: compinit registers '$registered' for vantrel, not _vantrel"
+for program in vantrel vantrel-gui; do
+    zsh -n "$folder/_$program" || fail "zsh: the completion of $program does not parse"
+    registered=$(zsh -f -c 'fpath=("$1" $fpath); autoload -Uz compinit; compinit -u -D; print -r -- "$_comps[$2]"' \
+        zsh "$folder" "$program")
+    [ "$registered" = "_$program" ] || fail "zsh: compinit registers '$registered' for $program, not _$program"
+done
 exit "$failed"

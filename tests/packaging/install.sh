@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# cmake --install puts exactly the expected files in place, the stand-in service only when asked
-# for, and icons of the size their folder names: install.sh BUILD_DIR
+# cmake --install puts exactly the expected files in place, each package's component exactly its
+# own, the stand-in service only when asked for, and icons of the size their folder names:
+# install.sh BUILD_DIR
 set -euo pipefail
 build=$1
-expected=$(dirname "$0")/expected-files.txt
+lists=$(dirname "$0")
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 failed=0
@@ -12,12 +13,23 @@ installed_files() {
     (cd "$1" && find . -type f -o -type l) | sed 's|^\./||' | sort
 }
 
+# compare WHAT EXPECTED_LIST... INSTALL_FOLDER
+compare() {
+    local what=$1 difference
+    shift
+    if ! difference=$(diff <(sort "${@:1:$#-1}") <(installed_files "${!#}")); then
+        echo "$what gave other files (< missing, > unexpected):" >&2
+        echo "$difference" >&2
+        failed=1
+    fi
+}
+
 cmake --install "$build" --prefix "$prefix/plain" >/dev/null
-if ! difference=$(diff <(sort "$expected") <(installed_files "$prefix/plain")); then
-    echo "cmake --install gave other files (< missing, > unexpected):" >&2
-    echo "$difference" >&2
-    failed=1
-fi
+compare "cmake --install" "$lists/expected-vantrel.txt" "$lists/expected-vantrel-gui.txt" "$prefix/plain"
+for package in vantrel vantrel-gui; do
+    cmake --install "$build" --prefix "$prefix/$package" --component "$package" >/dev/null
+    compare "The component $package" "$lists/expected-$package.txt" "$prefix/$package"
+done
 
 # A PNG's width and height are the big-endian numbers at bytes 16 and 20.
 png_size() {
@@ -29,7 +41,7 @@ for icon in "$prefix"/plain/share/icons/hicolor/*/apps/vantrel.png; do
     [ "$size" = "$folder" ] || { echo "The icon in $folder is $size pixels" >&2; failed=1; }
 done
 
-cmake --install "$build" --prefix "$prefix/service" --component service >/dev/null
+cmake --install "$build" --prefix "$prefix/service" --component vantrel-service >/dev/null
 service_files=$(installed_files "$prefix/service")
 [ "$service_files" = bin/vantrel-service ] || {
     echo "The service component installed '$service_files', not bin/vantrel-service" >&2

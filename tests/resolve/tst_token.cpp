@@ -105,25 +105,28 @@ void TestToken::fileAddressHoldsExactlyTwoParameters()
 
 void TestToken::choosesServiceAddress_data()
 {
-    QTest::addColumn<bool>("given");        // whether the command line gave an address
-    QTest::addColumn<QString>("option");    // the address it gave
+    QTest::addColumn<bool>("given");          // whether the command line gave an address
+    QTest::addColumn<QString>("option");      // the address it gave
     QTest::addColumn<QString>("environment"); // VANTREL_SERVICE, unset when empty
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("error");
 
     QTest::newRow("default") << false << u""_s << u""_s << u"http://www.youtube.com"_s << u""_s;
-    QTest::newRow("environment") << false << u""_s << u"http://127.0.0.1:9/"_s << u"http://127.0.0.1:9"_s << u""_s;
+    QTest::newRow("environment") << false << u""_s << u"http://127.0.0.1:9/"_s << u"http://127.0.0.1:9"_s
+                                 << u""_s;
     QTest::newRow("option wins over environment")
         << true << u"https://a.example"_s << u"http://b.example"_s << u"https://a.example"_s << u""_s;
-    QTest::newRow("trailing slash") << true << u"http://a.example:8080/"_s << u""_s << u"http://a.example:8080"_s
-                                    << u""_s;
-    QTest::newRow("ftp refused") << true << u"ftp://x"_s << u""_s << u""_s
-                                 << u"Unsupported service address \"ftp://x\": only http and https are accepted"_s;
+    QTest::newRow("trailing slash") << true << u"http://a.example:8080/"_s << u""_s
+                                    << u"http://a.example:8080"_s << u""_s;
+    QTest::newRow("ftp refused")
+        << true << u"ftp://x"_s << u""_s << u""_s
+        << u"Unsupported service address \"ftp://x\": only http and https are accepted"_s;
     QTest::newRow("ftp from environment refused")
         << false << u""_s << u"ftp://x"_s << u""_s
         << u"Unsupported service address \"ftp://x\": only http and https are accepted"_s;
-    QTest::newRow("empty option refused") << true << u""_s << u"http://b.example"_s << u""_s
-                                          << u"Unsupported service address \"\": only http and https are accepted"_s;
+    QTest::newRow("empty option refused")
+        << true << u""_s << u"http://b.example"_s << u""_s
+        << u"Unsupported service address \"\": only http and https are accepted"_s;
     QTest::newRow("no host") << true << u"http://"_s << u""_s << u""_s
                              << u"Unsupported service address \"http://\": it names no valid host"_s;
     QTest::newRow("query refused") << true << u"http://h/?a=1"_s << u""_s << u""_s

@@ -1,0 +1,14 @@
+// The window program, vantrel-gui, which `vantrel` without an address starts in its own place.
+#pragma once
+
+#include <QString>
+
+inline constexpr char windowProgramName[] = "vantrel-gui";
+
+// Beside this program first, so that a build tree or an installation keeps its own pair together;
+// else the first on the PATH. Empty when there is none.
+QString findWindowProgram(const QString &ownFolder);
+
+// Replaces this process with the window program, handing on the arguments that followed this
+// program's name byte for byte. Returns only when that failed, with the cause.
+QString replaceWithWindowProgram(const QString &path, int argc, char *argv[]);

@@ -1,0 +1,230 @@
+// `vantrel` without a watch address hands its command line on to the window program vantrel-gui,
+// which reads the same options and refuses what only `vantrel` does.
+#include "commandline.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Stands in for the window program: writes its own path and its arguments, one a line, into
+// "arguments" beside itself, and ends with a status of its own, which `vantrel` must not replace.
+constexpr char recordingProgram[] = "#!/bin/sh\n"
+                                    "printf '%s\\n' \"$0\" \"$@\" >\"${0%/*}/arguments\"\n"
+                                    "exit 7\n";
+
+constexpr auto executable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+const QString notInstalled =
+    u"vantrel: the window program vantrel-gui is not installed (neither beside vantrel "
+    "nor on the PATH); give a watch address to download without a window (see "
+    "--help)\n"_s;
+const QString noDisplay = u"vantrel: no display to open the window on; give a watch address to download "
+                          "without one (see --help)\n"_s;
+
+} // namespace
+
+class TestWindowProgram : public QObject
+{
+    Q_OBJECT
+
+    struct Run
+    {
+        int exitCode = -1;
+        QString stderrText;
+    };
+
+    // A copy of vantrel in `folder`, so that what lies beside it is the test's choice.
+    static QString placeVantrel(const QString &folder)
+    {
+        const QString copy = folder + u"/vantrel"_s;
+        if (!QFile::copy(qEnvironmentVariable("VANTREL_BINARY"), copy) ||
+            !QFile::setPermissions(copy, executable))
+            return {};
+        return copy;
+    }
+
+    static bool placeWindowProgram(const QString &folder)
+    {
+        QFile file(folder + u"/vantrel-gui"_s);
+        return file.open(QIODevice::WriteOnly) && file.write(recordingProgram) > 0 &&
+               file.setPermissions(executable);
+    }
+
+    // The window program's path and arguments as it recorded them in `folder`; empty when it did not run.
+    static QStringList recorded(const QString &folder)
+    {
+        QFile file(folder + u"/arguments"_s);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    static Run run(const QString &program, const QStringList &arguments, const QString &path, bool display)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString &name :
+             {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s, u"VANTREL_SERVICE"_s})
+            environment.remove(name);
+        if (display)
+            environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        environment.insert(u"PATH"_s, path);
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(program, arguments);
+        if (!process.waitForFinished(30000))
+            process.kill();
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+private Q_SLOTS:
+    // Every option reaches the window program as it was given, in its order and spelling.
+    void handsTheLineOn_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("nothing") << QStringList();
+        QTest::newRow("service and proxy") << QStringList{u"--service"_s, u"http://127.0.0.1:9"_s,
+                                                          u"--proxy"_s, u"socks5h://proxy.example:1080"_s};
+        QTest::newRow("spellings kept") << QStringList{u"--service=http://video.example"_s, u"-qv"_s,
+                                                       u"--timeout=1.5"_s, u"--output"_s, u"two words"_s};
+        QTest::newRow("not ASCII") << QStringList{u"--output"_s, u"Vidéos/ビデオ"_s};
+    }
+
+    void handsTheLineOn()
+    {
+        QFETCH(QStringList, arguments);
+        QTemporaryDir folder;
+        const QString vantrel = placeVantrel(folder.path());
+        QVERIFY(!vantrel.isEmpty());
+        QVERIFY(placeWindowProgram(folder.path()));
+        const Run result = run(vantrel, arguments, QString(), true);
+        QCOMPARE(result.stderrText, QString());
+        QCOMPARE(result.exitCode, 7);
+        QCOMPARE(recorded(folder.path()), QStringList{folder.path() + u"/vantrel-gui"_s} + arguments);
+    }
+
+    // The one beside vantrel first, so that a build tree or an installation keeps its own pair;
+    // else the one on the PATH.
+    void findsTheWindowProgram_data()
+    {
+        QTest::addColumn<bool>("besideToo");
+        QTest::newRow("beside vantrel and on the PATH") << true;
+        QTest::newRow("only on the PATH") << false;
+    }
+
+    void findsTheWindowProgram()
+    {
+        QFETCH(bool, besideToo);
+        QTemporaryDir folder;
+        QTemporaryDir onPath;
+        const QString vantrel = placeVantrel(folder.path());
+        QVERIFY(!vantrel.isEmpty());
+        QVERIFY(placeWindowProgram(onPath.path()));
+        if (besideToo)
+            QVERIFY(placeWindowProgram(folder.path()));
+        const Run result = run(vantrel, {u"--service"_s, u"http://127.0.0.1:9"_s}, onPath.path(), true);
+        QCOMPARE(result.exitCode, 7);
+        const QString ran = besideToo ? folder.path() : onPath.path();
+        const QString idle = besideToo ? onPath.path() : folder.path();
+        QCOMPARE(recorded(ran).value(0), ran + u"/vantrel-gui"_s);
+        QCOMPARE(recorded(idle), QStringList());
+    }
+
+    // Where the window cannot open, vantrel says why and starts nothing.
+    void refusesPlainly_data()
+    {
+        QTest::addColumn<bool>("windowProgram");
+        QTest::addColumn<bool>("display");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no window program") << false << true << notInstalled;
+        QTest::newRow("no display") << true << false << noDisplay;
+    }
+
+    void refusesPlainly()
+    {
+        QFETCH(bool, windowProgram);
+        QFETCH(bool, display);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        const QString vantrel = placeVantrel(folder.path());
+        QVERIFY(!vantrel.isEmpty());
+        if (windowProgram)
+            QVERIFY(placeWindowProgram(folder.path()));
+        const Run result = run(vantrel, {}, QString(), display);
+        QCOMPARE(result.stderrText, message);
+        QCOMPARE(result.exitCode, 2);
+        QCOMPARE(recorded(folder.path()), QStringList());
+    }
+
+    // The window program's reading of the line: the service and proxy it uses, vantrel's other
+    // options accepted, a watch address and a missing display refused.
+    void windowCommandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("display");
+        QTest::addColumn<QString>("service");
+        QTest::addColumn<QString>("error"); // part of it; empty when the line is accepted
+        const QString fallback = u"http://www.youtube.com"_s;
+        QTest::newRow("nothing") << QStringList() << true << fallback << QString();
+        QTest::newRow("service") << QStringList{u"--service=http://127.0.0.1:8765"_s} << true
+                                 << u"http://127.0.0.1:8765"_s << QString();
+        QTest::newRow("vantrel's other options")
+            << QStringList{u"-qc"_s, u"--output"_s, u"out"_s, u"--tries=2"_s, u"--json"_s} << true << fallback
+            << QString();
+        QTest::newRow("a watch address")
+            << QStringList{u"http://www.youtube.com/watch?v=a"_s} << true << QString()
+            << u"the window takes no watch address; vantrel downloads them without one"_s;
+        QTest::newRow("no display") << QStringList() << false << QString()
+                                    << u"no display to open the window on; vantrel downloads without one"_s;
+        QTest::newRow("help without a display")
+            << QStringList{u"--help"_s} << false << QString() << QString();
+        QTest::newRow("bad service") << QStringList{u"--service=ftp://x"_s} << true << QString()
+                                     << u"only http and https are accepted"_s;
+        QTest::newRow("bad proxy") << QStringList{u"--proxy=https://p:1"_s} << true << QString()
+                                   << u"--proxy: unsupported proxy scheme 'https'"_s;
+    }
+
+    void windowCommandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, display);
+        QFETCH(QString, service);
+        QFETCH(QString, error);
+        QProcessEnvironment environment;
+        if (display)
+            environment.insert(u"DISPLAY"_s, u":0"_s);
+        const CommandLine line =
+            parseWindowCommandLine(QStringList{u"vantrel-gui"_s} + arguments, environment);
+        if (!error.isEmpty()) {
+            QVERIFY2(line.error.contains(error), qPrintable(line.error));
+            return;
+        }
+        QCOMPARE(line.error, QString());
+        if (!line.help)
+            QCOMPARE(line.service, service);
+    }
+
+    // The real window program answers its own name and refuses an address before any window opens.
+    void windowProgramItself()
+    {
+        const QString program = qEnvironmentVariable("VANTREL_GUI_BINARY");
+        const Run address = run(program, {u"http://www.youtube.com/watch?v=a"_s}, QString(), true);
+        QCOMPARE(address.exitCode, 2);
+        QVERIFY2(address.stderrText.startsWith(u"vantrel-gui: the window takes no watch address"_s),
+                 qPrintable(address.stderrText));
+        QProcess version;
+        version.start(program, {u"--version"_s});
+        QVERIFY(version.waitForFinished(10000));
+        QCOMPARE(version.exitCode(), 0);
+        QCOMPARE(version.readAllStandardOutput(), QByteArray("vantrel-gui " VANTREL_VERSION "\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWindowProgram)
+#include "tst_windowprogram.moc"
