@@ -731,8 +731,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, address);
         QFETCH(bool, throughProxy);
-        const QNetworkProxy proxy = throughProxy ? QNetworkProxy(QNetworkProxy::HttpProxy, u"proxy"_s, 3128)
-                                                 : QNetworkProxy(QNetworkProxy::NoProxy);
+        const QUrl proxy = throughProxy ? QUrl(u"http://proxy:3128"_s) : QUrl();
         QCOMPARE(requestLogLine(QUrl(address), 503, proxy),
                  u"vantrel: GET "_s + address + u" -> 503"_s +
                      (throughProxy ? u" (through the proxy http://proxy:3128)"_s : QString()));
