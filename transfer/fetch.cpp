@@ -137,7 +137,11 @@ void Fetch::Private::startHop(const QUrl &url)
     causeWithin.clear();
     curlText[0] = '\0';
     if (!setUpHop(url) || !network.multi().add(easy.get(), [this](CURLcode code) { hopEnded(code); })) {
-        finish(FetchResult::Outcome::Failed, QString::fromLatin1(curlText), false);
+        // Reported like any other end: from the event loop, never inside start().
+        QTimer::singleShot(0, q, [this] {
+            if (running)
+                finish(FetchResult::Outcome::Failed, messages::networkUnavailable(), false);
+        });
         return;
     }
     idle.start(request.timeout);
