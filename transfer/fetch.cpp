@@ -23,6 +23,9 @@ constexpr long transferBufferSize = 512 * 1024;
 // short and the time-out from striking.
 constexpr long smallestLimitedBuffer = 1024;
 constexpr qint64 limitedBuffersPerSecond = 64;
+// curl hands a body over 16 KiB at a time; written to the spool in pieces this large instead, a
+// gigabyte costs 2,000 write calls rather than 65,000.
+constexpr qsizetype spoolWriteSize = 512 * 1024;
 // Enough of a body's start to tell a web page from a video.
 constexpr qsizetype sniffBytes = 1024;
 
@@ -78,6 +81,8 @@ struct Fetch::Private
     bool openBody();
     bool takePart();
     bool writeBody(const char *data, qint64 size);
+    qint64 bodySize() const { return result.body->size() + unwritten.size(); }
+    bool writeOut(QString *cause);
     bool sniff(bool complete);
     bool failWithin(const QString &cause, bool passing);
     void hopEnded(CURLcode code);
@@ -108,6 +113,7 @@ struct Fetch::Private
     qint64 received = 0;   // bytes of the current answer's body
     qint64 announced = -1; // bytes the current answer announced
     QByteArray head;       // the body's first bytes, while it may still turn out to be a web page
+    QByteArray unwritten;  // bytes of the kept body not yet in the spool
     bool sniffed = false;
     // A failure found from within curl's callbacks, which can only stop the transfer.
     QString causeWithin;
@@ -327,11 +333,21 @@ bool Fetch::Private::writeBody(const char *data, qint64 size)
         if (!sniff(false))
             return false;
     }
+    unwritten.append(data, size);
     QString cause;
-    if (!result.body->append(data, size, &cause))
+    if (unwritten.size() >= spoolWriteSize && !writeOut(&cause))
         return failWithin(cause, false);
-    Q_EMIT q->progress(result.body->size(), result.expectedSize);
+    Q_EMIT q->progress(bodySize(), result.expectedSize);
     return true;
+}
+
+bool Fetch::Private::writeOut(QString *cause)
+{
+    if (unwritten.isEmpty())
+        return true;
+    const bool written = result.body->append(unwritten.constData(), unwritten.size(), cause);
+    unwritten.resize(0); // the capacity stays for the next piece
+    return written;
 }
 
 // False once the body has turned out to be a web page, which fails the request.
@@ -370,7 +386,7 @@ void Fetch::Private::hopEnded(CURLcode code)
         TransferState state{.url = current,
                             .proxy = proxy,
                             .curlText = QString::fromLatin1(curlText).trimmed(),
-                            .bodyReceived = keepBody ? result.body->size() : received,
+                            .bodyReceived = keepBody ? bodySize() : received,
                             .bodyAnnounced = keepBody ? result.expectedSize : announced};
         long systemError = 0;
         curl_easy_getinfo(easy.get(), CURLINFO_OS_ERRNO, &systemError);
@@ -397,13 +413,12 @@ void Fetch::Private::hopEnded(CURLcode code)
         return;
     }
     // A range that ended before the whole body is as short as a cut one.
-    if (keepBody && result.expectedSize >= 0 && result.body->size() != result.expectedSize) {
-        finish(FetchResult::Outcome::Failed, messages::bodyCutShort(result.body->size(), result.expectedSize),
-               true);
+    if (keepBody && result.expectedSize >= 0 && bodySize() != result.expectedSize) {
+        finish(FetchResult::Outcome::Failed, messages::bodyCutShort(bodySize(), result.expectedSize), true);
         return;
     }
     QString cause;
-    if (keepBody && !result.body->finishWriting(&cause)) {
+    if (keepBody && (!writeOut(&cause) || !result.body->finishWriting(&cause))) {
         finish(FetchResult::Outcome::Failed, cause, false);
         return;
     }
@@ -442,6 +457,11 @@ void Fetch::Private::endHop()
 void Fetch::Private::finish(FetchResult::Outcome outcome, const QString &cause, bool passing)
 {
     endHop();
+    // What arrived goes to the spool, to be continued; should the disk refuse it, the body's size
+    // still says what it holds.
+    QString unwrittenCause;
+    if (keepBody)
+        writeOut(&unwrittenCause);
     FetchResult done = std::move(result);
     done.outcome = outcome;
     done.finalUrl = current;
