@@ -34,16 +34,17 @@ std::optional<qint64> modelNumber(QByteArray text)
 void checkLength(const QByteArray &field)
 {
     const std::optional<qint64> length = announcedLength({field});
-    std::optional<qint64> model;
+    qint64 model = -1;
+    bool valid = true;
     for (const QByteArray &part : field.split(',')) {
         const std::optional<qint64> value = modelNumber(part);
-        if (!value || (model && *model != *value)) {
-            model = std::nullopt;
+        valid = value && (model < 0 || model == *value);
+        if (!valid)
             break;
-        }
-        model = value;
+        model = *value;
     }
-    fuzz::require(length == model, "the length is the one plain number every part repeats",
+    fuzz::require(length.has_value() == valid && (!valid || *length == model),
+                  "the length is the one plain number every part repeats",
                   {{"field", shown(field)}, {"length", QString::number(length.value_or(-2))}});
     fuzz::require(announcedLength({}) == -1, "no field announces no length", {});
 }
@@ -53,18 +54,19 @@ void checkRange(const QByteArray &value)
     const std::optional<ContentRange> range = parseContentRange(value);
     if (!range)
         return;
-    const Shown values{
-        {"value", shown(value)},
-        {"range", QStringLiteral("%1-%2/%3").arg(range->first).arg(range->last).arg(range->total)}};
-    fuzz::require(range->first >= 0 && range->first <= range->last, "a range runs forwards", values);
-    fuzz::require(range->total == -1 || range->last < range->total, "a range lies within its whole", values);
+    const QString text = shown(value);
+    const QString read = QStringLiteral("%1-%2/%3").arg(range->first).arg(range->last).arg(range->total);
+    fuzz::require(range->first >= 0 && range->first <= range->last, "a range runs forwards",
+                  {{"value", text}, {"range", read}});
+    fuzz::require(range->total == -1 || range->last < range->total, "a range lies within its whole",
+                  {{"value", text}, {"range", read}});
     const QByteArray written = "bytes " + QByteArray::number(range->first) + '-' +
                                QByteArray::number(range->last) + '/' +
                                (range->total < 0 ? QByteArray("*") : QByteArray::number(range->total));
     const std::optional<ContentRange> again = parseContentRange(written);
     fuzz::require(again && again->first == range->first && again->last == range->last &&
                       again->total == range->total,
-                  "a range written out reads back the same", values);
+                  "a range written out reads back the same", {{"value", text}, {"range", read}});
 }
 
 void checkSafety(const QByteArray &value)

@@ -8,6 +8,7 @@
 #include "transferfailure.h"
 #include "webpage.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <curl/curl.h>
@@ -24,8 +25,10 @@ constexpr long transferBufferSize = 512 * 1024;
 constexpr long smallestLimitedBuffer = 1024;
 constexpr qint64 limitedBuffersPerSecond = 64;
 // curl hands a body over 16 KiB at a time; written to the spool in pieces this large instead, a
-// gigabyte costs 2,000 write calls rather than 65,000.
+// gigabyte costs 2,000 write calls rather than 65,000. A body that arrives slowly is written at least
+// this often, and its last bytes at once, so that the spool on disk keeps up with the progress shown.
 constexpr qsizetype spoolWriteSize = 512 * 1024;
+constexpr std::chrono::milliseconds longestUnwritten{100};
 // Enough of a body's start to tell a web page from a video.
 constexpr qsizetype sniffBytes = 1024;
 
@@ -114,6 +117,7 @@ struct Fetch::Private
     qint64 announced = -1; // bytes the current answer announced
     QByteArray head;       // the body's first bytes, while it may still turn out to be a web page
     QByteArray unwritten;  // bytes of the kept body not yet in the spool
+    QElapsedTimer sinceWritten;
     bool sniffed = false;
     // A failure found from within curl's callbacks, which can only stop the transfer.
     QString causeWithin;
@@ -292,6 +296,7 @@ bool Fetch::Private::openBody()
             return failWithin(cause, false);
     }
     keepBody = true;
+    sinceWritten.start();
     return true;
 }
 
@@ -318,6 +323,7 @@ bool Fetch::Private::takePart()
     result.expectedSize = range->total;
     result.body = std::move(request.partial);
     keepBody = true;
+    sinceWritten.start();
     return true;
 }
 
@@ -334,8 +340,10 @@ bool Fetch::Private::writeBody(const char *data, qint64 size)
             return false;
     }
     unwritten.append(data, size);
+    const bool whole = bodySize() == result.expectedSize;
     QString cause;
-    if (unwritten.size() >= spoolWriteSize && !writeOut(&cause))
+    if ((unwritten.size() >= spoolWriteSize || whole || sinceWritten.elapsed() >= longestUnwritten.count()) &&
+        !writeOut(&cause))
         return failWithin(cause, false);
     Q_EMIT q->progress(bodySize(), result.expectedSize);
     return true;
@@ -347,6 +355,7 @@ bool Fetch::Private::writeOut(QString *cause)
         return true;
     const bool written = result.body->append(unwritten.constData(), unwritten.size(), cause);
     unwritten.resize(0); // the capacity stays for the next piece
+    sinceWritten.start();
     return written;
 }
 
