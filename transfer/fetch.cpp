@@ -1,5 +1,6 @@
 #include "fetch.h"
 
+#include "answerhead.h"
 #include "answerheaders.h"
 #include "curlmulti.h"
 #include "messages.h"
@@ -75,11 +76,10 @@ struct Fetch::Private
 
     bool rangeAsked() const { return request.partial && request.partial->size() > 0; }
     bool sendsValidator() const { return rangeAsked() && isSendableValidator(request.validator); }
-    QList<QByteArray> headerValues(QByteArrayView name) const;
+    QList<QByteArray> headerValues(QByteArrayView name) const { return head.values(name); }
 
     void startHop(const QUrl &url);
     bool setUpHop(const QUrl &url);
-    bool readHeaderLine(QByteArrayView line);
     bool headersArrived();
     bool openBody();
     bool takePart();
@@ -106,16 +106,12 @@ struct Fetch::Private
     int hops = 0;
     bool running = false;
     bool started = false;
-    // The answer of the current hop, as its header lines arrive.
-    int status = 0;
-    QByteArray reason;
-    QList<FetchResult::Header> headers;
-    bool headersDone = false;
+    AnswerHead head; // of the current hop's answer, as its lines arrive
     // Its body: kept (in `result.body`) for a 2xx answer when a spool folder was given.
     bool keepBody = false;
     qint64 received = 0;   // bytes of the current answer's body
     qint64 announced = -1; // bytes the current answer announced
-    QByteArray head;       // the body's first bytes, while it may still turn out to be a web page
+    QByteArray start;      // the body's first bytes, while it may still turn out to be a web page
     QByteArray unwritten;  // bytes of the kept body not yet in the spool
     QElapsedTimer sinceWritten;
     bool sniffed = false;
@@ -124,23 +120,10 @@ struct Fetch::Private
     bool passingWithin = false;
 };
 
-QList<QByteArray> Fetch::Private::headerValues(QByteArrayView name) const
-{
-    QList<QByteArray> values;
-    for (const auto &[headerName, value] : headers) {
-        if (QByteArrayView(headerName).compare(name, Qt::CaseInsensitive) == 0)
-            values << value;
-    }
-    return values;
-}
-
 void Fetch::Private::startHop(const QUrl &url)
 {
     current = url;
-    status = 0;
-    reason.clear();
-    headers.clear();
-    headersDone = false;
+    head = {};
     keepBody = false;
     received = 0;
     announced = -1;
@@ -210,7 +193,8 @@ size_t Fetch::Private::onHeader(char *data, size_t size, size_t count, void *sel
 {
     auto *d = static_cast<Private *>(self);
     d->idle.start(d->request.timeout);
-    return d->readHeaderLine(QByteArrayView(data, qsizetype(size * count))) ? size * count : 0;
+    const bool ended = d->head.read(QByteArrayView(data, qsizetype(size * count)));
+    return !ended || d->headersArrived() ? size * count : 0;
 }
 
 size_t Fetch::Private::onBody(char *data, size_t size, size_t count, void *self)
@@ -220,46 +204,12 @@ size_t Fetch::Private::onBody(char *data, size_t size, size_t count, void *self)
     return d->writeBody(data, qint64(size * count)) ? size * count : 0;
 }
 
-// One line of the answer's head: a status line, a field, or the blank line that ends them. False
-// once the request has failed.
-bool Fetch::Private::readHeaderLine(QByteArrayView line)
-{
-    // Trailers of a chunked body come this way too; they change nothing.
-    if (headersDone)
-        return true;
-    if (line.startsWith("HTTP/")) {
-        // "HTTP/1.1 206 Partial Content"; an interim 1xx answer is followed by another status line.
-        const QList<QByteArray> parts = line.trimmed().toByteArray().split(' ');
-        status = parts.value(1).toInt();
-        reason = parts.size() > 2 ? line.trimmed().sliced(parts[0].size() + parts[1].size() + 2).toByteArray()
-                                  : QByteArray();
-        headers.clear();
-        return true;
-    }
-    const QByteArrayView field = line.trimmed();
-    if (field.isEmpty()) {
-        if (status >= 100 && status <= 199)
-            return true;
-        headersDone = true;
-        return headersArrived();
-    }
-    if ((line.startsWith(' ') || line.startsWith('\t')) && !headers.isEmpty()) {
-        headers.last().second += ' ' + field.toByteArray(); // an obsolete folded line continues a field
-        return true;
-    }
-    const qsizetype colon = field.indexOf(':');
-    if (colon > 0)
-        headers.append(
-            {field.first(colon).trimmed().toByteArray(), field.sliced(colon + 1).trimmed().toByteArray()});
-    return true;
-}
-
 // Decides, once the answer's head is in, whether and where its body is kept. False once the request
 // has failed.
 bool Fetch::Private::headersArrived()
 {
-    Q_EMIT q->answered(current, status);
-    if (!isSuccess(status))
+    Q_EMIT q->answered(current, head.status());
+    if (!isSuccess(head.status()))
         return true; // an error page or a redirection: its body is dropped
     const QByteArray encoding = headerValues("Content-Encoding").join(", ").trimmed();
     if (!encoding.isEmpty() && encoding.compare("identity", Qt::CaseInsensitive) != 0)
@@ -281,7 +231,7 @@ bool Fetch::Private::headersArrived()
 
 bool Fetch::Private::openBody()
 {
-    if (status == 206)
+    if (head.status() == 206)
         return takePart();
     QString cause;
     if (request.partial) {
@@ -335,7 +285,7 @@ bool Fetch::Private::writeBody(const char *data, qint64 size)
     if (!keepBody)
         return true;
     if (!sniffed) {
-        head.append(data, std::min(size, sniffBytes - head.size()));
+        start.append(data, std::min(size, sniffBytes - start.size()));
         if (!sniff(false))
             return false;
     }
@@ -366,11 +316,11 @@ bool Fetch::Private::sniff(bool complete)
         sniffed = true;
         return true;
     }
-    const WebPageSniff verdict = sniffWebPage(head, complete);
+    const WebPageSniff verdict = sniffWebPage(start, complete);
     if (verdict == WebPageSniff::NeedMore)
         return true;
     sniffed = true;
-    head.clear();
+    start.clear();
     if (verdict == WebPageSniff::WebPage)
         return failWithin(messages::webPageInsteadOfVideo(), false);
     return true;
@@ -405,16 +355,17 @@ void Fetch::Private::hopEnded(CURLcode code)
         finish(FetchResult::Outcome::Failed, failure.cause, failure.passing);
         return;
     }
-    if (isRedirection(status)) {
+    if (isRedirection(head.status())) {
         followRedirection();
         return;
     }
-    if (!isSuccess(status)) {
-        const bool refusedRange = status == 416 && rangeAsked();
+    if (!isSuccess(head.status())) {
+        const bool refusedRange = head.status() == 416 && rangeAsked();
         if (refusedRange)
             result.range = RangeAnswer::Refused;
-        finish(FetchResult::Outcome::Failed, messages::httpStatus(status, QString::fromLatin1(reason)),
-               isPassingStatus(status) || refusedRange);
+        finish(FetchResult::Outcome::Failed,
+               messages::httpStatus(head.status(), QString::fromLatin1(head.reason())),
+               isPassingStatus(head.status()) || refusedRange);
         return;
     }
     if (keepBody && !sniffed && !sniff(true)) {
@@ -440,7 +391,7 @@ void Fetch::Private::followRedirection()
     const QByteArray location = headerValues("Location").value(0);
     if (location.isEmpty()) {
         finish(FetchResult::Outcome::Failed,
-               messages::redirectionWithoutTarget(status, QString::fromLatin1(reason)), false);
+               messages::redirectionWithoutTarget(head.status(), QString::fromLatin1(head.reason())), false);
         return;
     }
     const QUrl target = redirectionTarget(current, location);
@@ -474,14 +425,14 @@ void Fetch::Private::finish(FetchResult::Outcome outcome, const QString &cause, 
     FetchResult done = std::move(result);
     done.outcome = outcome;
     done.finalUrl = current;
-    done.status = status;
-    done.headers = std::move(headers);
+    done.status = head.status();
+    done.headers = head.fields();
     done.cause = cause;
     done.passing = outcome == FetchResult::Outcome::Failed && passing;
     if (!done.body && request.partial)
         done.body = std::move(request.partial);
     request.partial.reset();
-    head.clear();
+    start.clear();
     running = false;
     Q_EMIT q->finished(done);
 }
