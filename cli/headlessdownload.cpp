@@ -122,7 +122,9 @@ void HeadlessDownload::onTokenPage(const FetchResult &page)
         return;
     }
     QString error;
-    if (!ensureOutputFolder(&error) || (m_attempt == 1 && !takeKeptPartial(&error))) {
+    // The kept part is taken, and locked, once: after a start over it is gone, and the lock still held.
+    const bool firstToken = m_attempt == 1 && !m_startedOver;
+    if (!ensureOutputFolder(&error) || (firstToken && !takeKeptPartial(&error))) {
         fail(error);
         return;
     }

@@ -1,5 +1,6 @@
 #include "fetch.h"
 
+#include "answerhead.h"
 #include "answerheaders.h"
 #include "curlmulti.h"
 #include "messages.h"
@@ -8,6 +9,7 @@
 #include "transferfailure.h"
 #include "webpage.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <curl/curl.h>
@@ -23,6 +25,11 @@ constexpr long transferBufferSize = 512 * 1024;
 // short and the time-out from striking.
 constexpr long smallestLimitedBuffer = 1024;
 constexpr qint64 limitedBuffersPerSecond = 64;
+// curl hands a body over 16 KiB at a time; written to the spool in pieces this large instead, a
+// gigabyte costs 2,000 write calls rather than 65,000. A body that arrives slowly is written at least
+// this often, and its last bytes at once, so that the spool on disk keeps up with the progress shown.
+constexpr qsizetype spoolWriteSize = 512 * 1024;
+constexpr std::chrono::milliseconds longestUnwritten{100};
 // Enough of a body's start to tell a web page from a video.
 constexpr qsizetype sniffBytes = 1024;
 
@@ -69,15 +76,16 @@ struct Fetch::Private
 
     bool rangeAsked() const { return request.partial && request.partial->size() > 0; }
     bool sendsValidator() const { return rangeAsked() && isSendableValidator(request.validator); }
-    QList<QByteArray> headerValues(QByteArrayView name) const;
+    QList<QByteArray> headerValues(QByteArrayView name) const { return head.values(name); }
 
     void startHop(const QUrl &url);
     bool setUpHop(const QUrl &url);
-    bool readHeaderLine(QByteArrayView line);
     bool headersArrived();
     bool openBody();
     bool takePart();
     bool writeBody(const char *data, qint64 size);
+    qint64 bodySize() const { return result.body->size() + unwritten.size(); }
+    bool writeOut(QString *cause);
     bool sniff(bool complete);
     bool failWithin(const QString &cause, bool passing);
     void hopEnded(CURLcode code);
@@ -98,46 +106,35 @@ struct Fetch::Private
     int hops = 0;
     bool running = false;
     bool started = false;
-    // The answer of the current hop, as its header lines arrive.
-    int status = 0;
-    QByteArray reason;
-    QList<FetchResult::Header> headers;
-    bool headersDone = false;
+    AnswerHead head; // of the current hop's answer, as its lines arrive
     // Its body: kept (in `result.body`) for a 2xx answer when a spool folder was given.
     bool keepBody = false;
     qint64 received = 0;   // bytes of the current answer's body
     qint64 announced = -1; // bytes the current answer announced
-    QByteArray head;       // the body's first bytes, while it may still turn out to be a web page
+    QByteArray start;      // the body's first bytes, while it may still turn out to be a web page
+    QByteArray unwritten;  // bytes of the kept body not yet in the spool
+    QElapsedTimer sinceWritten;
     bool sniffed = false;
     // A failure found from within curl's callbacks, which can only stop the transfer.
     QString causeWithin;
     bool passingWithin = false;
 };
 
-QList<QByteArray> Fetch::Private::headerValues(QByteArrayView name) const
-{
-    QList<QByteArray> values;
-    for (const auto &[headerName, value] : headers) {
-        if (QByteArrayView(headerName).compare(name, Qt::CaseInsensitive) == 0)
-            values << value;
-    }
-    return values;
-}
-
 void Fetch::Private::startHop(const QUrl &url)
 {
     current = url;
-    status = 0;
-    reason.clear();
-    headers.clear();
-    headersDone = false;
+    head = {};
     keepBody = false;
     received = 0;
     announced = -1;
     causeWithin.clear();
     curlText[0] = '\0';
     if (!setUpHop(url) || !network.multi().add(easy.get(), [this](CURLcode code) { hopEnded(code); })) {
-        finish(FetchResult::Outcome::Failed, QString::fromLatin1(curlText), false);
+        // Reported like any other end: from the event loop, never inside start().
+        QTimer::singleShot(0, q, [this] {
+            if (running)
+                finish(FetchResult::Outcome::Failed, messages::networkUnavailable(), false);
+        });
         return;
     }
     idle.start(request.timeout);
@@ -196,7 +193,8 @@ size_t Fetch::Private::onHeader(char *data, size_t size, size_t count, void *sel
 {
     auto *d = static_cast<Private *>(self);
     d->idle.start(d->request.timeout);
-    return d->readHeaderLine(QByteArrayView(data, qsizetype(size * count))) ? size * count : 0;
+    const bool ended = d->head.read(QByteArrayView(data, qsizetype(size * count)));
+    return !ended || d->headersArrived() ? size * count : 0;
 }
 
 size_t Fetch::Private::onBody(char *data, size_t size, size_t count, void *self)
@@ -206,46 +204,12 @@ size_t Fetch::Private::onBody(char *data, size_t size, size_t count, void *self)
     return d->writeBody(data, qint64(size * count)) ? size * count : 0;
 }
 
-// One line of the answer's head: a status line, a field, or the blank line that ends them. False
-// once the request has failed.
-bool Fetch::Private::readHeaderLine(QByteArrayView line)
-{
-    // Trailers of a chunked body come this way too; they change nothing.
-    if (headersDone)
-        return true;
-    if (line.startsWith("HTTP/")) {
-        // "HTTP/1.1 206 Partial Content"; an interim 1xx answer is followed by another status line.
-        const QList<QByteArray> parts = line.trimmed().toByteArray().split(' ');
-        status = parts.value(1).toInt();
-        reason = parts.size() > 2 ? line.trimmed().sliced(parts[0].size() + parts[1].size() + 2).toByteArray()
-                                  : QByteArray();
-        headers.clear();
-        return true;
-    }
-    const QByteArrayView field = line.trimmed();
-    if (field.isEmpty()) {
-        if (status >= 100 && status <= 199)
-            return true;
-        headersDone = true;
-        return headersArrived();
-    }
-    if ((line.startsWith(' ') || line.startsWith('\t')) && !headers.isEmpty()) {
-        headers.last().second += ' ' + field.toByteArray(); // an obsolete folded line continues a field
-        return true;
-    }
-    const qsizetype colon = field.indexOf(':');
-    if (colon > 0)
-        headers.append(
-            {field.first(colon).trimmed().toByteArray(), field.sliced(colon + 1).trimmed().toByteArray()});
-    return true;
-}
-
 // Decides, once the answer's head is in, whether and where its body is kept. False once the request
 // has failed.
 bool Fetch::Private::headersArrived()
 {
-    Q_EMIT q->answered(current, status);
-    if (!isSuccess(status))
+    Q_EMIT q->answered(current, head.status());
+    if (!isSuccess(head.status()))
         return true; // an error page or a redirection: its body is dropped
     const QByteArray encoding = headerValues("Content-Encoding").join(", ").trimmed();
     if (!encoding.isEmpty() && encoding.compare("identity", Qt::CaseInsensitive) != 0)
@@ -267,7 +231,7 @@ bool Fetch::Private::headersArrived()
 
 bool Fetch::Private::openBody()
 {
-    if (status == 206)
+    if (head.status() == 206)
         return takePart();
     QString cause;
     if (request.partial) {
@@ -282,6 +246,7 @@ bool Fetch::Private::openBody()
             return failWithin(cause, false);
     }
     keepBody = true;
+    sinceWritten.start();
     return true;
 }
 
@@ -308,6 +273,7 @@ bool Fetch::Private::takePart()
     result.expectedSize = range->total;
     result.body = std::move(request.partial);
     keepBody = true;
+    sinceWritten.start();
     return true;
 }
 
@@ -319,15 +285,28 @@ bool Fetch::Private::writeBody(const char *data, qint64 size)
     if (!keepBody)
         return true;
     if (!sniffed) {
-        head.append(data, std::min(size, sniffBytes - head.size()));
+        start.append(data, std::min(size, sniffBytes - start.size()));
         if (!sniff(false))
             return false;
     }
+    unwritten.append(data, size);
+    const bool whole = bodySize() == result.expectedSize;
     QString cause;
-    if (!result.body->append(data, size, &cause))
+    if ((unwritten.size() >= spoolWriteSize || whole || sinceWritten.elapsed() >= longestUnwritten.count()) &&
+        !writeOut(&cause))
         return failWithin(cause, false);
-    Q_EMIT q->progress(result.body->size(), result.expectedSize);
+    Q_EMIT q->progress(bodySize(), result.expectedSize);
     return true;
+}
+
+bool Fetch::Private::writeOut(QString *cause)
+{
+    if (unwritten.isEmpty())
+        return true;
+    const bool written = result.body->append(unwritten.constData(), unwritten.size(), cause);
+    unwritten.resize(0); // the capacity stays for the next piece
+    sinceWritten.start();
+    return written;
 }
 
 // False once the body has turned out to be a web page, which fails the request.
@@ -337,11 +316,11 @@ bool Fetch::Private::sniff(bool complete)
         sniffed = true;
         return true;
     }
-    const WebPageSniff verdict = sniffWebPage(head, complete);
+    const WebPageSniff verdict = sniffWebPage(start, complete);
     if (verdict == WebPageSniff::NeedMore)
         return true;
     sniffed = true;
-    head.clear();
+    start.clear();
     if (verdict == WebPageSniff::WebPage)
         return failWithin(messages::webPageInsteadOfVideo(), false);
     return true;
@@ -366,7 +345,7 @@ void Fetch::Private::hopEnded(CURLcode code)
         TransferState state{.url = current,
                             .proxy = proxy,
                             .curlText = QString::fromLatin1(curlText).trimmed(),
-                            .bodyReceived = keepBody ? result.body->size() : received,
+                            .bodyReceived = keepBody ? bodySize() : received,
                             .bodyAnnounced = keepBody ? result.expectedSize : announced};
         long systemError = 0;
         curl_easy_getinfo(easy.get(), CURLINFO_OS_ERRNO, &systemError);
@@ -376,16 +355,17 @@ void Fetch::Private::hopEnded(CURLcode code)
         finish(FetchResult::Outcome::Failed, failure.cause, failure.passing);
         return;
     }
-    if (isRedirection(status)) {
+    if (isRedirection(head.status())) {
         followRedirection();
         return;
     }
-    if (!isSuccess(status)) {
-        const bool refusedRange = status == 416 && rangeAsked();
+    if (!isSuccess(head.status())) {
+        const bool refusedRange = head.status() == 416 && rangeAsked();
         if (refusedRange)
             result.range = RangeAnswer::Refused;
-        finish(FetchResult::Outcome::Failed, messages::httpStatus(status, QString::fromLatin1(reason)),
-               isPassingStatus(status) || refusedRange);
+        finish(FetchResult::Outcome::Failed,
+               messages::httpStatus(head.status(), QString::fromLatin1(head.reason())),
+               isPassingStatus(head.status()) || refusedRange);
         return;
     }
     if (keepBody && !sniffed && !sniff(true)) {
@@ -393,13 +373,12 @@ void Fetch::Private::hopEnded(CURLcode code)
         return;
     }
     // A range that ended before the whole body is as short as a cut one.
-    if (keepBody && result.expectedSize >= 0 && result.body->size() != result.expectedSize) {
-        finish(FetchResult::Outcome::Failed, messages::bodyCutShort(result.body->size(), result.expectedSize),
-               true);
+    if (keepBody && result.expectedSize >= 0 && bodySize() != result.expectedSize) {
+        finish(FetchResult::Outcome::Failed, messages::bodyCutShort(bodySize(), result.expectedSize), true);
         return;
     }
     QString cause;
-    if (keepBody && !result.body->finishWriting(&cause)) {
+    if (keepBody && (!writeOut(&cause) || !result.body->finishWriting(&cause))) {
         finish(FetchResult::Outcome::Failed, cause, false);
         return;
     }
@@ -412,7 +391,7 @@ void Fetch::Private::followRedirection()
     const QByteArray location = headerValues("Location").value(0);
     if (location.isEmpty()) {
         finish(FetchResult::Outcome::Failed,
-               messages::redirectionWithoutTarget(status, QString::fromLatin1(reason)), false);
+               messages::redirectionWithoutTarget(head.status(), QString::fromLatin1(head.reason())), false);
         return;
     }
     const QUrl target = redirectionTarget(current, location);
@@ -438,17 +417,22 @@ void Fetch::Private::endHop()
 void Fetch::Private::finish(FetchResult::Outcome outcome, const QString &cause, bool passing)
 {
     endHop();
+    // What arrived goes to the spool, to be continued; should the disk refuse it, the body's size
+    // still says what it holds.
+    QString unwrittenCause;
+    if (keepBody)
+        writeOut(&unwrittenCause);
     FetchResult done = std::move(result);
     done.outcome = outcome;
     done.finalUrl = current;
-    done.status = status;
-    done.headers = std::move(headers);
+    done.status = head.status();
+    done.headers = head.fields();
     done.cause = cause;
     done.passing = outcome == FetchResult::Outcome::Failed && passing;
     if (!done.body && request.partial)
         done.body = std::move(request.partial);
     request.partial.reset();
-    head.clear();
+    start.clear();
     running = false;
     Q_EMIT q->finished(done);
 }

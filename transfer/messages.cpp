@@ -147,6 +147,11 @@ QString emptyAnswer()
     return u"the service sent an empty answer"_s;
 }
 
+QString networkUnavailable()
+{
+    return u"The network library could not start the request"_s;
+}
+
 QString proxyUnreachable(const QString &proxy, const QString &cause)
 {
     return u"Cannot connect to the proxy %1: %2"_s.arg(proxy, cause);

@@ -43,6 +43,8 @@ QString unaskedPart();
 QString otherPart();
 QString emptyAnswer();
 QString webPageInsteadOfVideo();
+// curl could not set up a request at all (out of memory, an option it was built without).
+QString networkUnavailable();
 // The proxy, named by proxyDisplayAddress(), could not be used.
 QString proxyUnreachable(const QString &proxy, const QString &cause);
 QString proxyNotFound(const QString &proxy);

@@ -8,6 +8,7 @@
 #include "noproxy.h"
 #include "progressline.h"
 #include "serviceprocess.h"
+#include "socksproxy.h"
 #include "verboselog.h"
 
 #include <QDir>
@@ -506,6 +507,55 @@ private Q_SLOTS:
             qPrintable(run.stderrText));
     }
 
+    // A SOCKS5 proxy carries every request's connection, one each; the verbose lines name it.
+    void socksProxies_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("environment"); // %1: the proxy's port
+        QTest::addColumn<QString>("named");           // as the verbose lines name it
+        QTest::newRow("--proxy socks5")
+            << QStringList{u"--proxy=socks5://127.0.0.1:%1"_s} << QStringList() << u"socks5://127.0.0.1:%1"_s;
+        QTest::newRow("all_proxy socks5h")
+            << QStringList() << QStringList{u"all_proxy=socks5h://me:secret@127.0.0.1:%1"_s}
+            << u"socks5h://127.0.0.1:%1"_s;
+    }
+
+    void socksProxies()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, environment);
+        QFETCH(QString, named);
+        SocksProxy proxy;
+        QVERIFY(proxy.port() > 0);
+        for (QStringList *texts : {&arguments, &environment}) {
+            for (QString &text : *texts)
+                text.replace(u"%1"_s, QString::number(proxy.port()));
+        }
+        QTemporaryDir output;
+        const Run run =
+            runVantrel(arguments + QStringList{u"-v"_s, watch(u"other"_s)}, output.path(), environment);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(contents(run.stdoutLines.value(0)), m_other);
+        QVERIFY(!run.stderrText.contains(u"secret"_s));
+        const QString service = QUrl(m_service->baseAddress()).authority();
+        QCOMPARE(proxy.targets(), QStringList({service, service, service}));
+        QVERIFY2(run.stderrText.contains(u"vantrel: GET %1/v/other -> 303 (through the proxy %2)\n"_s.arg(
+                     m_service->baseAddress(), named.arg(proxy.port()))),
+                 qPrintable(run.stderrText));
+    }
+
+    // A proxy that cannot be reached fails the download with a line that names it.
+    void unreachableProxyIsNamed()
+    {
+        QTemporaryDir output;
+        const Run run = runVantrel({u"--proxy=http://127.0.0.1:9"_s, u"--tries=1"_s, watch(u"other"_s)},
+                                   output.path(), {});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(
+            run.stderrText.contains(u"Cannot connect to the proxy http://127.0.0.1:9: Connection refused"_s),
+            qPrintable(run.stderrText));
+    }
+
     // The limits a test or a script sets; a bad value is a usage error, not a silent default.
     void timeoutAndTries_data()
     {
@@ -731,8 +781,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, address);
         QFETCH(bool, throughProxy);
-        const QNetworkProxy proxy = throughProxy ? QNetworkProxy(QNetworkProxy::HttpProxy, u"proxy"_s, 3128)
-                                                 : QNetworkProxy(QNetworkProxy::NoProxy);
+        const QUrl proxy = throughProxy ? QUrl(u"http://proxy:3128"_s) : QUrl();
         QCOMPARE(requestLogLine(QUrl(address), 503, proxy),
                  u"vantrel: GET "_s + address + u" -> 503"_s +
                      (throughProxy ? u" (through the proxy http://proxy:3128)"_s : QString()));

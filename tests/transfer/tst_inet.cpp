@@ -3,6 +3,7 @@
 #include "gate.h"
 #include "inet.h"
 #include "loopbackserver.h"
+#include "network.h"
 
 #include <QDir>
 #include <QFile>
