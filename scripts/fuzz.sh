@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fuzzes the address and Content-Length readers for SECONDS each (default 60), two at a time, in a
+# Fuzzes the address, Content-Length and answer-header readers for SECONDS each (default 60), two at a time, in a
 # clang build with libFuzzer and the address and undefined-behaviour sanitizers (build-fuzz/).
 # The seed corpus is copied, so the work tree stays as it is. Exits 1 when any target fails.
 set -euo pipefail
@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 [[ "$seconds" =~ ^[1-9][0-9]*$ ]] || { echo "Usage: $0 [SECONDS]" >&2; exit 2; }
 
-scripts/install-packages.sh clang-14 libclang-rt-14-dev cmake ninja-build pkgconf qt6-base-dev libcpp-httplib-dev
+scripts/install-packages.sh clang-14 libclang-rt-14-dev cmake ninja-build pkgconf qt6-base-dev libcpp-httplib-dev libcurl4-openssl-dev
 
 build=build-fuzz
 # Only the fuzz targets and the libraries they test are built: no window, service or tests.
@@ -16,7 +16,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_CO
     -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" --target vantrel_fuzzers -j"$(nproc)"
 
-targets=(watchaddress token contentlength requestaddress)
+targets=(watchaddress token contentlength requestaddress answerheaders)
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 findings="$PWD/$build/fuzz-findings"
