@@ -935,6 +935,45 @@ private Q_SLOTS:
                  qPrintable(u"%1 ms"_s.arg(failingRequestsMs[1] - failingRequestsMs[0])));
     }
 
+    // Without a window an empty answer is no video: a failure, tried once, that leaves nothing behind.
+    void emptyAnswerFails_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::newRow("200, 0 bytes") << 200;
+        QTest::newRow("204") << 204;
+    }
+
+    void emptyAnswerFails()
+    {
+        QFETCH(int, status);
+        LoopbackServer server;
+        server.serveToken("abc", "tok");
+        server.server().Get("/get_video", [status](const httplib::Request &, httplib::Response &response) {
+            response.status = status;
+            if (status == 200)
+                response.set_content("", "video/x-flv");
+        });
+        server.start();
+        QTemporaryDir output;
+        Network network;
+        HeadlessDownload download(network, {.service = server.baseAddress(),
+                                            .outputFolder = output.path(),
+                                            .folderChosenByUser = true,
+                                            .quiet = true,
+                                            .firstRetryPause = std::chrono::milliseconds(10)});
+        QSignalSpy finished(&download, &HeadlessDownload::finished);
+        QList<AddressOutcome> outcomes;
+        connect(&download, &HeadlessDownload::addressFinished, this,
+                [&outcomes](const AddressOutcome &outcome) { outcomes << outcome; });
+        download.start({server.baseAddress() + u"/watch?v=abc"_s});
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
+        QCOMPARE(finished[0][0].toInt(), 1);
+        QCOMPARE(outcomes.size(), 1);
+        QCOMPARE(outcomes[0].error, u"Could not download the video file: the service sent an empty answer"_s);
+        QCOMPARE(server.requestTargets().filter(u"/get_video"_s).size(), 1);
+        QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
+
     void progressText_data()
     {
         QTest::addColumn<qint64>("received");
