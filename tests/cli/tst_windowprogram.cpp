@@ -186,8 +186,8 @@ private Q_SLOTS:
             << QStringList{u"--help"_s} << false << QString() << QString();
         QTest::newRow("bad service") << QStringList{u"--service=ftp://x"_s} << true << QString()
                                      << u"only http and https are accepted"_s;
-        QTest::newRow("bad proxy") << QStringList{u"--proxy=https://p:1"_s} << true << QString()
-                                   << u"--proxy: unsupported proxy scheme 'https'"_s;
+        QTest::newRow("bad proxy") << QStringList{u"--proxy=ftp://p:1"_s} << true << QString()
+                                   << u"--proxy: unsupported proxy scheme 'ftp'"_s;
     }
 
     void windowCommandLine()
