@@ -50,6 +50,32 @@ class TestHeadless : public QObject
 
     QString watch(const QString &id) const { return m_service->baseAddress() + u"/watch?v="_s + id; }
 
+    struct InProcessRun
+    {
+        int exitStatus = -1; // -1 when the download did not end in time
+        QList<AddressOutcome> outcomes;
+    };
+
+    // Downloads the video "abc" from `server` in this process, with pauses of 10 ms between tries.
+    static InProcessRun downloadInProcess(const LoopbackServer &server, const QString &outputFolder)
+    {
+        Network network;
+        HeadlessDownload download(network, {.service = server.baseAddress(),
+                                            .outputFolder = outputFolder,
+                                            .folderChosenByUser = true,
+                                            .quiet = true,
+                                            .firstRetryPause = std::chrono::milliseconds(10)});
+        InProcessRun run;
+        connect(&download, &HeadlessDownload::addressFinished, &download,
+                [&run](const AddressOutcome &outcome) { run.outcomes << outcome; });
+        connect(&download, &HeadlessDownload::finished, &download,
+                [&run](int exitStatus) { run.exitStatus = exitStatus; });
+        download.start({server.baseAddress() + u"/watch?v=abc"_s});
+        if (!QTest::qWaitFor([&run] { return run.exitStatus != -1; }, 10000))
+            qWarning("The download did not end within 10 s");
+        return run;
+    }
+
     // `environment` holds variables to set ("NAME=value") or to remove ("NAME"); `program` may wrap
     // the program, as in {"bash", "-c", "umask 077; exec \"$0\" \"$@\""}.
     Run runVantrel(const QStringList &arguments, const QString &outputFolder,
@@ -857,16 +883,7 @@ private Q_SLOTS:
         });
         server.start();
         QTemporaryDir output;
-        Network network;
-        HeadlessDownload download(network, {.service = server.baseAddress(),
-                                            .outputFolder = output.path(),
-                                            .folderChosenByUser = true,
-                                            .quiet = true,
-                                            .firstRetryPause = std::chrono::milliseconds(10)});
-        QSignalSpy finished(&download, &HeadlessDownload::finished);
-        download.start({server.baseAddress() + u"/watch?v=abc"_s});
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
-        QCOMPARE(finished[0][0].toInt(), 1);
+        QCOMPARE(downloadInProcess(server, output.path()).exitStatus, 1);
         QCOMPARE(server.requestTargets().filter(u"/get_video"_s).size(), videoRequests);
         QCOMPARE(server.requestTargets().filter(u"/v/abc"_s).size(), videoRequests);
         QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
@@ -919,16 +936,7 @@ private Q_SLOTS:
         });
         server.start();
         QTemporaryDir output;
-        Network network;
-        HeadlessDownload download(network, {.service = server.baseAddress(),
-                                            .outputFolder = output.path(),
-                                            .folderChosenByUser = true,
-                                            .quiet = true,
-                                            .firstRetryPause = std::chrono::milliseconds(10)});
-        QSignalSpy finished(&download, &HeadlessDownload::finished);
-        download.start({server.baseAddress() + u"/watch?v=abc"_s});
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
-        QCOMPARE(finished[0][0].toInt(), 0);
+        QCOMPARE(downloadInProcess(server, output.path()).exitStatus, 0);
         std::lock_guard lock(mutex);
         QCOMPARE(failingRequestsMs.size(), 2);
         QVERIFY2(failingRequestsMs[1] - failingRequestsMs[0] >= 900,
@@ -955,21 +963,11 @@ private Q_SLOTS:
         });
         server.start();
         QTemporaryDir output;
-        Network network;
-        HeadlessDownload download(network, {.service = server.baseAddress(),
-                                            .outputFolder = output.path(),
-                                            .folderChosenByUser = true,
-                                            .quiet = true,
-                                            .firstRetryPause = std::chrono::milliseconds(10)});
-        QSignalSpy finished(&download, &HeadlessDownload::finished);
-        QList<AddressOutcome> outcomes;
-        connect(&download, &HeadlessDownload::addressFinished, this,
-                [&outcomes](const AddressOutcome &outcome) { outcomes << outcome; });
-        download.start({server.baseAddress() + u"/watch?v=abc"_s});
-        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, 10000);
-        QCOMPARE(finished[0][0].toInt(), 1);
-        QCOMPARE(outcomes.size(), 1);
-        QCOMPARE(outcomes[0].error, u"Could not download the video file: the service sent an empty answer"_s);
+        const InProcessRun run = downloadInProcess(server, output.path());
+        QCOMPARE(run.exitStatus, 1);
+        QCOMPARE(run.outcomes.size(), 1);
+        QCOMPARE(run.outcomes[0].error,
+                 u"Could not download the video file: the service sent an empty answer"_s);
         QCOMPARE(server.requestTargets().filter(u"/get_video"_s).size(), 1);
         QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
