@@ -10,6 +10,7 @@
 // cannot be told from a whole one by any client.
 #include "addressmessage.h"
 #include "downloadfolder.h"
+#include "headlessrun.h"
 #include "messages.h"
 #include "serviceprocess.h"
 
@@ -48,13 +49,7 @@ constexpr int slowRate = 40'000;
 // Under this file-size limit the program cannot write the clip.
 constexpr rlim_t fileSizeLimit = 64 * 1024;
 
-struct Run
-{
-    int exitCode = -1;
-    QStringList stdoutLines;
-    QStringList warnings; // the causes of the "vantrel: ADDRESS: cause" lines, without "trying again" ones
-    QString stderrText;
-};
+using Run = HeadlessRun;
 
 QByteArray fileContents(const QString &path)
 {
@@ -119,28 +114,11 @@ class TestHeadlessFaults : public QObject
     static Run runVantrel(QProcess &process, const QString &service, const QString &address,
                           const QString &output, const QStringList &extra = {})
     {
-        if (process.processEnvironment().isEmpty())
-            process.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-        QProcessEnvironment environment = process.processEnvironment();
-        environment.remove(u"VANTREL_SERVICE"_s);
-        process.setProcessEnvironment(environment);
-        process.start(qEnvironmentVariable("VANTREL_BINARY"),
-                      QStringList{u"--service"_s, service, u"--output"_s, output, u"--timeout"_s,
-                                  timeoutSeconds, u"--tries"_s, u"1"_s} +
-                          extra + QStringList{address});
-        if (!process.waitForFinished(30000))
-            process.kill();
-        Run run;
-        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        run.stdoutLines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-        run.stderrText = QString::fromUtf8(process.readAllStandardError());
-        const QString prefix = addressMessage(address, QString());
-        static const QRegularExpression tryingAgain(u"; trying again in [0-9.]+ s$"_s);
-        for (const QString &line : run.stderrText.split(u'\n')) {
-            if (line.startsWith(prefix) && !line.contains(tryingAgain))
-                run.warnings << line.mid(prefix.size());
-        }
-        return run;
+        return runHeadlessProgram(process,
+                                  QStringList{u"--service"_s, service, u"--output"_s, output, u"--timeout"_s,
+                                              timeoutSeconds, u"--tries"_s, u"1"_s} +
+                                      extra + QStringList{address},
+                                  addressMessage(address, QString()), 30000);
     }
 
     Run download(const QString &id, const QString &output, const QStringList &extra = {})
@@ -154,9 +132,9 @@ class TestHeadlessFaults : public QObject
     {
         QVERIFY2(run.exitCode == 1,
                  qPrintable(u"exit %1; stderr: %2"_s.arg(run.exitCode).arg(run.stderrText)));
-        QVERIFY2(run.warnings.size() == 1, qPrintable(run.stderrText));
+        QVERIFY2(run.causes.size() == 1, qPrintable(run.stderrText));
         const QRegularExpression expected(QRegularExpression::anchoredPattern(warningPattern));
-        QVERIFY2(expected.match(run.warnings[0]).hasMatch(), qPrintable(run.warnings[0]));
+        QVERIFY2(expected.match(run.causes[0]).hasMatch(), qPrintable(run.causes[0]));
         QCOMPARE(run.stdoutLines, QStringList());
         QCOMPARE(entriesIn(output), QStringList());
     }
@@ -166,7 +144,7 @@ class TestHeadlessFaults : public QObject
     {
         QVERIFY2(run.exitCode == 0,
                  qPrintable(u"exit %1; stderr: %2"_s.arg(run.exitCode).arg(run.stderrText)));
-        QCOMPARE(run.warnings, QStringList());
+        QCOMPARE(run.causes, QStringList());
         QCOMPARE(run.stdoutLines.size(), 1);
         const QFileInfo saved(run.stdoutLines[0]);
         QCOMPARE(saved.absolutePath(), QFileInfo(output).absoluteFilePath());
@@ -365,7 +343,7 @@ private Q_SLOTS:
         }
         const Run run = download(u"clip"_s, output.path());
         QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.warnings, QStringList());
+        QCOMPARE(run.causes, QStringList());
         QCOMPARE(run.stdoutLines.size(), 1);
         const QString savedName = QFileInfo(run.stdoutLines[0]).fileName();
         QVERIFY2(std::any_of(taken.cbegin(), taken.cend(),

@@ -9,6 +9,7 @@
 #include "addressmessage.h"
 #include "form1.h"
 #include "gate.h"
+#include "headlessrun.h"
 #include "hostileserver.h"
 #include "messages.h"
 #include "network.h"
@@ -164,42 +165,17 @@ QStringList entriesIn(const QString &folder)
                                   QDir::Name);
 }
 
-struct HeadlessRun
-{
-    int exitCode = -1; // -1 when it crashed or had to be killed
-    QStringList stdoutLines;
-    QStringList causes; // of the "vantrel: ADDRESS: cause" lines, without the "trying again" ones
-    QString stderrText;
-};
-
 // `vantrel --service SERVICE --output OUTPUT --timeout 1.5 --tries 2 EXTRA... SERVICE/watch?v=clip`.
 HeadlessRun runHeadless(const QString &service, const QString &output, const QStringList &extra = {})
 {
     const QString address = service + u"/watch?v="_s + QString::fromLatin1(videoId);
     QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(u"VANTREL_SERVICE"_s);
-    process.setProcessEnvironment(environment);
-    process.start(qEnvironmentVariable("VANTREL_BINARY"),
-                  QStringList{u"--service"_s, service, u"--output"_s, output, u"--timeout"_s, headlessTimeout,
-                              u"--tries"_s, QString::number(headlessTries)} +
-                      extra + QStringList{address});
     // A client that loops on an answer would run for ever; the bounded requests tell it apart.
-    if (!process.waitForFinished(20'000)) {
-        process.kill();
-        process.waitForFinished();
-    }
-    HeadlessRun run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.stdoutLines = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-    run.stderrText = QString::fromUtf8(process.readAllStandardError());
-    const QString prefix = addressMessage(address, QString());
-    static const QRegularExpression tryingAgain(u"; trying again in [0-9.]+ s$"_s);
-    for (const QString &line : run.stderrText.split(u'\n')) {
-        if (line.startsWith(prefix) && !line.contains(tryingAgain))
-            run.causes << line.mid(prefix.size());
-    }
-    return run;
+    return runHeadlessProgram(process,
+                              QStringList{u"--service"_s, service, u"--output"_s, output, u"--timeout"_s,
+                                          headlessTimeout, u"--tries"_s, QString::number(headlessTries)} +
+                                  extra + QStringList{address},
+                              addressMessage(address, QString()), 20'000);
 }
 
 QString describe(const HeadlessRun &run)
