@@ -17,6 +17,9 @@ namespace {
 // The id of the sample video that the stand-in service ships, so the example works out of the box.
 const QString exampleVideoId = QStringLiteral("vantrelDemo");
 
+// The fill's width in twips once a transfer has ended, whichever way.
+constexpr float finishedFillTwips = 1;
+
 // A pointer has one picture for every screen: the sharper one when any screen is scaled. Its hot
 // spot, the fingertip, is in device-independent pixels, except on X11, where Qt 6.4 reads it in the
 // picture's own pixels.

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 
 #include <cmath>
+#include <exception>
 
 namespace {
 
@@ -15,6 +16,18 @@ namespace {
 QPointF twipsOf(const QMouseEvent *event)
 {
     return event->position() * twipsPerPixel;
+}
+
+// One step of the close. What it foresees failing is a hook: one that throws, or one left unset
+// (std::bad_function_call); both are std::exceptions. The user is not told, as they have already
+// chosen to leave. Anything else is no failure of a step and is not caught here.
+template <typename Step>
+void skipIfFails(Step step)
+{
+    try {
+        step();
+    } catch (const std::exception &) {
+    }
 }
 
 } // namespace
@@ -64,30 +77,27 @@ void Form1::txtURL_Click()
     txtURL->setText(QString());
 }
 
-// The one close handling of the window, whichever way the close was asked for. A step that fails
-// is skipped: the program still ends.
+// The one close handling of the window, whichever way the close was asked for. Each step that
+// fails is skipped and the close goes on: the program still ends.
 void Form1::closeEvent(QCloseEvent *event)
 {
     if (Downloading == True) {
-        int answer = 2;
-        try {
+        // A question that cannot be asked keeps nobody from leaving: only Cancel does.
+        int answer = 1;
+        skipIfFails([&] {
             answer =
                 m_options.hooks.messageBox(QStringLiteral("The program is downloading videos, Exit now?"), 49,
                                            QStringLiteral("Warning"));
-        } catch (...) {
-        }
+        });
         if (answer != 1) {
             event->ignore();
             return;
         }
     }
     // Neither the token step nor the transfer may go on to save a video the user gave up.
-    try {
-        wb.Stop();
-        Inet1.Execute(QStringLiteral("QUIT"));
-    } catch (...) {
-    }
-    m_taskbarProgress.end();
+    skipIfFails([this] { wb.Stop(); });
+    skipIfFails([this] { Inet1.Execute(QStringLiteral("QUIT")); });
+    skipIfFails([this] { m_taskbarProgress.end(); });
     event->accept();
-    m_options.hooks.endProgram();
+    skipIfFails([this] { m_options.hooks.endProgram(); });
 }

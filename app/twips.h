@@ -1,11 +1,11 @@
 // Window positions are kept in twips, 15 to a pixel at 96 dots per inch.
 #pragma once
 
-#include "progresscounter.h"
-
 #include <QRect>
 
 #include <cmath>
+
+inline constexpr int twipsPerPixel = 15;
 
 inline int twipsToPixels(double twips)
 {

@@ -1,6 +1,5 @@
 #include "progresscounter.h"
 
-#include <cmath>
 #include <limits>
 
 void startCounter(ProgressCounter &psb, double expectedBytes)
@@ -33,9 +32,4 @@ std::optional<float> fillWidthTwips(const ProgressCounter &psb)
         return std::nullopt;
     const double width = double(psb.Value) / double(psb.Max) * double(fullFillTwips);
     return static_cast<float>(width);
-}
-
-int fillWidthPixels(float twips)
-{
-    return int(std::lround(twips / float(twipsPerPixel)));
 }

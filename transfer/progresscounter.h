@@ -14,10 +14,8 @@ struct ProgressCounter
 
 // Bytes handed over per pass of the copy, and the step the counter takes for each pass.
 inline constexpr qint64 chunkSize = 1024;
-// Width of the fill in twips when Value has reached Max, and once a transfer has ended.
+// Width of the fill in twips when Value has reached Max.
 inline constexpr float fullFillTwips = 5475;
-inline constexpr float finishedFillTwips = 1;
-inline constexpr int twipsPerPixel = 15;
 
 // Max from the expected body length (rounded to single precision); Value back to 0, so every
 // transfer counts from the start rather than from where the previous one stopped.
@@ -30,7 +28,3 @@ void advanceCounter(ProgressCounter &psb);
 // Value / Max * 5475 formed in double, handed out in single precision. Empty when Max is not
 // above 0: there is nothing to divide by, and the fill is left as it is.
 std::optional<float> fillWidthTwips(const ProgressCounter &psb);
-
-// A width in twips as whole pixels, rounded to the nearest (365 pixels when full). The window
-// repaints the fill only when this changes.
-int fillWidthPixels(float twips);

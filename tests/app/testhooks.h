@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <QtGlobal>
 
 struct MessageRecord
 {
@@ -12,6 +13,30 @@ struct MessageRecord
     int style = 0;
     QString title;
 };
+
+[[noreturn]] inline void stopAtUnsetHook(const char *name)
+{
+    qFatal("The window called the %s hook, which this test left unset", name);
+}
+
+// Every hook left unset in `hooks` stops the test where the window calls it, naming the hook. The
+// window goes on past a hook that fails, so an unset one would otherwise pass unnoticed, for
+// instance as a question nobody answered. A null taskbar is no hook: it means there is none.
+// Tests that put hooks together themselves pass them through here.
+inline Hooks reportUnsetHooks(Hooks hooks)
+{
+    if (!hooks.messageBox)
+        hooks.messageBox = [](const QString &, int, const QString &) -> int {
+            stopAtUnsetHook("messageBox");
+        };
+    if (!hooks.openFolder)
+        hooks.openFolder = [](const QString &) -> bool { stopAtUnsetHook("openFolder"); };
+    if (!hooks.now)
+        hooks.now = []() -> QDateTime { stopAtUnsetHook("now"); };
+    if (!hooks.endProgram)
+        hooks.endProgram = [] { stopAtUnsetHook("endProgram"); };
+    return hooks;
+}
 
 class TestHooks
 {
@@ -22,7 +47,7 @@ public:
     bool folderOpens = true; // what the folder opening reports
     QDateTime clock = QDateTime(QDate(2026, 3, 7), QTime(9, 5, 3));
     int endProgramCalls = 0;
-    // Runs while a message box is "open", e.g. to look at the window at that moment.
+    // Runs while a message box is "open", e.g. to look at the window at that moment; may stay unset.
     std::function<void()> whileMessageShown;
     std::shared_ptr<TaskbarProgress> taskbar; // none unless a test listens
 

@@ -1,4 +1,5 @@
-// Dragging, the hover look, minimising, the self-emptying address box and the close handling.
+// Dragging, the hover look, minimising, the self-emptying address box and the close handling,
+// including a close whose steps fail.
 #include "form1.h"
 #include "network.h"
 #include "testhooks.h"
@@ -6,10 +7,16 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QProcess>
 #include <QTest>
 #include <QWindow>
 
+#include <stdexcept>
+
 using namespace Qt::StringLiterals;
+
+// Set in the second run of unsetTestHookIsReported, which stops at the unset hook.
+constexpr char unsetHookRun[] = "VANTREL_TEST_UNSET_HOOK_RUN";
 
 class TestBehaviour : public QObject
 {
@@ -31,17 +38,22 @@ class TestBehaviour : public QObject
     // A close request as the windowing system makes it.
     void systemClose() { m_form->windowHandle()->close(); }
 
+    void makeForm(Hooks hooks)
+    {
+        m_form = std::make_unique<Form1>(Form1Options{.network = &m_network,
+                                                      .service = u"http://127.0.0.1:9"_s,
+                                                      .programFolder = QDir::tempPath(),
+                                                      .hooks = std::move(hooks)});
+        m_form->move(200, 150);
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    }
+
 private Q_SLOTS:
     void init()
     {
         m_hooks = TestHooks();
-        m_form = std::make_unique<Form1>(Form1Options{.network = &m_network,
-                                                      .service = u"http://127.0.0.1:9"_s,
-                                                      .programFolder = QDir::tempPath(),
-                                                      .hooks = m_hooks.hooks()});
-        m_form->move(200, 150);
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        makeForm(m_hooks.hooks());
     }
 
     void cleanup() { m_form.reset(); }
@@ -242,6 +254,71 @@ private Q_SLOTS:
         QCOMPARE(form().isVisible(), !ends);
         QCOMPARE(form().Downloading, downloading ? Form1::True : Form1::False);
         QCOMPARE(form().VideoID, u"abc"_s);
+    }
+
+    // A step of the close that fails is skipped and the close goes on. Only Cancel keeps the
+    // window: a question that cannot be asked does not.
+    void closeGoesOnPastAFailingStep_data()
+    {
+        QTest::addColumn<QString>("failing");
+        QTest::addColumn<bool>("downloading");
+        QTest::addColumn<int>("endCalls");
+        QTest::newRow("question throws") << u"question throws"_s << true << 1;
+        QTest::newRow("question unset") << u"question unset"_s << true << 1;
+        QTest::newRow("end throws") << u"end throws"_s << false << 0;
+        QTest::newRow("end unset") << u"end unset"_s << true << 0;
+    }
+
+    void closeGoesOnPastAFailingStep()
+    {
+        QFETCH(QString, failing);
+        QFETCH(bool, downloading);
+        QFETCH(int, endCalls);
+        // Unset hooks here are meant, not forgotten: they stand for a window made without them.
+        Hooks hooks = m_hooks.hooks();
+        if (failing == u"question throws")
+            hooks.messageBox = [](const QString &, int, const QString &) -> int {
+                throw std::runtime_error("no message box can be shown");
+            };
+        else if (failing == u"question unset")
+            hooks.messageBox = nullptr;
+        else if (failing == u"end throws")
+            hooks.endProgram = [] { throw std::runtime_error("the program cannot end"); };
+        else
+            hooks.endProgram = nullptr;
+        makeForm(hooks);
+        form().Downloading = downloading ? Form1::True : Form1::False;
+
+        QTest::mouseClick(form().imgExit, Qt::LeftButton);
+        QCOMPARE(m_hooks.endProgramCalls, endCalls);
+        QVERIFY(!form().isVisible());
+    }
+
+    // A test whose window calls a hook the test left unset stops there and names the hook. The
+    // stop ends the test program, so it is watched from a second run of this one.
+    void unsetTestHookIsReported()
+    {
+        if (qEnvironmentVariableIsSet(unsetHookRun)) {
+            Hooks hooks = m_hooks.hooks();
+            hooks.messageBox = nullptr;
+            makeForm(reportUnsetHooks(hooks));
+            form().Downloading = Form1::True;
+            QTest::mouseClick(form().imgExit, Qt::LeftButton);
+            QFAIL("the close went on without its question");
+        }
+        QProcess run;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(unsetHookRun), u"1"_s);
+        environment.insert(u"QTEST_DISABLE_CORE_DUMP"_s, u"1"_s);
+        environment.insert(u"QTEST_DISABLE_STACK_DUMP"_s, u"1"_s);
+        run.setProcessEnvironment(environment);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(QCoreApplication::applicationFilePath(), {u"unsetTestHookIsReported"_s});
+        QVERIFY2(run.waitForFinished(120'000), "the second run never ended");
+        const QString output = QString::fromLocal8Bit(run.readAll());
+        QVERIFY2(run.exitStatus() == QProcess::CrashExit, qPrintable(output));
+        QVERIFY2(output.contains(u"The window called the messageBox hook, which this test left unset"_s),
+                 qPrintable(output));
     }
 };
 

@@ -147,6 +147,35 @@ private Q_SLOTS:
         QCOMPARE(hasHandCursor(widget), hand);
     }
 
+    // The fill is kept in twips and shown in whole pixels, rounded to the nearest; it is repainted
+    // only when that pixel width changes. It starts 15 twips, one pixel, wide.
+    void fillShowsWholePixels_data()
+    {
+        QTest::addColumn<float>("twips");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("full") << fullFillTwips << 365;
+        QTest::newRow("finished") << 1.f << 0;
+        QTest::newRow("none") << 0.f << 0;
+        QTest::newRow("just below half") << 7.4f << 0;
+        QTest::newRow("half rounds up") << 7.5f << 1;
+        QTest::newRow("one pixel") << 15.f << 1;
+        QTest::newRow("below next half") << 22.4f << 1;
+        QTest::newRow("next half") << 22.5f << 2;
+    }
+
+    void fillShowsWholePixels()
+    {
+        QFETCH(float, twips);
+        QFETCH(int, pixels);
+        Fixture f;
+        ImageElement &fill = *f.form->imgPB;
+        QCOMPARE(fill.width(), 1);
+        QCOMPARE(fill.setWidth(twips), pixels != 1);
+        QCOMPARE(fill.width(), pixels);
+        QCOMPARE(fill.Width(), twips);
+        QCOMPARE(fill.height(), twipsToPixels(255));
+    }
+
     // Higher elements lie over lower ones and take the pointer first.
     void stackingOrder()
     {

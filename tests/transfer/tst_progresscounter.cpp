@@ -68,8 +68,6 @@ private Q_SLOTS:
     void advance();
     void fillWidth_data();
     void fillWidth();
-    void pixels_data();
-    void pixels();
     void copy_data();
     void copy();
 };
@@ -162,28 +160,6 @@ void TestProgressCounter::fillWidth()
     QCOMPARE(twips.has_value(), width.has_value());
     if (width)
         QCOMPARE(double(*twips), *width);
-}
-
-void TestProgressCounter::pixels_data()
-{
-    QTest::addColumn<float>("twips");
-    QTest::addColumn<int>("pixels");
-
-    QTest::newRow("full") << fullFillTwips << 365;
-    QTest::newRow("finished") << finishedFillTwips << 0;
-    QTest::newRow("none") << 0.f << 0;
-    QTest::newRow("just below half") << 7.4f << 0;
-    QTest::newRow("half rounds up") << 7.5f << 1;
-    QTest::newRow("one pixel") << 15.f << 1;
-    QTest::newRow("below next half") << 22.4f << 1;
-    QTest::newRow("next half") << 22.5f << 2;
-}
-
-void TestProgressCounter::pixels()
-{
-    QFETCH(float, twips);
-    QFETCH(int, pixels);
-    QCOMPARE(fillWidthPixels(twips), pixels);
 }
 
 void TestProgressCounter::copy_data()
