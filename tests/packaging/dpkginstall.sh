@@ -17,8 +17,8 @@ skip() {
 }
 [ "$(id -u)" = 0 ] || skip "installing packages with dpkg needs root"
 for package in vantrel vantrel-gui; do
-    ! dpkg-query -W -f '${Status}' "$package" 2>/dev/null | grep -q installed ||
-        skip "the package $package is installed already, and this test would remove it"
+    state=$(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) || state=not-installed
+    [ "$state" = not-installed ] || skip "the package $package is on the system ($state), and this test would remove it"
 done
 user=nobody
 id -u "$user" >/dev/null 2>&1 || skip "there is no user $user to run the program as"
