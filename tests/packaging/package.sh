@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # cpack -G DEB makes, of the built binaries (nothing is rebuilt), the package vantrel, whose
 # dependencies name no GUI library, and vantrel-gui, which depends on vantrel and the Qt Widgets
-# library; each holds exactly its expected files under /usr, and their unpacked programs run:
-# package.sh BUILD_DIR VERSION
+# library; each holds exactly its expected files under /usr, among them a machine-readable copyright
+# file and a changelog whose latest entry is this version, lintian finds no error in either, and their
+# unpacked programs run: package.sh BUILD_DIR VERSION
 set -euo pipefail
 build=$1
 version=$2
@@ -32,6 +33,29 @@ check_package() {
         fail "$name holds other files (< missing, > unexpected):"$'\n'"$difference"
     fi
     dpkg-deb -x "$package" "$scratch/root"
+    check_documents "$name" "$package"
+}
+
+# check_documents NAME PACKAGE: the copyright file in Debian's machine-readable format, the latest
+# changelog entry's version, and lintian's errors (warnings are shown and tolerated).
+check_documents() {
+    local name=$1 package=$2 documents changelog_version findings
+    documents=$scratch/root/usr/share/doc/$name
+    head -n 1 "$documents/copyright" 2>/dev/null |
+        grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+        fail "$name: usr/share/doc/$name/copyright is missing or not in the machine-readable format"
+    if changelog_version=$(gzip -dc "$documents/changelog.gz" | dpkg-parsechangelog -l - -S Version); then
+        [ "$changelog_version" = "$version" ] ||
+            fail "$name: the changelog's latest entry is $changelog_version, not $version: add an entry"
+    else
+        fail "$name: usr/share/doc/$name/changelog.gz cannot be read as a Debian changelog"
+    fi
+    # Its findings go to standard output; a status other than 0 means lintian itself failed. Run as
+    # root it says on standard error that it should not be.
+    findings=$(lintian --fail-on none "$package" 2>"$scratch/lintian.log") ||
+        { cat "$scratch/lintian.log" >&2; fail "lintian could not check $name"; return; }
+    [ -z "$findings" ] || echo "lintian on $name:"$'\n'"$findings" >&2
+    ! grep -q '^E: ' <<<"$findings" || fail "lintian finds errors in $name (above)"
 }
 
 if check_package vantrel; then
