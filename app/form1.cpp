@@ -43,8 +43,8 @@ QFont tahoma(double points)
 
 Form1::Form1(Form1Options options, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), wb(*options.network), Inet1(*options.network),
-      m_options(std::move(options)), m_skin(QStringLiteral(":/vantrel/skin.jpg")),
-      m_taskbarProgress(m_options.hooks.taskbar)
+      m_options(std::move(options)), m_savePolicy(downloadFolder()),
+      m_skin(QStringLiteral(":/vantrel/skin.jpg")), m_taskbarProgress(m_options.hooks.taskbar)
 {
     installAccessibleElements();
     setWindowTitle(QStringLiteral("Vantrel"));
@@ -58,8 +58,6 @@ Form1::Form1(Form1Options options, QWidget *parent)
 
     wb.setTimeout(m_options.timeout);
     Inet1.setTimeout(m_options.timeout);
-    // The body is spooled where the video will be saved: a temporary folder may be too small for it.
-    Inet1.setSpoolFolder([this](QString *error) { return chooseSaveFolder(error); });
     createElements();
     nameElementsForScreenReaders();
     connectHandlers();

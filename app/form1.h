@@ -7,6 +7,7 @@
 #include "inet.h"
 #include "labelelement.h"
 #include "progresscounter.h"
+#include "savepolicy.h"
 #include "scaledpicture.h"
 #include "shapeelement.h"
 #include "textbox.h"
@@ -61,7 +62,7 @@ public:
     qint16 Downloading = False;
 
     // Where finished videos go: the "download" folder beside the program (or, when that cannot
-    // be written, the user's downloads; see chooseDownloadFolder()).
+    // be written, the user's downloads; see SavePolicy).
     QString downloadFolder() const;
 
 protected:
@@ -86,7 +87,7 @@ private:
     void imgDown2_Click();
     void wb_DocumentComplete(QObject *pDisp, const QString &URL);
     void Inet1_StateChanged(short State);
-    QString chooseSaveFolder(QString *error);
+    bool chooseSaveFolder(QString *error);
     void saveVideo();
     void failDownload(const QString &message);
     void setFillWidth(float twips);
@@ -98,6 +99,7 @@ private:
     void txtURL_Click();
 
     Form1Options m_options;
+    SavePolicy m_savePolicy;
     // Where the running transfer spools and its video is saved, chosen when the transfer starts,
     // and what to tell the user once when that is the fallback folder.
     QString m_saveFolder;

@@ -1,9 +1,10 @@
 // The three steps of a download: the Download action, the completed navigation, the finished transfer.
 #include "form1.h"
 
+#include "chunkedcopy.h"
 #include "contentlength.h"
 #include "messages.h"
-#include "spoolfile.h"
+#include "savepolicy.h"
 #include "token.h"
 #include "videofile.h"
 #include "watchaddress.h"
@@ -53,8 +54,17 @@ void Form1::wb_DocumentComplete(QObject *, const QString &URL)
         return;
     }
     Inet1.setURL(videoFileAddress(m_options.service, VideoID, *token));
-    // Refused while a transfer runs: that one goes on. Refused with nothing running, the window
-    // would wait for ever, so the refusal ends the download instead.
+    // While a transfer runs, the Get is refused and that transfer goes on, saving where it was to.
+    // The body is spooled where the video will be saved: a temporary folder may be too small for it.
+    if (!Inet1.isBusy()) {
+        QString error;
+        if (!chooseSaveFolder(&error)) {
+            failDownload(messages::downloadFailed(error));
+            return;
+        }
+    }
+    // Refused with nothing running, the window would wait for ever, so the refusal ends the
+    // download instead.
     if (!Inet1.Execute(QStringLiteral("Get")) && !Inet1.isBusy()) {
         failDownload(messages::downloadFailed(Inet1.errorDescription()));
         return;
@@ -79,30 +89,30 @@ void Form1::saveVideo()
     QString error;
     const QString folder = m_saveFolder;
     VideoFile file;
-    if (!file.create(folder, timestampFileName(m_options.hooks.now()), &error)) {
+    if (!SavePolicy::create(file, folder, m_options.hooks.now(), &error)) {
         failDownload(error);
         return;
     }
     file.reserve(Inet1.bodySize());
 
-    QByteArray chunk = Inet1.GetChunk(chunkSize);
-    while (chunk.size() >= 2) {
-        if (!file.write(chunk)) {
-            failDownload(file.errorString());
-            return;
-        }
-        advanceCounter(psb);
-        chunk = Inet1.GetChunk(chunkSize);
-        if (const std::optional<float> width = fillWidthTwips(psb))
-            setFillWidth(*width);
-        m_taskbarProgress.copied(psb);
+    const bool copied = copyInChunks(
+        psb, [this](qint64 size) { return Inet1.GetChunk(size); },
+        [&file](const QByteArray &chunk) { return file.write(chunk); },
+        [this](std::optional<float> fillWidth) {
+            if (fillWidth)
+                setFillWidth(*fillWidth);
+            m_taskbarProgress.copied(psb);
+        });
+    if (!copied) {
+        failDownload(file.errorString());
+        return;
     }
     // A spool that could not be read back whole would leave a short file behind.
     if (!Inet1.errorDescription().isEmpty()) {
         failDownload(messages::downloadFailed(Inet1.errorDescription()));
         return;
     }
-    if (!file.write(chunk) || !file.commit(&error)) {
+    if (!file.commit(&error)) {
         failDownload(file.errorString());
         return;
     }
@@ -117,13 +127,12 @@ void Form1::saveVideo()
         warn(savedVideoNotice(file.path()));
 }
 
-QString Form1::chooseSaveFolder(QString *error)
+bool Form1::chooseSaveFolder(QString *error)
 {
     m_folderNotice.clear();
-    m_saveFolder = chooseDownloadFolder(downloadFolder(), &m_folderNotice, error);
-    if (!m_saveFolder.isEmpty())
-        removeOrphanedSpools(m_saveFolder);
-    return m_saveFolder;
+    m_saveFolder = m_savePolicy.chooseFolder(&m_folderNotice, error);
+    Inet1.setSpoolFolder(m_saveFolder);
+    return !m_saveFolder.isEmpty();
 }
 
 void Form1::setFillWidth(float twips)

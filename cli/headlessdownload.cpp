@@ -5,8 +5,8 @@
 #include "downloadarchive.h"
 #include "messages.h"
 #include "retryafter.h"
+#include "savepolicy.h"
 #include "token.h"
-#include "videofile.h"
 #include "watchaddress.h"
 
 #include <QDateTime>
@@ -38,7 +38,8 @@ std::optional<QByteArray> validatorOf(const FetchResult &answer)
 } // namespace
 
 HeadlessDownload::HeadlessDownload(Network &network, HeadlessOptions options, QObject *parent)
-    : QObject(parent), m_options(std::move(options)), m_network(network)
+    : QObject(parent), m_options(std::move(options)), m_network(network),
+      m_savePolicy(m_options.outputFolder, m_options.folderChosenByUser)
 {
     m_progress.setQuiet(m_options.quiet);
 }
@@ -246,11 +247,8 @@ void HeadlessDownload::save(const FetchResult &video)
     }
     QString error;
     QString path;
-    const auto moveTo = [&video](const QString &target, QString *moveError) {
-        return video.body->moveTo(target, moveError);
-    };
-    if (!placeFile(moveTo, m_options.outputFolder, timestampFileName(QDateTime::currentDateTime()), &error,
-                   &path)) {
+    if (!SavePolicy::place(*video.body, m_options.outputFolder, QDateTime::currentDateTime(), &path,
+                           &error)) {
         fail(error);
         return;
     }
@@ -303,20 +301,13 @@ bool HeadlessDownload::ensureOutputFolder(QString *error)
 {
     if (m_folderReady)
         return true;
-    if (m_options.folderChosenByUser) {
-        m_folderReady = prepareFolder(m_options.outputFolder, error);
-        if (m_folderReady)
-            removeOrphanedSpools(m_options.outputFolder);
-        return m_folderReady;
-    }
     QString notice;
-    const QString folder = chooseDownloadFolder(m_options.outputFolder, &notice, error);
+    const QString folder = m_savePolicy.chooseFolder(&notice, error);
     if (folder.isEmpty())
         return false;
     if (!notice.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(notice));
     m_options.outputFolder = folder;
     m_folderReady = true;
-    removeOrphanedSpools(folder);
     return true;
 }

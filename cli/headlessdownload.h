@@ -7,6 +7,7 @@
 #include "partfile.h"
 #include "partlock.h"
 #include "progressreporter.h"
+#include "savepolicy.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -74,6 +75,7 @@ private:
 
     HeadlessOptions m_options;
     Network &m_network;
+    SavePolicy m_savePolicy;
     // The requests under way, each dropped once it has finished.
     std::unique_ptr<Fetch> m_tokenPage;
     std::unique_ptr<Fetch> m_video;

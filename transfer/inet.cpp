@@ -12,7 +12,7 @@ struct Inet::Private
     Network &network;
     std::unique_ptr<Fetch> request; // the one under way
     QString url;
-    SpoolFolderChooser chooseSpoolFolder = [](QString *) { return QDir::tempPath(); };
+    QString spoolFolder = QDir::tempPath();
     std::chrono::milliseconds timeout = defaultTransferTimeout;
     FetchResult result;
     QString error;
@@ -44,12 +44,9 @@ bool Inet::Execute(const QString &operation)
             d->error = messages::unsupportedAddress(d->url);
             return false;
         }
-        const QString folder = d->chooseSpoolFolder(&d->error);
-        if (folder.isEmpty())
-            return false;
         d->request = std::make_unique<Fetch>(d->network, FetchRequest{.url = address,
                                                                       .timeout = d->timeout,
-                                                                      .spoolFolder = folder,
+                                                                      .spoolFolder = d->spoolFolder,
                                                                       .refuseWebPage = true});
         connect(d->request.get(), &Fetch::progress, this, &Inet::progress);
         connect(d->request.get(), &Fetch::finished, this, [this](const FetchResult &result) {
@@ -107,9 +104,9 @@ bool Inet::isBusy() const
     return d->request != nullptr;
 }
 
-void Inet::setSpoolFolder(SpoolFolderChooser chooser)
+void Inet::setSpoolFolder(const QString &folder)
 {
-    d->chooseSpoolFolder = std::move(chooser);
+    d->spoolFolder = folder;
 }
 
 void Inet::setTimeout(std::chrono::milliseconds timeout)

@@ -7,7 +7,6 @@
 #include <QString>
 
 #include <chrono>
-#include <functional>
 #include <memory>
 
 class Network;
@@ -20,10 +19,6 @@ public:
     static constexpr short icError = 11;             // the request failed; see errorDescription()
     static constexpr short icResponseCompleted = 12; // the whole body has arrived
 
-    // The folder a request spools its body into, chosen when the request starts; empty, with the
-    // cause in *error, when there is none.
-    using SpoolFolderChooser = std::function<QString(QString *error)>;
-
     explicit Inet(Network &network, QObject *parent = nullptr);
     ~Inet() override;
     Q_DISABLE_COPY_MOVE(Inet)
@@ -33,8 +28,8 @@ public:
 
     // "Get" starts a GET of URL() and returns at once; every started Get ends in exactly one
     // StateChanged, icResponseCompleted or icError. It is refused, returning false and raising
-    // nothing, while a request runs (which goes on), when the address is not http/https or when no
-    // spool folder can be had (the cause is then in errorDescription()). A new Get discards the
+    // nothing, while a request runs (which goes on) or when the address is not http/https (the
+    // cause is then in errorDescription()). A new Get discards the
     // previous body. "QUIT" stops any request without raising StateChanged, closes its connection
     // and removes the spool file; harmless when idle. Operation names are compared without case.
     bool Execute(const QString &operation);
@@ -53,8 +48,8 @@ public:
 
     bool isBusy() const;
 
-    // Where bodies are spooled (default: the system's temporary folder).
-    void setSpoolFolder(SpoolFolderChooser chooser);
+    // Where the bodies of the next Gets are spooled (default: the system's temporary folder).
+    void setSpoolFolder(const QString &folder);
     // Time without any progress after which a request fails (60 s unless changed, e.g. by tests).
     void setTimeout(std::chrono::milliseconds timeout);
 

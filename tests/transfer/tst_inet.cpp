@@ -29,7 +29,7 @@ struct Fixture
 {
     Fixture()
     {
-        inet.setSpoolFolder([this](QString *) { return spoolDirectory.path(); });
+        inet.setSpoolFolder(spoolDirectory.path());
         QObject::connect(&inet, &Inet::StateChanged, &inet, [this](short state) { states.append(state); });
         QObject::connect(&inet, &Inet::progress, &inet, [this](qint64 received, qint64 total) {
             progress.append({received, total});
@@ -199,7 +199,7 @@ void TestInet::unusableSpoolFolderRaisesError()
     server.start();
     Fixture fixture;
     const QString missing = fixture.spoolDirectory.filePath(u"missing"_s);
-    fixture.inet.setSpoolFolder([missing](QString *) { return missing; });
+    fixture.inet.setSpoolFolder(missing);
 
     QVERIFY(fixture.get(server.baseAddress() + u"/video"_s));
     QTRY_COMPARE(fixture.states, failed);
@@ -298,7 +298,7 @@ void TestInet::unreadBodyIsDiscarded()
     server.start();
     Fixture fixture;
     auto inet = std::make_unique<Inet>(fixture.network);
-    inet->setSpoolFolder([&fixture](QString *) { return fixture.spoolDirectory.path(); });
+    inet->setSpoolFolder(fixture.spoolDirectory.path());
     int completions = 0;
     connect(inet.get(), &Inet::StateChanged, this,
             [&completions](short state) { completions += state == Inet::icResponseCompleted; });

@@ -1,8 +1,10 @@
 // The counter and the fill as the copy of a body drives them, and the Content-Length text behind Max.
+#include "chunkedcopy.h"
 #include "contentlength.h"
 #include "progresscounter.h"
 
 #include <QList>
+#include <QStringList>
 #include <QTest>
 
 #include <optional>
@@ -11,40 +13,43 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// What one simulated copy leaves behind.
+// What one copy leaves behind.
 struct CopyRun
 {
+    bool copied = false;
     int passes = 0;
     qint64 written = 0;
     float value = 0;
     QList<float> widths; // the fill after each pass that set it
 };
 
-// The window's copy loop, without a file: a chunk of fewer than two bytes ends it and is
-// written afterwards; each pass writes, advances the counter, fetches the next chunk, then
-// sizes the fill.
-CopyRun simulateCopy(qint64 bodyLength, const QString &contentLength)
+// Copies a body of `bodyLength` bytes, sized by `contentLength`, through the real copy; the write
+// fails from the chunk numbered `failingWrite` (from 1) on, when it is given.
+CopyRun copyBody(qint64 bodyLength, const QString &contentLength, std::optional<int> failingWrite = {})
 {
     ProgressCounter psb;
     startCounter(psb, contentLengthValue(contentLength));
     qint64 unread = bodyLength;
-    const auto getChunk = [&unread] {
-        const qint64 size = std::min(unread, chunkSize);
-        unread -= size;
-        return size;
+    const auto nextChunk = [&unread](qint64 size) {
+        const qint64 taken = std::min(unread, size);
+        unread -= taken;
+        return QByteArray(taken, 'v');
     };
 
     CopyRun run;
-    qint64 chunk = getChunk();
-    while (chunk >= 2) {
-        run.written += chunk;
-        advanceCounter(psb);
-        chunk = getChunk();
-        if (const std::optional<float> width = fillWidthTwips(psb))
-            run.widths << *width;
+    int writes = 0;
+    const auto write = [&](const QByteArray &chunk) {
+        if (failingWrite && ++writes >= *failingWrite)
+            return false;
+        run.written += chunk.size();
+        return true;
+    };
+    const auto passDone = [&run](std::optional<float> fillWidth) {
+        if (fillWidth)
+            run.widths << *fillWidth;
         ++run.passes;
-    }
-    run.written += chunk;
+    };
+    run.copied = copyInChunks(psb, nextChunk, write, passDone);
     run.value = psb.Value;
     return run;
 }
@@ -70,6 +75,9 @@ private Q_SLOTS:
     void fillWidth();
     void copy_data();
     void copy();
+    void failedWriteStopsCopy_data();
+    void failedWriteStopsCopy();
+    void passOrder();
 };
 
 void TestProgressCounter::contentLength_data()
@@ -211,7 +219,8 @@ void TestProgressCounter::copy()
     QFETCH(int, widthCount);
     QFETCH(QList<float>, lastWidths);
 
-    const CopyRun run = simulateCopy(bodyLength, contentLength);
+    const CopyRun run = copyBody(bodyLength, contentLength);
+    QVERIFY(run.copied);
     QCOMPARE(run.passes, passes);
     QCOMPARE(run.written, bodyLength);
     QCOMPARE(double(run.value), value);
@@ -219,6 +228,58 @@ void TestProgressCounter::copy()
     QCOMPARE(asDoubles(run.widths.last(lastWidths.size())), asDoubles(lastWidths));
     for (float width : run.widths)
         QVERIFY(width <= fullFillTwips);
+}
+
+// A write that fails ends the copy at once: no pass is reported for it, the counter stays, and the
+// short last chunk is not written after it.
+void TestProgressCounter::failedWriteStopsCopy_data()
+{
+    QTest::addColumn<int>("failingWrite");
+    QTest::addColumn<int>("passes");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("first chunk") << 1 << 0 << 0.0;
+    QTest::newRow("middle chunk") << 2 << 1 << 1024.0;
+    QTest::newRow("short last chunk") << 4 << 3 << 3072.0;
+}
+
+void TestProgressCounter::failedWriteStopsCopy()
+{
+    QFETCH(int, failingWrite);
+    QFETCH(int, passes);
+    QFETCH(double, value);
+
+    const CopyRun run = copyBody(3 * 1024 + 1, u"3073"_s, failingWrite);
+    QVERIFY(!run.copied);
+    QCOMPARE(run.passes, passes);
+    QCOMPARE(run.written, qint64(failingWrite - 1) * 1024);
+    QCOMPARE(double(run.value), value);
+}
+
+// Each pass writes, counts, fetches the next chunk and only then reports, with the counter already
+// advanced; the chunk that ends the loop is written last.
+void TestProgressCounter::passOrder()
+{
+    ProgressCounter psb;
+    startCounter(psb, 2049);
+    qint64 unread = 2049;
+    QStringList events;
+    const auto nextChunk = [&](qint64 size) {
+        const qint64 taken = std::min(unread, size);
+        unread -= taken;
+        events << u"read %1"_s.arg(taken);
+        return QByteArray(taken, 'v');
+    };
+    const auto write = [&](const QByteArray &chunk) {
+        events << u"write %1 at %2"_s.arg(chunk.size()).arg(psb.Value);
+        return true;
+    };
+    const auto passDone = [&](std::optional<float>) { events << u"pass at %1"_s.arg(psb.Value); };
+
+    QVERIFY(copyInChunks(psb, nextChunk, write, passDone));
+    QCOMPARE(events,
+             (QStringList{u"read 1024"_s, u"write 1024 at 0"_s, u"read 1024"_s, u"pass at 1024"_s,
+                          u"write 1024 at 1024"_s, u"read 1"_s, u"pass at 2048"_s, u"write 1 at 2048"_s}));
 }
 
 QTEST_GUILESS_MAIN(TestProgressCounter)

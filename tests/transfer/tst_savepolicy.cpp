@@ -1,0 +1,69 @@
+// The choice of the folder that both the window and the headless mode save in.
+#include "savepolicy.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A spool named after a process id that no process has.
+const QString orphanName = u".vantrel-999999999-0123456789ab.part"_s;
+
+bool writeFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write("half a video") > 0;
+}
+
+} // namespace
+
+class TestSavePolicy : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void folderOfTheUserHasNoFallback();
+    void orphanedSpoolsGoOncePerFolder();
+};
+
+// A folder the user named that cannot be made is an error naming it; nothing is saved elsewhere.
+void TestSavePolicy::folderOfTheUserHasNoFallback()
+{
+    QTemporaryDir scratch;
+    QVERIFY(writeFile(scratch.filePath(u"plain"_s)));
+    const QString folder = scratch.filePath(u"plain/videos"_s);
+    SavePolicy policy(folder, true);
+    QString notice;
+    QString error;
+    QVERIFY(policy.chooseFolder(&notice, &error).isEmpty());
+    QVERIFY(notice.isEmpty());
+    QVERIFY2(error.startsWith(u"Cannot create the folder \"%1\": "_s.arg(folder)), qPrintable(error));
+}
+
+// The first choice of a folder clears what dead processes left there; later choices do not look again.
+void TestSavePolicy::orphanedSpoolsGoOncePerFolder()
+{
+    QTemporaryDir scratch;
+    const QString orphan = scratch.filePath(orphanName);
+    QVERIFY(writeFile(orphan));
+    const QString keptVideo = scratch.filePath(u"3_7_9_5_3.flv"_s);
+    QVERIFY(writeFile(keptVideo));
+    SavePolicy policy(scratch.path(), true);
+    QString notice;
+    QString error;
+
+    QCOMPARE(policy.chooseFolder(&notice, &error), scratch.path());
+    QVERIFY(!QFile::exists(orphan));
+    QVERIFY(QFile::exists(keptVideo));
+
+    QVERIFY(writeFile(orphan));
+    QCOMPARE(policy.chooseFolder(&notice, &error), scratch.path());
+    QVERIFY(QFile::exists(orphan));
+    QVERIFY(notice.isEmpty());
+    QVERIFY(error.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestSavePolicy)
+#include "tst_savepolicy.moc"
