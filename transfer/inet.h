@@ -29,9 +29,9 @@ public:
     // "Get" starts a GET of URL() and returns at once; every started Get ends in exactly one
     // StateChanged, icResponseCompleted or icError. It is refused, returning false and raising
     // nothing, while a request runs (which goes on) or when the address is not http/https (the
-    // cause is then in errorDescription()). A new Get discards the
-    // previous body. "QUIT" stops any request without raising StateChanged, closes its connection
-    // and removes the spool file; harmless when idle. Operation names are compared without case.
+    // cause is then in errorDescription()). A new Get discards the previous body. "QUIT" stops any
+    // request without raising StateChanged, closes its connection and removes the spool file;
+    // harmless when idle. Operation names are compared without case.
     bool Execute(const QString &operation);
 
     // After icResponseCompleted: a response header (name compared without case), empty when absent.
