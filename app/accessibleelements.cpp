@@ -1,8 +1,8 @@
-#include "accessibleelements.h"
+#include "app/accessibleelements.h"
 
-#include "form1.h"
-#include "imageelement.h"
-#include "labelelement.h"
+#include "app/form1.h"
+#include "app/imageelement.h"
+#include "app/labelelement.h"
 
 #include <QAccessibleWidget>
 

@@ -1,4 +1,4 @@
-#include "downloadprogress.h"
+#include "app/downloadprogress.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 // announced length while the body arrives, then the copy into the saved video.
 #pragma once
 
-#include "progresscounter.h"
-#include "taskbarprogress.h"
+#include "app/taskbarprogress.h"
+#include "transfer/progresscounter.h"
 
 #include <QtGlobal>
 

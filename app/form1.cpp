@@ -1,9 +1,9 @@
-#include "form1.h"
+#include "app/form1.h"
 
-#include "accessibleelements.h"
-#include "programicon.h"
-#include "twips.h"
-#include "videofile.h"
+#include "app/accessibleelements.h"
+#include "app/twips.h"
+#include "assets/programicon.h"
+#include "transfer/videofile.h"
 
 #include <QFont>
 #include <QGuiApplication>

@@ -1,17 +1,17 @@
 // The program's one window: a skinned, frameless surface with image hot spots over painted marks.
 #pragma once
 
-#include "downloadprogress.h"
-#include "hooks.h"
-#include "imageelement.h"
-#include "inet.h"
-#include "labelelement.h"
-#include "progresscounter.h"
-#include "savepolicy.h"
-#include "scaledpicture.h"
-#include "shapeelement.h"
-#include "textbox.h"
-#include "webbrowser.h"
+#include "app/downloadprogress.h"
+#include "app/hooks.h"
+#include "app/imageelement.h"
+#include "app/labelelement.h"
+#include "app/scaledpicture.h"
+#include "app/shapeelement.h"
+#include "app/textbox.h"
+#include "resolve/webbrowser.h"
+#include "transfer/inet.h"
+#include "transfer/progresscounter.h"
+#include "transfer/savepolicy.h"
 
 #include <QWidget>
 

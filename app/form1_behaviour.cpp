@@ -1,8 +1,8 @@
 // What a frame would otherwise offer: dragging, the Download button's hover look, minimising,
 // closing with a question while a download runs, and the self-emptying address box.
-#include "form1.h"
+#include "app/form1.h"
 
-#include "twips.h"
+#include "app/twips.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>

@@ -1,13 +1,13 @@
 // The three steps of a download: the Download action, the completed navigation, the finished transfer.
-#include "form1.h"
+#include "app/form1.h"
 
-#include "chunkedcopy.h"
-#include "contentlength.h"
-#include "messages.h"
-#include "savepolicy.h"
-#include "token.h"
-#include "videofile.h"
-#include "watchaddress.h"
+#include "resolve/token.h"
+#include "resolve/watchaddress.h"
+#include "transfer/chunkedcopy.h"
+#include "transfer/contentlength.h"
+#include "transfer/messages.h"
+#include "transfer/savepolicy.h"
+#include "transfer/videofile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "hooks.h"
+#include "app/hooks.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>

@@ -1,7 +1,7 @@
 // What the window asks of the desktop, replaceable so that tests can answer and observe it.
 #pragma once
 
-#include "taskbarprogress.h"
+#include "app/taskbarprogress.h"
 
 #include <QDateTime>
 #include <QString>

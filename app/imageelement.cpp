@@ -1,6 +1,6 @@
-#include "imageelement.h"
+#include "app/imageelement.h"
 
-#include "twips.h"
+#include "app/twips.h"
 
 #include <QMouseEvent>
 #include <QPainter>

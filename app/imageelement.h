@@ -2,7 +2,7 @@
 // takes the pointer itself wherever it lies, picture or not.
 #pragma once
 
-#include "scaledpicture.h"
+#include "app/scaledpicture.h"
 
 #include <QWidget>
 

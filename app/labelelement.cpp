@@ -1,6 +1,6 @@
-#include "labelelement.h"
+#include "app/labelelement.h"
 
-#include "twips.h"
+#include "app/twips.h"
 
 #include <QMouseEvent>
 

@@ -1,9 +1,9 @@
 // vantrel-gui, the window program; `vantrel` without a watch address starts it too.
-#include "commandline.h"
-#include "fonts.h"
-#include "form1.h"
-#include "network.h"
-#include "usagereply.h"
+#include "app/fonts.h"
+#include "app/form1.h"
+#include "cli/commandline.h"
+#include "cli/usagereply.h"
+#include "transfer/network.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "scaledpicture.h"
+#include "app/scaledpicture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "shapeelement.h"
+#include "app/shapeelement.h"
 
-#include "twips.h"
+#include "app/twips.h"
 
 #include <QPainter>
 

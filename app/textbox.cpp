@@ -1,6 +1,6 @@
-#include "textbox.h"
+#include "app/textbox.h"
 
-#include "twips.h"
+#include "app/twips.h"
 
 #include <QMouseEvent>
 

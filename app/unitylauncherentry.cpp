@@ -1,4 +1,4 @@
-#include "unitylauncherentry.h"
+#include "app/unitylauncherentry.h"
 
 #include <QDBusMessage>
 #include <QVariantMap>

@@ -2,7 +2,7 @@
 // KDE Plasma's task manager and GNOME's Dash to Dock listen for on the session bus.
 #pragma once
 
-#include "taskbarprogress.h"
+#include "app/taskbarprogress.h"
 
 #include <QDBusConnection>
 #include <QString>

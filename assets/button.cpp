@@ -1,5 +1,5 @@
 // The Download button, shared by the skin (normal look) and the hover picture (lit look).
-#include "painting.h"
+#include "assets/painting.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 // Draws the window's pictures into a folder: vantrel-drawassets <folder>.
-#include "iconfile.h"
-#include "pictures.h"
+#include "assets/iconfile.h"
+#include "assets/pictures.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 // The hand pointer: a white pointing hand with a blue cuff, its index fingertip at (12, 1).
-#include "pictures.h"
+#include "assets/pictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>

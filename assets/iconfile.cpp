@@ -1,6 +1,6 @@
 // Icon and cursor files: a directory of entries followed by one bottom-up DIB per entry,
 // its height doubled for the AND mask that follows the colour pixels.
-#include "iconfile.h"
+#include "assets/iconfile.h"
 
 #include <QDataStream>
 #include <QIODevice>

@@ -1,6 +1,6 @@
 // The skin's main area: the blue-cyan-green gradient with light streaks, the prompt and the watermark.
-#include "painting.h"
-#include "skinparts.h"
+#include "assets/painting.h"
+#include "assets/skinparts.h"
 
 #include <QImage>
 #include <QPainter>

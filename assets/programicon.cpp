@@ -1,5 +1,5 @@
 // Reads the icon's images through Qt and applies each one's AND mask, which Qt skips for 24-bit images.
-#include "programicon.h"
+#include "assets/programicon.h"
 
 #include <QBuffer>
 #include <QFile>

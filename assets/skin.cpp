@@ -1,7 +1,7 @@
 // The background skin, the hover picture and the progress fill.
-#include "painting.h"
-#include "pictures.h"
-#include "skinparts.h"
+#include "assets/painting.h"
+#include "assets/pictures.h"
+#include "assets/skinparts.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 // The skin's furniture: title strip, toolbar strip with its icons, and the dark frame.
-#include "painting.h"
-#include "skinparts.h"
+#include "assets/painting.h"
+#include "assets/skinparts.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // Lettering of the skin: the face and text fitted to exact pixel boxes.
-#include "painting.h"
+#include "assets/painting.h"
 
 #include <QTransform>
 

@@ -1,6 +1,6 @@
 // The program's emblem: a blue tray with a green arrow pointing down into it.
-#include "painting.h"
-#include "pictures.h"
+#include "assets/painting.h"
+#include "assets/pictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>

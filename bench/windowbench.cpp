@@ -7,9 +7,9 @@
 //   vantrel-windowbench --first-paint form|bare
 //       prints "MAIN_MS PROCESS_MS": milliseconds from entering main(), and from the process start
 //       (10 ms steps, from /proc), to the end of the first paint of the window, then exits.
-#include "fonts.h"
-#include "form1.h"
-#include "network.h"
+#include "app/fonts.h"
+#include "app/form1.h"
+#include "transfer/network.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

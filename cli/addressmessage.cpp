@@ -1,4 +1,4 @@
-#include "addressmessage.h"
+#include "cli/addressmessage.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "batchfile.h"
+#include "cli/batchfile.h"
 
 #include <QFile>
 

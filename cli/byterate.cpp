@@ -1,4 +1,4 @@
-#include "byterate.h"
+#include "cli/byterate.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
-#include "commandline.h"
+#include "cli/commandline.h"
 
-#include "batchfile.h"
-#include "byterate.h"
-#include "serviceaddress.h"
+#include "cli/batchfile.h"
+#include "cli/byterate.h"
+#include "resolve/serviceaddress.h"
 
 #include <QCommandLineParser>
 

@@ -2,7 +2,7 @@
 // without a window, or hands the line on to `vantrel-gui`, which opens the window.
 #pragma once
 
-#include "proxysettings.h"
+#include "transfer/proxysettings.h"
 
 #include <QProcessEnvironment>
 #include <QString>

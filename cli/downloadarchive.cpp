@@ -1,4 +1,4 @@
-#include "downloadarchive.h"
+#include "cli/downloadarchive.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,13 +1,13 @@
-#include "headlessdownload.h"
+#include "cli/headlessdownload.h"
 
-#include "addressmessage.h"
-#include "answerheaders.h"
-#include "downloadarchive.h"
-#include "messages.h"
-#include "retryafter.h"
-#include "savepolicy.h"
-#include "token.h"
-#include "watchaddress.h"
+#include "cli/addressmessage.h"
+#include "cli/downloadarchive.h"
+#include "resolve/token.h"
+#include "resolve/watchaddress.h"
+#include "transfer/answerheaders.h"
+#include "transfer/messages.h"
+#include "transfer/retryafter.h"
+#include "transfer/savepolicy.h"
 
 #include <QDateTime>
 #include <QDir>

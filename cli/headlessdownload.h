@@ -2,12 +2,12 @@
 // as the window: address -> token -> video -> saved file, with retries of passing failures.
 #pragma once
 
-#include "addressoutcome.h"
-#include "fetch.h"
-#include "partfile.h"
-#include "partlock.h"
-#include "progressreporter.h"
-#include "savepolicy.h"
+#include "cli/addressoutcome.h"
+#include "cli/partfile.h"
+#include "cli/partlock.h"
+#include "cli/progressreporter.h"
+#include "transfer/fetch.h"
+#include "transfer/savepolicy.h"
 
 #include <QElapsedTimer>
 #include <QObject>

@@ -1,10 +1,10 @@
 // vantrel, the command-line program: downloads the watch addresses it is given without a window, or,
 // given none, hands its command line on to the window program.
-#include "commandline.h"
-#include "network.h"
-#include "runheadless.h"
-#include "usagereply.h"
-#include "windowprogram.h"
+#include "cli/commandline.h"
+#include "cli/runheadless.h"
+#include "cli/usagereply.h"
+#include "cli/windowprogram.h"
+#include "transfer/network.h"
 
 #include <QCoreApplication>
 

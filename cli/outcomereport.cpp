@@ -1,6 +1,6 @@
-#include "outcomereport.h"
+#include "cli/outcomereport.h"
 
-#include "addressmessage.h"
+#include "cli/addressmessage.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,7 +1,7 @@
 // Tells what became of every address: the saved path (or a JSON line) on stdout, failures on stderr.
 #pragma once
 
-#include "addressoutcome.h"
+#include "cli/addressoutcome.h"
 
 #include <QByteArray>
 

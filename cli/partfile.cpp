@@ -1,7 +1,7 @@
-#include "partfile.h"
+#include "cli/partfile.h"
 
-#include "messages.h"
-#include "ownregularfile.h"
+#include "transfer/messages.h"
+#include "transfer/ownregularfile.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -2,7 +2,7 @@
 // output folder, and beside it ".ID.part.info" with the whole size and the validator of the answer.
 #pragma once
 
-#include "spoolfile.h"
+#include "transfer/spoolfile.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "partlock.h"
+#include "cli/partlock.h"
 
-#include "messages.h"
-#include "partfile.h"
+#include "cli/partfile.h"
+#include "transfer/messages.h"
 
 #include <QFile>
 

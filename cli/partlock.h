@@ -1,7 +1,7 @@
 // The lock that keeps two processes from writing one kept part (--continue) at the same time.
 #pragma once
 
-#include "ownregularfile.h"
+#include "transfer/ownregularfile.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "progressreporter.h"
+#include "cli/progressreporter.h"
 
-#include "progressline.h"
+#include "cli/progressline.h"
 
 #include <unistd.h>
 

@@ -1,12 +1,12 @@
-#include "runheadless.h"
+#include "cli/runheadless.h"
 
-#include "downloadarchive.h"
-#include "downloadfolder.h"
-#include "headlessdownload.h"
-#include "interruptwatcher.h"
-#include "network.h"
-#include "outcomereport.h"
-#include "verboselog.h"
+#include "cli/downloadarchive.h"
+#include "cli/headlessdownload.h"
+#include "cli/interruptwatcher.h"
+#include "cli/outcomereport.h"
+#include "cli/verboselog.h"
+#include "transfer/downloadfolder.h"
+#include "transfer/network.h"
 
 #include <QCoreApplication>
 

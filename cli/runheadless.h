@@ -1,7 +1,7 @@
 // The headless mode as a whole: the downloads of a command line, ended by their exit status.
 #pragma once
 
-#include "commandline.h"
+#include "cli/commandline.h"
 
 class Network;
 

@@ -1,4 +1,4 @@
-#include "usagereply.h"
+#include "cli/usagereply.h"
 
 #include <cstdio>
 

@@ -1,7 +1,7 @@
 // Help, version and usage errors, answered alike by both programs before either starts its work.
 #pragma once
 
-#include "commandline.h"
+#include "cli/commandline.h"
 
 #include <optional>
 

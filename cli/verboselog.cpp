@@ -1,6 +1,6 @@
-#include "verboselog.h"
+#include "cli/verboselog.h"
 
-#include "proxysettings.h"
+#include "transfer/proxysettings.h"
 
 #include <cstdio>
 

@@ -1,4 +1,4 @@
-#include "windowprogram.h"
+#include "cli/windowprogram.h"
 
 #include <QDir>
 #include <QFile>

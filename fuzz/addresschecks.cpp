@@ -1,6 +1,6 @@
-#include "addresschecks.h"
+#include "fuzz/addresschecks.h"
 
-#include "fuzzsupport.h"
+#include "fuzz/fuzzsupport.h"
 
 #include <QUrl>
 #include <QUrlQuery>

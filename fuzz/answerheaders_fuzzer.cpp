@@ -1,7 +1,7 @@
 // What the engine reads out of an answer's headers itself: the announced length, the range of a 206,
 // and whether a value may go back into a request.
-#include "answerheaders.h"
-#include "fuzzsupport.h"
+#include "fuzz/fuzzsupport.h"
+#include "transfer/answerheaders.h"
 
 #include <QByteArray>
 

@@ -1,8 +1,8 @@
 // Building the "/v/" and the get_video addresses from a service address, an id and a token.
-#include "addresschecks.h"
-#include "fuzzsupport.h"
-#include "token.h"
-#include "watchaddress.h"
+#include "fuzz/addresschecks.h"
+#include "fuzz/fuzzsupport.h"
+#include "resolve/token.h"
+#include "resolve/watchaddress.h"
 
 #include <algorithm>
 

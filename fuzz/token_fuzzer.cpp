@@ -1,6 +1,6 @@
 // Reading the token out of the address the browser reached.
-#include "fuzzsupport.h"
-#include "token.h"
+#include "fuzz/fuzzsupport.h"
+#include "resolve/token.h"
 
 namespace {
 

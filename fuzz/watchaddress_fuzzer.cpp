@@ -1,8 +1,8 @@
 // Reading a watch address: which refusal, which id, and the "/v/" address built from an accepted one.
-#include "addresschecks.h"
-#include "fuzzsupport.h"
-#include "messages.h"
-#include "watchaddress.h"
+#include "fuzz/addresschecks.h"
+#include "fuzz/fuzzsupport.h"
+#include "resolve/watchaddress.h"
+#include "transfer/messages.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "addresssafety.h"
+#include "resolve/addresssafety.h"
 
 #include <QByteArray>
 

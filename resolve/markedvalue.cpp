@@ -1,4 +1,4 @@
-#include "markedvalue.h"
+#include "resolve/markedvalue.h"
 
 std::optional<QString> valueAfterMarker(const QString &text, QStringView marker)
 {

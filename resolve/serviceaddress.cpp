@@ -1,6 +1,6 @@
-#include "serviceaddress.h"
+#include "resolve/serviceaddress.h"
 
-#include "addresssafety.h"
+#include "resolve/addresssafety.h"
 
 #include <QUrl>
 

@@ -1,7 +1,7 @@
-#include "token.h"
+#include "resolve/token.h"
 
-#include "addresssafety.h"
-#include "markedvalue.h"
+#include "resolve/addresssafety.h"
+#include "resolve/markedvalue.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,8 +1,8 @@
-#include "watchaddress.h"
+#include "resolve/watchaddress.h"
 
-#include "addresssafety.h"
-#include "markedvalue.h"
-#include "messages.h"
+#include "resolve/addresssafety.h"
+#include "resolve/markedvalue.h"
+#include "transfer/messages.h"
 
 using namespace Qt::Literals::StringLiterals;
 

@@ -1,6 +1,6 @@
-#include "webbrowser.h"
+#include "resolve/webbrowser.h"
 
-#include "fetch.h"
+#include "transfer/fetch.h"
 
 struct WebBrowser::Private
 {

@@ -1,4 +1,4 @@
-#include "answercounts.h"
+#include "service/answercounts.h"
 
 std::uint64_t AnswerCounts::count(const std::string &id)
 {

@@ -1,4 +1,4 @@
-#include "faultplan.h"
+#include "service/faultplan.h"
 
 #include <array>
 #include <charconv>

@@ -1,6 +1,6 @@
 // vantrel-service: serves the video files of a folder the way the video service did, with fault modes.
-#include "serviceoptions.h"
-#include "videoservice.h"
+#include "service/serviceoptions.h"
+#include "service/videoservice.h"
 
 #include <atomic>
 #include <cerrno>

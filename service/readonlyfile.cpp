@@ -1,4 +1,4 @@
-#include "readonlyfile.h"
+#include "service/readonlyfile.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "requestlog.h"
+#include "service/requestlog.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,4 +1,4 @@
-#include "tokenregistry.h"
+#include "service/tokenregistry.h"
 
 #include <algorithm>
 #include <iterator>

@@ -1,4 +1,4 @@
-#include "validators.h"
+#include "service/validators.h"
 
 #include <array>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "videoanswer.h"
+#include "service/videoanswer.h"
 
-#include "byterange.h"
+#include "service/byterange.h"
 
 #include <algorithm>
 

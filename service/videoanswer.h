@@ -1,8 +1,8 @@
 // How a request for a video is answered: the whole file, one piece of it, or a refused range.
 #pragma once
 
-#include "faultplan.h"
-#include "validators.h"
+#include "service/faultplan.h"
+#include "service/validators.h"
 
 #include <httplib.h>
 

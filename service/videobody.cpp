@@ -1,4 +1,4 @@
-#include "videobody.h"
+#include "service/videobody.h"
 
 #include <algorithm>
 #include <cerrno>

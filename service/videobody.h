@@ -1,9 +1,9 @@
 // Streams one piece of a video file as a response body, in large blocks, with the body faults of its plan.
 #pragma once
 
-#include "faultplan.h"
-#include "readonlyfile.h"
-#include "videoanswer.h"
+#include "service/faultplan.h"
+#include "service/readonlyfile.h"
+#include "service/videoanswer.h"
 
 #include <httplib.h>
 

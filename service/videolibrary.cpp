@@ -1,4 +1,4 @@
-#include "videolibrary.h"
+#include "service/videolibrary.h"
 
 #include <system_error>
 

@@ -1,9 +1,9 @@
-#include "videoservice.h"
+#include "service/videoservice.h"
 
-#include "readonlyfile.h"
-#include "videoanswer.h"
-#include "videobody.h"
-#include "webtext.h"
+#include "service/readonlyfile.h"
+#include "service/videoanswer.h"
+#include "service/videobody.h"
+#include "service/webtext.h"
 
 #include <algorithm>
 #include <iostream>

@@ -1,12 +1,12 @@
 // The stand-in video service: its addresses, tokens and fault modes on one HTTP server.
 #pragma once
 
-#include "answercounts.h"
-#include "faultplan.h"
-#include "requestlog.h"
-#include "serviceoptions.h"
-#include "tokenregistry.h"
-#include "videolibrary.h"
+#include "service/answercounts.h"
+#include "service/faultplan.h"
+#include "service/requestlog.h"
+#include "service/serviceoptions.h"
+#include "service/tokenregistry.h"
+#include "service/videolibrary.h"
 
 #include <httplib.h>
 

@@ -1,4 +1,4 @@
-#include "webtext.h"
+#include "service/webtext.h"
 
 #include <cctype>
 #include <cstdio>

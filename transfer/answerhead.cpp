@@ -1,4 +1,4 @@
-#include "answerhead.h"
+#include "transfer/answerhead.h"
 
 bool AnswerHead::read(QByteArrayView line)
 {

@@ -1,4 +1,4 @@
-#include "answerheaders.h"
+#include "transfer/answerheaders.h"
 
 #include <algorithm>
 #include <charconv>

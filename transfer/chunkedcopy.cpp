@@ -1,4 +1,4 @@
-#include "chunkedcopy.h"
+#include "transfer/chunkedcopy.h"
 
 bool copyInChunks(ProgressCounter &psb, const ChunkSource &nextChunk, const ChunkSink &write,
                   const PassDone &passDone)

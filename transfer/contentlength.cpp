@@ -1,4 +1,4 @@
-#include "contentlength.h"
+#include "transfer/contentlength.h"
 
 #include <charconv>
 #include <string>

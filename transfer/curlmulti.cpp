@@ -1,4 +1,4 @@
-#include "curlmulti.h"
+#include "transfer/curlmulti.h"
 
 #include <QSocketNotifier>
 

@@ -1,6 +1,6 @@
-#include "downloadfolder.h"
+#include "transfer/downloadfolder.h"
 
-#include "messages.h"
+#include "transfer/messages.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,13 +1,13 @@
-#include "fetch.h"
+#include "transfer/fetch.h"
 
-#include "answerhead.h"
-#include "answerheaders.h"
-#include "curlmulti.h"
-#include "messages.h"
-#include "network.h"
-#include "retrypolicy.h"
-#include "transferfailure.h"
-#include "webpage.h"
+#include "transfer/answerhead.h"
+#include "transfer/answerheaders.h"
+#include "transfer/curlmulti.h"
+#include "transfer/messages.h"
+#include "transfer/network.h"
+#include "transfer/retrypolicy.h"
+#include "transfer/transferfailure.h"
+#include "transfer/webpage.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

@@ -2,8 +2,8 @@
 // exactly once, and one result pushed at its end.
 #pragma once
 
-#include "redirectrules.h"
-#include "spoolfile.h"
+#include "transfer/redirectrules.h"
+#include "transfer/spoolfile.h"
 
 #include <QByteArray>
 #include <QList>

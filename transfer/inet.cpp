@@ -1,7 +1,7 @@
-#include "inet.h"
+#include "transfer/inet.h"
 
-#include "fetch.h"
-#include "messages.h"
+#include "transfer/fetch.h"
+#include "transfer/messages.h"
 
 #include <QDir>
 

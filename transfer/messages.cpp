@@ -1,4 +1,4 @@
-#include "messages.h"
+#include "transfer/messages.h"
 
 #include <QDir>
 

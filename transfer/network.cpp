@@ -1,6 +1,6 @@
-#include "network.h"
+#include "transfer/network.h"
 
-#include "curlmulti.h"
+#include "transfer/curlmulti.h"
 
 #include <curl/curl.h>
 

@@ -2,7 +2,7 @@
 // through the proxies it was given. Requests themselves are Fetch objects (fetch.h).
 #pragma once
 
-#include "proxysettings.h"
+#include "transfer/proxysettings.h"
 
 #include <QObject>
 

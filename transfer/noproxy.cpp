@@ -1,4 +1,4 @@
-#include "noproxy.h"
+#include "transfer/noproxy.h"
 
 #include <QRegularExpression>
 

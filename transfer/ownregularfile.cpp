@@ -1,4 +1,4 @@
-#include "ownregularfile.h"
+#include "transfer/ownregularfile.h"
 
 #include <QFile>
 

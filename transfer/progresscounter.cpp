@@ -1,4 +1,4 @@
-#include "progresscounter.h"
+#include "transfer/progresscounter.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
-#include "proxysettings.h"
+#include "transfer/proxysettings.h"
 
-#include "noproxy.h"
+#include "transfer/noproxy.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,6 +1,6 @@
-#include "redirectrules.h"
+#include "transfer/redirectrules.h"
 
-#include "messages.h"
+#include "transfer/messages.h"
 
 bool isWebAddress(const QUrl &url)
 {

@@ -1,4 +1,4 @@
-#include "retryafter.h"
+#include "transfer/retryafter.h"
 
 #include <QRegularExpression>
 

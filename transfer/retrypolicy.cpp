@@ -1,4 +1,4 @@
-#include "retrypolicy.h"
+#include "transfer/retrypolicy.h"
 
 bool isPassingStatus(int status)
 {

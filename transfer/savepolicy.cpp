@@ -1,8 +1,8 @@
-#include "savepolicy.h"
+#include "transfer/savepolicy.h"
 
-#include "downloadfolder.h"
-#include "spoolfile.h"
-#include "videofile.h"
+#include "transfer/downloadfolder.h"
+#include "transfer/spoolfile.h"
+#include "transfer/videofile.h"
 
 #include <QDateTime>
 

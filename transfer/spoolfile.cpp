@@ -1,7 +1,7 @@
-#include "spoolfile.h"
+#include "transfer/spoolfile.h"
 
-#include "messages.h"
-#include "ownregularfile.h"
+#include "transfer/messages.h"
+#include "transfer/ownregularfile.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
-#include "transferfailure.h"
+#include "transfer/transferfailure.h"
 
-#include "messages.h"
-#include "proxysettings.h"
-#include "retrypolicy.h"
+#include "transfer/messages.h"
+#include "transfer/proxysettings.h"
+#include "transfer/retrypolicy.h"
 
 #include <cerrno>
 #include <cstring>

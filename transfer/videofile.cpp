@@ -1,6 +1,6 @@
-#include "videofile.h"
+#include "transfer/videofile.h"
 
-#include "messages.h"
+#include "transfer/messages.h"
 
 #include <QDir>
 #include <QFile>

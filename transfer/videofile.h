@@ -1,7 +1,7 @@
 // The file a video is saved to: created under a free name, kept only when completely written.
 #pragma once
 
-#include "downloadfolder.h"
+#include "transfer/downloadfolder.h"
 
 #include <QByteArray>
 #include <QString>

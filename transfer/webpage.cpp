@@ -1,4 +1,4 @@
-#include "webpage.h"
+#include "transfer/webpage.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,7 @@
 // What "back in the idle state" means for the window, shared by every test that ends a download.
 #pragma once
 
-#include "form1.h"
+#include "app/form1.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 // Hooks that answer message boxes with a canned reply and record what the window asked for.
 #pragma once
 
-#include "hooks.h"
+#include "app/hooks.h"
 
 #include <QDateTime>
 #include <QStringList>

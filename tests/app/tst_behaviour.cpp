@@ -1,8 +1,8 @@
 // Dragging, the hover look, minimising, the self-emptying address box and the close handling,
 // including a close whose steps fail.
-#include "form1.h"
-#include "network.h"
-#include "testhooks.h"
+#include "app/form1.h"
+#include "tests/app/testhooks.h"
+#include "transfer/network.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,10 +1,10 @@
 // A pasted address through token resolution and transfer to a saved file, and every way that can fail.
-#include "form1.h"
-#include "idlestate.h"
-#include "loopbackserver.h"
-#include "network.h"
-#include "serviceprocess.h"
-#include "testhooks.h"
+#include "app/form1.h"
+#include "tests/app/idlestate.h"
+#include "tests/app/testhooks.h"
+#include "tests/support/loopbackserver.h"
+#include "tests/support/serviceprocess.h"
+#include "transfer/network.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 // The window as it opens, and the Download action against a loopback server.
-#include "fonts.h"
-#include "form1.h"
-#include "loopbackserver.h"
-#include "network.h"
-#include "testhooks.h"
-#include "twips.h"
-#include "watchaddress.h"
+#include "app/fonts.h"
+#include "app/form1.h"
+#include "app/twips.h"
+#include "resolve/watchaddress.h"
+#include "tests/app/testhooks.h"
+#include "tests/support/loopbackserver.h"
+#include "transfer/network.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,9 +1,9 @@
 // The window on a screen scaled to 200 %: the pictures drawn at twice the density, every element
 // where it is at 100 % in device-independent pixels, the prompt as sharp as the address text.
-#include "form1.h"
-#include "network.h"
-#include "testhooks.h"
-#include "twips.h"
+#include "app/form1.h"
+#include "app/twips.h"
+#include "tests/app/testhooks.h"
+#include "transfer/network.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The window's pictures: their sizes and colours, the marks under the hot spots, and the hover
 // picture's fit over the button painted in the skin.
-#include "programicon.h"
-#include "twips.h"
+#include "app/twips.h"
+#include "assets/programicon.h"
 
 #include <QFile>
 #include <QIcon>

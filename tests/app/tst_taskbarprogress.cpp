@@ -1,12 +1,12 @@
 // The download's progress on the taskbar button: one rising fraction made of the two phases, sent
 // only in visible steps, and taken away however the download ends; seen on a private session bus as
 // a taskbar listening for com.canonical.Unity.LauncherEntry sees it.
-#include "downloadprogress.h"
-#include "form1.h"
-#include "network.h"
-#include "serviceprocess.h"
-#include "testhooks.h"
-#include "unitylauncherentry.h"
+#include "app/downloadprogress.h"
+#include "app/form1.h"
+#include "app/unitylauncherentry.h"
+#include "tests/app/testhooks.h"
+#include "tests/support/serviceprocess.h"
+#include "transfer/network.h"
 
 #include <QDBusConnection>
 #include <QDBusError>

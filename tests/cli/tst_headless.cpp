@@ -1,15 +1,15 @@
 // Downloads from a terminal or a script: the command-line contract of `vantrel ADDRESS...`.
-#include "addressmessage.h"
-#include "commandline.h"
-#include "forwardingproxy.h"
-#include "headlessdownload.h"
-#include "loopbackserver.h"
-#include "network.h"
-#include "noproxy.h"
-#include "progressline.h"
-#include "serviceprocess.h"
-#include "socksproxy.h"
-#include "verboselog.h"
+#include "cli/addressmessage.h"
+#include "cli/commandline.h"
+#include "cli/headlessdownload.h"
+#include "cli/progressline.h"
+#include "cli/verboselog.h"
+#include "tests/support/forwardingproxy.h"
+#include "tests/support/loopbackserver.h"
+#include "tests/support/serviceprocess.h"
+#include "tests/support/socksproxy.h"
+#include "transfer/network.h"
+#include "transfer/noproxy.h"
 
 #include <QDir>
 #include <QElapsedTimer>

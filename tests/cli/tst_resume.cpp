@@ -1,8 +1,8 @@
 // Continuing an interrupted download: the next try asks only for the rest, and a file that results
 // is byte for byte the video, or the download starts over; with --continue, across runs.
-#include "foreignserver.h"
-#include "partfile.h"
-#include "serviceprocess.h"
+#include "cli/partfile.h"
+#include "tests/support/foreignserver.h"
+#include "tests/support/serviceprocess.h"
 
 #include <QDir>
 #include <QFile>

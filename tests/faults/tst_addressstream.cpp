@@ -1,13 +1,13 @@
 // Ten thousand pasted addresses, valid ones mutated and random ones, through the window's Download
 // action: each must end in one message and an idle window, and whatever reaches the service must be
 // one "/v/" request whose single path segment carries exactly the id the window took.
-#include "../app/idlestate.h"
-#include "../app/testhooks.h"
-#include "form1.h"
-#include "loopbackserver.h"
-#include "messages.h"
-#include "network.h"
-#include "rununtil.h"
+#include "app/form1.h"
+#include "tests/app/idlestate.h"
+#include "tests/app/testhooks.h"
+#include "tests/support/loopbackserver.h"
+#include "tests/support/rununtil.h"
+#include "transfer/messages.h"
+#include "transfer/network.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -4,17 +4,17 @@
 // the client, and validators that change or cannot be sent back. A cut or changed video is never
 // reported as saved, nothing is left behind but a part that --continue keeps, the requests stay
 // bounded, and a whole body, plain or chunked, is saved byte for byte.
-#include "../app/idlestate.h"
-#include "../app/testhooks.h"
-#include "addressmessage.h"
-#include "form1.h"
-#include "gate.h"
-#include "headlessrun.h"
-#include "hostileserver.h"
-#include "messages.h"
-#include "network.h"
-#include "partfile.h"
-#include "serviceprocess.h"
+#include "app/form1.h"
+#include "cli/addressmessage.h"
+#include "cli/partfile.h"
+#include "tests/app/idlestate.h"
+#include "tests/app/testhooks.h"
+#include "tests/support/gate.h"
+#include "tests/support/headlessrun.h"
+#include "tests/support/hostileserver.h"
+#include "tests/support/serviceprocess.h"
+#include "transfer/messages.h"
+#include "transfer/network.h"
 
 #include <QDir>
 #include <QProcess>

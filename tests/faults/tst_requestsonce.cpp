@@ -2,15 +2,15 @@
 // Python's http.server sending with sendfile) and against a stand-in whose tokens are single-use, so
 // that a request sent twice fails the download, both the headless mode and the window must save
 // every video whole with one request per hop.
-#include "../app/idlestate.h"
-#include "../app/testhooks.h"
-#include "foreignserver.h"
-#include "form1.h"
-#include "gate.h"
-#include "network.h"
-#include "rununtil.h"
-#include "serviceprocess.h"
-#include "singleuseservice.h"
+#include "app/form1.h"
+#include "tests/app/idlestate.h"
+#include "tests/app/testhooks.h"
+#include "tests/support/foreignserver.h"
+#include "tests/support/gate.h"
+#include "tests/support/rununtil.h"
+#include "tests/support/serviceprocess.h"
+#include "tests/support/singleuseservice.h"
+#include "transfer/network.h"
 
 #include <QDir>
 #include <QFile>

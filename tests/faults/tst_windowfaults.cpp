@@ -7,13 +7,13 @@
 // chunked body, HTTP 404 from a hand-made service, missing download folder, name taken by an
 // earlier save, write failure under a file-size limit, close with OK during a transfer
 // (tests/app/tst_download.cpp); close while idle and the question's text (tests/app/tst_behaviour.cpp).
-#include "../app/idlestate.h"
-#include "../app/testhooks.h"
-#include "form1.h"
-#include "loopbackserver.h"
-#include "messages.h"
-#include "network.h"
-#include "serviceprocess.h"
+#include "app/form1.h"
+#include "tests/app/idlestate.h"
+#include "tests/app/testhooks.h"
+#include "tests/support/loopbackserver.h"
+#include "tests/support/serviceprocess.h"
+#include "transfer/messages.h"
+#include "transfer/network.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // The token in the address the browser reached, the video file's address and the service setting.
-#include "serviceaddress.h"
-#include "token.h"
+#include "resolve/serviceaddress.h"
+#include "resolve/token.h"
 
 #include <QTest>
 #include <QUrl>

@@ -1,8 +1,8 @@
 // The hidden browser against a loopback service: what it requests, where it ends, how it fails.
-#include "loopbackserver.h"
-#include "network.h"
-#include "watchaddress.h"
-#include "webbrowser.h"
+#include "resolve/watchaddress.h"
+#include "resolve/webbrowser.h"
+#include "tests/support/loopbackserver.h"
+#include "transfer/network.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>

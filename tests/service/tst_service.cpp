@@ -1,5 +1,5 @@
 // The stand-in video service, run as its real binary: its addresses, refusals and fault modes.
-#include "serviceprocess.h"
+#include "tests/support/serviceprocess.h"
 
 #include <QDateTime>
 #include <QFile>

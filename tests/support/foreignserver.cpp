@@ -1,4 +1,4 @@
-#include "foreignserver.h"
+#include "tests/support/foreignserver.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "forwardingproxy.h"
+#include "tests/support/forwardingproxy.h"
 
 #include <QByteArrayView>
 

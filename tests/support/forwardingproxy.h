@@ -3,7 +3,7 @@
 // and records every target it was asked for.
 #pragma once
 
-#include "loopbackserver.h"
+#include "tests/support/loopbackserver.h"
 
 class ForwardingProxy final
 {

@@ -1,4 +1,4 @@
-#include "gate.h"
+#include "tests/support/gate.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "headlessrun.h"
+#include "tests/support/headlessrun.h"
 
 #include <QProcessEnvironment>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "hostileserver.h"
+#include "tests/support/hostileserver.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>

@@ -1,4 +1,4 @@
-#include "rununtil.h"
+#include "tests/support/rununtil.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

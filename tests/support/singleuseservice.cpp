@@ -1,4 +1,4 @@
-#include "singleuseservice.h"
+#include "tests/support/singleuseservice.h"
 
 SingleUseService::SingleUseService(QByteArray video) : m_video(std::move(video))
 {

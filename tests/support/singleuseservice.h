@@ -5,7 +5,7 @@
 //   (200) /get_video?video_id=ID&t=TOKEN   302 -> /stream/ID?t=TOKEN   200, the video (403 for a stale token)
 #pragma once
 
-#include "loopbackserver.h"
+#include "tests/support/loopbackserver.h"
 
 #include <QByteArray>
 #include <QMap>

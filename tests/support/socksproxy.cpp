@@ -1,4 +1,4 @@
-#include "socksproxy.h"
+#include "tests/support/socksproxy.h"
 
 #include <QString>
 

@@ -1,12 +1,12 @@
 // The network engine against loopback servers: redirections followed by hand, one request per hop
 // on a connection of its own, the rules that refuse one, strict framing, ranges, the causes of
 // failures and whether they may pass, one result per request, and the spooled body.
-#include "fetch.h"
-#include "gate.h"
-#include "loopbackserver.h"
-#include "network.h"
-#include "serviceprocess.h"
-#include "singleuseservice.h"
+#include "tests/support/gate.h"
+#include "tests/support/loopbackserver.h"
+#include "tests/support/serviceprocess.h"
+#include "tests/support/singleuseservice.h"
+#include "transfer/fetch.h"
+#include "transfer/network.h"
 
 #include <QDir>
 #include <QElapsedTimer>

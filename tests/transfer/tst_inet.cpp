@@ -1,9 +1,9 @@
 // The transfer control against a loopback server: the body read back in chunks, headers, QUIT, and
 // the spool file's lifetime. What makes a request fail is the engine's (tst_fetch).
-#include "gate.h"
-#include "inet.h"
-#include "loopbackserver.h"
-#include "network.h"
+#include "tests/support/gate.h"
+#include "tests/support/loopbackserver.h"
+#include "transfer/inet.h"
+#include "transfer/network.h"
 
 #include <QDir>
 #include <QFile>
@@ -314,5 +314,5 @@ void TestInet::unreadBodyIsDiscarded()
 }
 
 QTEST_GUILESS_MAIN(TestInet)
-#include "network.h"
+#include "transfer/network.h"
 #include "tst_inet.moc"

@@ -1,5 +1,5 @@
 // The pause a Retry-After header asks for: seconds or a date, capped, and nothing for anything else.
-#include "retryafter.h"
+#include "transfer/retryafter.h"
 
 #include <QTest>
 

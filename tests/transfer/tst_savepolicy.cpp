@@ -1,5 +1,5 @@
 // The choice of the folder that both the window and the headless mode save in.
-#include "savepolicy.h"
+#include "transfer/savepolicy.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 // Naming, the download folder and the video file: kept whole, never half-written, never overwriting.
-#include "progresscounter.h"
-#include "videofile.h"
+#include "transfer/progresscounter.h"
+#include "transfer/videofile.h"
 
 #include <QDateTime>
 #include <QDir>
