@@ -9,18 +9,11 @@ scripts/setup.sh -DVANTREL_SERVICE=ON -DVANTREL_ASSETS=OFF -DVANTREL_BENCH=OFF -
     vantrel vantrel-service
 
 sample=service/videos/vantrelDemo.flv
+source scripts/standinservice.sh
 service_output=$(mktemp)
-build/service/vantrel-service --videos service/videos --host 127.0.0.1 --port 0 >"$service_output" &
-service_pid=$!
-trap 'kill "$service_pid" 2>/dev/null; wait "$service_pid" 2>/dev/null; rm -f "$service_output"' EXIT
-
-for _ in $(seq 100); do
-    address=$(head -n 1 "$service_output")
-    [ -n "$address" ] && break
-    kill -0 "$service_pid" 2>/dev/null || { echo "The stand-in service did not start" >&2; exit 1; }
-    sleep 0.1
-done
-[ -n "$address" ] || { echo "The stand-in service did not report its address" >&2; exit 1; }
+service_pid=
+trap '[ -z "$service_pid" ] || { kill "$service_pid" 2>/dev/null; wait "$service_pid" 2>/dev/null; }; rm -f "$service_output"' EXIT
+start_stand_in_service build/service/vantrel-service service/videos "$service_output"
 echo "Stand-in service at $address"
 
 saved=$(build/bin/vantrel --service "$address" "$address/watch?v=vantrelDemo")

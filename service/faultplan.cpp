@@ -3,65 +3,56 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
+#include <variant>
 
 namespace {
 
 constexpr std::string_view faultPrefix = "x_";
 constexpr std::string_view flagsEnd = "__";
 
-struct SwitchFlag
+// Each flag sets one member of the plan; the member's type says what value the flag takes.
+using FlagMember =
+    std::variant<bool FaultPlan::*, std::uint64_t FaultPlan::*, std::chrono::milliseconds FaultPlan::*>;
+
+struct Flag
 {
     std::string_view name;
-    bool FaultPlan::*member;
+    FlagMember member;
 };
 
-struct AmountFlag
-{
-    std::string_view name;
-    std::uint64_t FaultPlan::*member;
-};
-
-struct PauseFlag
-{
-    std::string_view name;
-    std::chrono::milliseconds FaultPlan::*member;
-};
-
-constexpr std::array switchFlags{
-    SwitchFlag{"notoken", &FaultPlan::noToken},
-    SwitchFlag{"tokenfirst", &FaultPlan::tokenFirst},
-    SwitchFlag{"loop", &FaultPlan::redirectLoop},
-    SwitchFlag{"v500", &FaultPlan::failAtV},
-    SwitchFlag{"vftp", &FaultPlan::otherScheme},
-    SwitchFlag{"get500", &FaultPlan::failAtGet},
-    SwitchFlag{"get403", &FaultPlan::forbidAtGet},
-    SwitchFlag{"get404", &FaultPlan::missingAtGet},
-    SwitchFlag{"hop", &FaultPlan::extraHop},
-    SwitchFlag{"chunked", &FaultPlan::chunked},
-    SwitchFlag{"nolen", &FaultPlan::noLength},
-    SwitchFlag{"lenbad", &FaultPlan::badLength},
-    SwitchFlag{"html", &FaultPlan::htmlPage},
-    SwitchFlag{"htmlsniff", &FaultPlan::sniffedHtml},
-    SwitchFlag{"norange", &FaultPlan::ignoreRanges},
-    SwitchFlag{"range416", &FaultPlan::refuseRanges},
-    SwitchFlag{"newetag", &FaultPlan::replacedEachTime},
-};
-
-constexpr std::array amountFlags{
-    AmountFlag{"cut", &FaultPlan::cutAfter},
-    AmountFlag{"cutonce", &FaultPlan::cutOnceAfter},
-    AmountFlag{"rangeshift", &FaultPlan::rangeShift},
-    AmountFlag{"rangetotal", &FaultPlan::rangeTotalShortfall},
-    AmountFlag{"rangecut", &FaultPlan::rangeCutAfter},
-    AmountFlag{"lenplus", &FaultPlan::lengthSurplus},
-    AmountFlag{"lenminus", &FaultPlan::lengthShortfall},
-    AmountFlag{"throttle", &FaultPlan::bytesPerSecond},
-};
-
-constexpr std::array pauseFlags{
-    PauseFlag{"stall", &FaultPlan::stallBefore},
-    PauseFlag{"midstall", &FaultPlan::stallInMiddle},
+constexpr std::array knownFlags{
+    // Switches: the name alone.
+    Flag{"notoken", &FaultPlan::noToken},
+    Flag{"tokenfirst", &FaultPlan::tokenFirst},
+    Flag{"loop", &FaultPlan::redirectLoop},
+    Flag{"v500", &FaultPlan::failAtV},
+    Flag{"vftp", &FaultPlan::otherScheme},
+    Flag{"get500", &FaultPlan::failAtGet},
+    Flag{"get403", &FaultPlan::forbidAtGet},
+    Flag{"get404", &FaultPlan::missingAtGet},
+    Flag{"hop", &FaultPlan::extraHop},
+    Flag{"chunked", &FaultPlan::chunked},
+    Flag{"nolen", &FaultPlan::noLength},
+    Flag{"lenbad", &FaultPlan::badLength},
+    Flag{"html", &FaultPlan::htmlPage},
+    Flag{"htmlsniff", &FaultPlan::sniffedHtml},
+    Flag{"norange", &FaultPlan::ignoreRanges},
+    Flag{"range416", &FaultPlan::refuseRanges},
+    Flag{"newetag", &FaultPlan::replacedEachTime},
+    // Amounts: bytes, or bytes a second.
+    Flag{"cut", &FaultPlan::cutAfter},
+    Flag{"cutonce", &FaultPlan::cutOnceAfter},
+    Flag{"rangeshift", &FaultPlan::rangeShift},
+    Flag{"rangetotal", &FaultPlan::rangeTotalShortfall},
+    Flag{"rangecut", &FaultPlan::rangeCutAfter},
+    Flag{"lenplus", &FaultPlan::lengthSurplus},
+    Flag{"lenminus", &FaultPlan::lengthShortfall},
+    Flag{"throttle", &FaultPlan::bytesPerSecond},
+    // Pauses: seconds.
+    Flag{"stall", &FaultPlan::stallBefore},
+    Flag{"midstall", &FaultPlan::stallInMiddle},
 };
 
 std::invalid_argument badFlag(std::string_view flag, std::string_view need)
@@ -69,8 +60,18 @@ std::invalid_argument badFlag(std::string_view flag, std::string_view need)
     return std::invalid_argument("fault flag '" + std::string(flag) + "' " + std::string(need));
 }
 
-std::uint64_t amountOf(std::string_view flag, std::string_view value)
+// What `flag` sets its member to, from the text after its '-' (none for a bare name).
+bool valueOf(bool FaultPlan::*, std::string_view flag, std::optional<std::string_view> value)
 {
+    if (value)
+        throw badFlag(flag, "takes no value");
+    return true;
+}
+
+std::uint64_t valueOf(std::uint64_t FaultPlan::*, std::string_view flag,
+                      std::optional<std::string_view> given)
+{
+    const std::string_view value = given.value_or(std::string_view());
     std::uint64_t amount = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), amount);
     if (value.empty() || error != std::errc() || end != value.data() + value.size())
@@ -78,8 +79,10 @@ std::uint64_t amountOf(std::string_view flag, std::string_view value)
     return amount;
 }
 
-std::chrono::milliseconds pauseOf(std::string_view flag, std::string_view value)
+std::chrono::milliseconds valueOf(std::chrono::milliseconds FaultPlan::*, std::string_view flag,
+                                  std::optional<std::string_view> given)
 {
+    const std::string_view value = given.value_or(std::string_view());
     double seconds = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
     if (value.empty() || error != std::errc() || end != value.data() + value.size() || !(seconds >= 0))
@@ -91,25 +94,11 @@ void applyFlag(std::string_view flag, FaultPlan &plan)
 {
     const auto dash = flag.find('-');
     const std::string_view name = flag.substr(0, dash);
-    const std::string_view value =
-        dash == std::string_view::npos ? std::string_view() : flag.substr(dash + 1);
-    for (const auto &candidate : switchFlags) {
-        if (candidate.name != name)
-            continue;
-        if (dash != std::string_view::npos)
-            throw badFlag(flag, "takes no value");
-        plan.*candidate.member = true;
-        return;
-    }
-    for (const auto &candidate : amountFlags) {
+    const std::optional<std::string_view> value =
+        dash == std::string_view::npos ? std::nullopt : std::optional(flag.substr(dash + 1));
+    for (const Flag &candidate : knownFlags) {
         if (candidate.name == name) {
-            plan.*candidate.member = amountOf(flag, value);
-            return;
-        }
-    }
-    for (const auto &candidate : pauseFlags) {
-        if (candidate.name == name) {
-            plan.*candidate.member = pauseOf(flag, value);
+            std::visit([&](auto member) { plan.*member = valueOf(member, flag, value); }, candidate.member);
             return;
         }
     }

@@ -289,6 +289,10 @@ bool Fetch::Private::writeBody(const char *data, qint64 size)
         if (!sniff(false))
             return false;
     }
+    // Room for a write's worth and curl's largest piece, set aside once: grown by appending, the buffer
+    // would double past 1 MiB on its way to a write's worth.
+    if (unwritten.capacity() < spoolWriteSize + CURL_MAX_WRITE_SIZE)
+        unwritten.reserve(spoolWriteSize + CURL_MAX_WRITE_SIZE);
     unwritten.append(data, size);
     const bool whole = bodySize() == result.expectedSize;
     QString cause;

@@ -236,8 +236,11 @@ static bool processIsGone(qint64 processId)
 void removeOrphanedSpools(const QString &folder)
 {
     const QDir dir(folder);
-    for (const QString &name :
-         dir.entryList({QStringLiteral(".vantrel-*-*.part")}, QDir::Files | QDir::Hidden)) {
+    // Names are matched by hand: a wildcard filter compiles a regular expression, half a megabyte of
+    // memory that the headless program touches for nothing else.
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden)) {
+        if (!name.startsWith(u".vantrel-") || !name.endsWith(u".part"))
+            continue;
         bool isNumber = false;
         const qint64 processId = name.section(u'-', 1, 1).toLongLong(&isNumber);
         if (isNumber && processId != QCoreApplication::applicationPid() && processIsGone(processId))

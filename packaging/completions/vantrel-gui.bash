@@ -1,26 +1,26 @@
 # bash completion for vantrel-gui, the window program; stands alone, without the bash-completion
 # package's helpers. It offers the options the window uses, of those vantrel hands on.
+
+# The helpers are vantrel's: its package, which this one depends on, installs its completion beside
+# this one as "vantrel"; in the source tree it is "vantrel.bash".
+if ! declare -F _vantrel_option_words >/dev/null; then
+    if [[ -r ${BASH_SOURCE[0]%/*}/vantrel ]]; then
+        source "${BASH_SOURCE[0]%/*}/vantrel"
+    else
+        source "${BASH_SOURCE[0]%/*}/vantrel.bash"
+    fi
+fi
+
 _vantrel_gui()
 {
-    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
-    # Bash splits "--service=URL" at the "=", so the option is one or two words back.
-    if [[ $cur == = ]]; then
-        cur=
-    elif [[ $prev == = ]] && ((COMP_CWORD >= 2)); then
-        prev=${COMP_WORDS[COMP_CWORD - 2]}
-    fi
-
+    local cur prev
+    _vantrel_option_words
     case $prev in
     --service | --proxy)
         COMPREPLY=()
         return
         ;;
     esac
-    if [[ $cur == -* ]]; then
-        mapfile -t COMPREPLY < <(compgen -W '--service --proxy -V --version -h --help' -- "$cur")
-    else
-        # The window takes no watch address on its command line.
-        COMPREPLY=()
-    fi
+    _vantrel_offer_options '--service --proxy -V --version -h --help' "$cur"
 }
 complete -F _vantrel_gui vantrel-gui

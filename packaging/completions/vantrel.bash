@@ -1,14 +1,33 @@
 # bash completion for vantrel, the command-line program; stands alone, without the bash-completion
-# package's helpers.
-_vantrel()
+# package's helpers. vantrel-gui's completion uses its helpers too.
+
+# Sets the caller's cur and prev to the word being completed and the word before it. Bash splits
+# "--output=DIR" at the "=", so the option is one or two words back.
+_vantrel_option_words()
 {
-    local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
-    # Bash splits "--output=DIR" at the "=", so the option is one or two words back.
+    cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
     if [[ $cur == = ]]; then
         cur=
     elif [[ $prev == = ]] && ((COMP_CWORD >= 2)); then
         prev=${COMP_WORDS[COMP_CWORD - 2]}
     fi
+}
+
+# Offers those of the options $1 that start with $2 when it starts with "-", and nothing otherwise:
+# watch addresses cannot be guessed, and the window takes none.
+_vantrel_offer_options()
+{
+    if [[ $2 == -* ]]; then
+        mapfile -t COMPREPLY < <(compgen -W "$1" -- "$2")
+    else
+        COMPREPLY=()
+    fi
+}
+
+_vantrel()
+{
+    local cur prev
+    _vantrel_option_words
 
     # compopt fails when the function is called outside completion (as tests do); the offers stand.
     case $prev in
@@ -27,14 +46,8 @@ _vantrel()
         return
         ;;
     esac
-
-    if [[ $cur == -* ]]; then
-        mapfile -t COMPREPLY < <(compgen -W '--service --output --timeout --tries -q --quiet -a --batch-file
-            --download-archive --limit-rate -v --verbose --json --proxy -c --continue -V --version
-            -h --help' -- "$cur")
-    else
-        # Watch addresses cannot be guessed.
-        COMPREPLY=()
-    fi
+    _vantrel_offer_options '--service --output --timeout --tries -q --quiet -a --batch-file
+        --download-archive --limit-rate -v --verbose --json --proxy -c --continue -V --version
+        -h --help' "$cur"
 }
 complete -F _vantrel vantrel

@@ -108,6 +108,21 @@ class TestHeadless : public QObject
                 QString::fromUtf8(process.readAllStandardError())};
     }
 
+    // Downloads "other" with -v through a proxy on `proxyPort`, which stands for every "%1" in
+    // `arguments` and `environment`: the video is saved, and no password shows. The run goes to `run`.
+    void downloadOtherVerbosely(QStringList arguments, QStringList environment, int proxyPort, Run &run)
+    {
+        for (QStringList *texts : {&arguments, &environment}) {
+            for (QString &text : *texts)
+                text.replace(u"%1"_s, QString::number(proxyPort));
+        }
+        QTemporaryDir output;
+        run = runVantrel(arguments + QStringList{u"-v"_s, watch(u"other"_s)}, output.path(), environment);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(contents(run.stdoutLines.value(0)), m_other);
+        QVERIFY(!run.stderrText.contains(u"secret"_s));
+    }
+
     // What a command line says, beyond the defaults, in a few words: "verbose", "rate=512000",
     // "addresses=a,b", "http->user:password@host:port" (where an http address is sent; "https->" alike).
     static QStringList describe(const CommandLine &line)
@@ -507,16 +522,10 @@ private Q_SLOTS:
         QFETCH(QStringList, environment);
         QFETCH(bool, throughProxy);
         ForwardingProxy proxy;
-        for (QStringList *texts : {&arguments, &environment}) {
-            for (QString &text : *texts)
-                text.replace(u"%1"_s, QString::number(proxy.port()));
-        }
-        QTemporaryDir output;
-        const Run run =
-            runVantrel(arguments + QStringList{u"-v"_s, watch(u"other"_s)}, output.path(), environment);
-        QCOMPARE(run.exitCode, 0);
-        QCOMPARE(contents(run.stdoutLines.value(0)), m_other);
-        QVERIFY(!run.stderrText.contains(u"secret"_s));
+        Run run;
+        downloadOtherVerbosely(arguments, environment, proxy.port(), run);
+        if (QTest::currentTestFailed())
+            return;
         const QString service = m_service->baseAddress();
         if (!throughProxy) {
             QCOMPARE(proxy.targets(), QStringList());
@@ -553,16 +562,10 @@ private Q_SLOTS:
         QFETCH(QString, named);
         SocksProxy proxy;
         QVERIFY(proxy.port() > 0);
-        for (QStringList *texts : {&arguments, &environment}) {
-            for (QString &text : *texts)
-                text.replace(u"%1"_s, QString::number(proxy.port()));
-        }
-        QTemporaryDir output;
-        const Run run =
-            runVantrel(arguments + QStringList{u"-v"_s, watch(u"other"_s)}, output.path(), environment);
-        QCOMPARE(run.exitCode, 0);
-        QCOMPARE(contents(run.stdoutLines.value(0)), m_other);
-        QVERIFY(!run.stderrText.contains(u"secret"_s));
+        Run run;
+        downloadOtherVerbosely(arguments, environment, proxy.port(), run);
+        if (QTest::currentTestFailed())
+            return;
         const QString service = QUrl(m_service->baseAddress()).authority();
         QCOMPARE(proxy.targets(), QStringList({service, service, service}));
         QVERIFY2(run.stderrText.contains(u"vantrel: GET %1/v/other -> 303 (through the proxy %2)\n"_s.arg(

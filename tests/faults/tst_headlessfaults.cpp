@@ -9,6 +9,7 @@
 // together, so such a download fails only part of the time; a body without any length that is cut
 // cannot be told from a whole one by any client.
 #include "cli/addressmessage.h"
+#include "tests/support/faultrows.h"
 #include "tests/support/headlessrun.h"
 #include "tests/support/serviceprocess.h"
 #include "transfer/downloadfolder.h"
@@ -266,15 +267,8 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QByteArray>("video");
-        QTest::newRow("/get_video redirected once") << u"x_hop__clip"_s << m_clip;
-        // HTTP ends the body where Content-Length says; what the server sends after it is not taken
-        // for the video (Qt drops it, as curl and wget do), so the saved file is the announced body.
-        QTest::newRow("Content-Length too small")
-            << u"x_lenminus-1000__clip"_s << m_clip.left(clipSize - 1000);
-        // Without a length, the end of the connection is the end of the body (HTTP/1.1, Connection: close).
-        QTest::newRow("no Content-Length") << u"x_nolen__clip"_s << m_clip;
+        addSurvivableFaultRows(m_clip, m_markup);
         QTest::newRow("chunked") << u"x_chunked__clip"_s << m_clip;
-        QTest::newRow("markup further in the video") << u"markup"_s << m_markup;
         // The time-out counts time without progress, not the whole transfer.
         QTest::newRow("slower in total than the time-out")
             << u"x_throttle-%1__slow"_s.arg(slowRate) << m_slowClip;

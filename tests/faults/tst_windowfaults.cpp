@@ -10,6 +10,7 @@
 #include "app/form1.h"
 #include "tests/app/idlestate.h"
 #include "tests/app/testhooks.h"
+#include "tests/support/faultrows.h"
 #include "tests/support/loopbackserver.h"
 #include "tests/support/serviceprocess.h"
 #include "transfer/messages.h"
@@ -68,7 +69,7 @@ int freePort()
 }
 
 // Holds "/v/" answers back until released, so that a test can act while the window is analysing.
-class Gate
+class AnalysisHold
 {
 public:
     void wait()
@@ -281,14 +282,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QByteArray>("video");
-        QTest::newRow("/get_video redirected once") << u"x_hop__clip"_s << m_clip;
-        // The body is what Content-Length says; what follows it on the connection is not the video's.
-        QTest::newRow("Content-Length too small")
-            << u"x_lenminus-1000__clip"_s << m_clip.left(clipSize - 1000);
-        QTest::newRow("no Content-Length, ends at close") << u"x_nolen__clip"_s << m_clip;
+        addSurvivableFaultRows(m_clip, m_markup);
         // Four seconds in all at 25000 bytes/s, a piece every 0.1 s: slow, but never without progress.
         QTest::newRow("slower in total than the time-out") << u"x_throttle-25000__clip"_s << m_clip;
-        QTest::newRow("markup further in the video") << u"markup"_s << m_markup;
     }
 
     void serviceFaultSucceeds()
@@ -454,10 +450,10 @@ private Q_SLOTS:
     void closeWhileAnalysing()
     {
         QFETCH(int, answer);
-        Gate gate;
+        AnalysisHold hold;
         LoopbackServer server;
-        server.server().Get("/v/abc", [&gate](const httplib::Request &, httplib::Response &response) {
-            gate.wait();
+        server.server().Get("/v/abc", [&hold](const httplib::Request &, httplib::Response &response) {
+            hold.wait();
             response.set_redirect("/player?video_id=abc&t=tok&fmt=flv", 303);
         });
         server.server().Get("/player", [](const httplib::Request &, httplib::Response &response) {
@@ -471,14 +467,14 @@ private Q_SLOTS:
         makeForm(server.baseAddress());
         form().txtURL->setText(server.baseAddress() + u"/watch?v=abc"_s);
         QTest::mouseClick(form().imgDownload, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(gate.reached(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(hold.reached(), 10000);
         QCOMPARE(form().Label1->Caption(), u"Analysing URL..."_s);
 
         m_hooks.answer = answer;
         QTest::mouseClick(form().imgEnd, Qt::LeftButton);
         QCOMPARE(m_hooks.messages.size(), 1);
         QCOMPARE(m_hooks.messages[0].style, 49);
-        gate.open();
+        hold.open();
 
         if (answer == 1) {
             QCOMPARE(m_hooks.endProgramCalls, 1);

@@ -7,6 +7,7 @@
 # installed, which this test would replace and remove:
 # dpkginstall.sh BUILD_DIR VERSION SERVICE_PROGRAM VIDEOS_FOLDER
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/standinservice.sh"
 build=$1
 version=$2
 service=$3
@@ -64,16 +65,7 @@ if ! dpkg -i "$scratch/out/vantrel_${version}_$architecture.deb" \
 fi
 dpkg -L vantrel vantrel-gui | sort -u >"$scratch/packaged"
 
-"$service" --videos "$videos" --host 127.0.0.1 --port 0 >"$scratch/service.out" &
-service_pid=$!
-address=""
-for _ in $(seq 100); do
-    address=$(head -n 1 "$scratch/service.out")
-    [ -n "$address" ] && break
-    kill -0 "$service_pid" 2>/dev/null || { echo "The stand-in service did not start" >&2; exit 1; }
-    sleep 0.1
-done
-[ -n "$address" ] || { echo "The stand-in service did not report its address" >&2; exit 1; }
+start_stand_in_service "$service" "$videos" "$scratch/service.out"
 
 # download_as WHO COMMAND...: the installed vantrel, started by COMMAND in a bare environment with a
 # home of its own, saves the sample into that home's Downloads/Vantrel and says it did not use its own

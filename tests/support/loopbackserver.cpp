@@ -70,3 +70,20 @@ void LoopbackServer::serveToken(const std::string &id, const std::string &token)
         response.set_content("<html></html>", "text/html");
     });
 }
+
+void LoopbackServer::serveStalledBody(const std::string &path, const Gate &gate)
+{
+    constexpr size_t announced = 1024 * 1024 * 1024;
+    constexpr size_t sentBeforeStall = 256 * 1024;
+    constexpr size_t piece = 64 * 1024;
+    m_server.Get(path, [wait = gate.waiter()](const httplib::Request &, httplib::Response &response) {
+        response.set_content_provider(announced, "video/x-flv",
+                                      [wait](size_t offset, size_t, httplib::DataSink &sink) {
+                                          if (offset >= sentBeforeStall) {
+                                              wait();
+                                              return false;
+                                          }
+                                          return sink.write(patternBody(piece).constData(), piece);
+                                      });
+    });
+}

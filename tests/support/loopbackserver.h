@@ -1,6 +1,8 @@
 // An HTTP server on 127.0.0.1 and a free port, run on its own thread for one test.
 #pragma once
 
+#include "tests/support/gate.h"
+
 #include <httplib.h>
 
 #include <QString>
@@ -33,6 +35,9 @@ public:
     // The service's token step for one video: "/v/ID" redirects (303) to a player address that
     // carries "&t=TOKEN", which answers with a small page. "/get_video" is left to the test.
     void serveToken(const std::string &id, const std::string &token);
+    // `path` announces a 1 GiB video, sends its first 256 KiB, then holds until `gate` opens and cuts
+    // the body: a transfer that is under way and stays so while the test acts.
+    void serveStalledBody(const std::string &path, const Gate &gate);
 
 private:
     httplib::Server m_server;

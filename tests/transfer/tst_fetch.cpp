@@ -595,17 +595,7 @@ void TestFetch::cancelHandsOverTheBodySoFar()
 {
     LoopbackServer server;
     Gate gate;
-    server.server().Get("/endless", [wait = gate.waiter()](const httplib::Request &,
-                                                           httplib::Response &response) {
-        response.set_content_provider(1024 * 1024 * 1024, "video/x-flv",
-                                      [wait](size_t offset, size_t, httplib::DataSink &sink) {
-                                          if (offset >= 256 * 1024) {
-                                              wait();
-                                              return false;
-                                          }
-                                          return sink.write(patternBody(64 * 1024).constData(), 64 * 1024);
-                                      });
-    });
+    server.serveStalledBody("/endless", gate);
     server.start();
     Fixture fixture;
     Fetch job(fixture.network, {.url = QUrl(server.baseAddress() + u"/endless"_s),

@@ -257,17 +257,7 @@ void TestInet::quitStopsTransferAndRemovesSpool()
 {
     LoopbackServer server;
     Gate gate;
-    server.server().Get("/endless", [wait = gate.waiter()](const httplib::Request &,
-                                                           httplib::Response &response) {
-        response.set_content_provider(1024 * 1024 * 1024, "video/x-flv",
-                                      [wait](size_t offset, size_t, httplib::DataSink &sink) {
-                                          if (offset >= 256 * 1024) {
-                                              wait();
-                                              return false;
-                                          }
-                                          return sink.write(std::string(64 * 1024, 'e').data(), 64 * 1024);
-                                      });
-    });
+    server.serveStalledBody("/endless", gate);
     server.server().Get("/video", [](const httplib::Request &, httplib::Response &response) {
         response.set_content("the video", "video/x-flv");
     });
