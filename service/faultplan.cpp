@@ -3,7 +3,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <optional>
 #include <stdexcept>
 #include <variant>
 
@@ -60,18 +59,16 @@ std::invalid_argument badFlag(std::string_view flag, std::string_view need)
     return std::invalid_argument("fault flag '" + std::string(flag) + "' " + std::string(need));
 }
 
-// What `flag` sets its member to, from the text after its '-' (none for a bare name).
-bool valueOf(bool FaultPlan::*, std::string_view flag, std::optional<std::string_view> value)
+// What `flag` sets its member to, from `value`, the text after its '-'.
+bool valueOf(bool FaultPlan::*, std::string_view flag, std::string_view)
 {
-    if (value)
+    if (flag.find('-') != std::string_view::npos)
         throw badFlag(flag, "takes no value");
     return true;
 }
 
-std::uint64_t valueOf(std::uint64_t FaultPlan::*, std::string_view flag,
-                      std::optional<std::string_view> given)
+std::uint64_t valueOf(std::uint64_t FaultPlan::*, std::string_view flag, std::string_view value)
 {
-    const std::string_view value = given.value_or(std::string_view());
     std::uint64_t amount = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), amount);
     if (value.empty() || error != std::errc() || end != value.data() + value.size())
@@ -80,9 +77,8 @@ std::uint64_t valueOf(std::uint64_t FaultPlan::*, std::string_view flag,
 }
 
 std::chrono::milliseconds valueOf(std::chrono::milliseconds FaultPlan::*, std::string_view flag,
-                                  std::optional<std::string_view> given)
+                                  std::string_view value)
 {
-    const std::string_view value = given.value_or(std::string_view());
     double seconds = 0;
     const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), seconds);
     if (value.empty() || error != std::errc() || end != value.data() + value.size() || !(seconds >= 0))
@@ -94,8 +90,8 @@ void applyFlag(std::string_view flag, FaultPlan &plan)
 {
     const auto dash = flag.find('-');
     const std::string_view name = flag.substr(0, dash);
-    const std::optional<std::string_view> value =
-        dash == std::string_view::npos ? std::nullopt : std::optional(flag.substr(dash + 1));
+    const std::string_view value =
+        dash == std::string_view::npos ? std::string_view() : flag.substr(dash + 1);
     for (const Flag &candidate : knownFlags) {
         if (candidate.name == name) {
             std::visit([&](auto member) { plan.*member = valueOf(member, flag, value); }, candidate.member);
