@@ -2,6 +2,7 @@
 // including a close whose steps fail.
 #include "app/form1.h"
 #include "tests/app/testhooks.h"
+#include "tests/app/windowtest.h"
 #include "transfer/network.h"
 
 #include <QApplication>
@@ -18,15 +19,9 @@ using namespace Qt::StringLiterals;
 // Set in the second run of unsetTestHookIsReported, which stops at the unset hook.
 constexpr char unsetHookRun[] = "VANTREL_TEST_UNSET_HOOK_RUN";
 
-class TestBehaviour : public QObject
+class TestBehaviour : public WindowTest
 {
     Q_OBJECT
-
-    TestHooks m_hooks;
-    Network m_network;
-    std::unique_ptr<Form1> m_form;
-
-    Form1 &form() { return *m_form; }
 
     static void sendMouse(QWidget *widget, QEvent::Type type, QPointF at, Qt::MouseButton button,
                           Qt::MouseButtons buttons)
@@ -40,12 +35,10 @@ class TestBehaviour : public QObject
 
     void makeForm(Hooks hooks)
     {
-        m_form = std::make_unique<Form1>(Form1Options{.network = &m_network,
-                                                      .service = u"http://127.0.0.1:9"_s,
-                                                      .programFolder = QDir::tempPath(),
-                                                      .hooks = std::move(hooks)});
+        showForm({.service = u"http://127.0.0.1:9"_s,
+                  .programFolder = QDir::tempPath(),
+                  .hooks = std::move(hooks)});
         m_form->move(200, 150);
-        m_form->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     }
 

@@ -2,6 +2,7 @@
 #include "app/form1.h"
 #include "tests/app/idlestate.h"
 #include "tests/app/testhooks.h"
+#include "tests/app/windowtest.h"
 #include "tests/support/loopbackserver.h"
 #include "tests/support/serviceprocess.h"
 #include "transfer/network.h"
@@ -48,7 +49,7 @@ protected:
 
 } // namespace
 
-class TestDownload : public QObject
+class TestDownload : public WindowTest
 {
     Q_OBJECT
 
@@ -58,21 +59,15 @@ class TestDownload : public QObject
     QTemporaryDir m_home;
     QByteArray m_clip;
     std::unique_ptr<ServiceProcess> m_service;
-    TestHooks m_hooks;
-    Network m_network;
-    std::unique_ptr<Form1> m_form;
 
-    Form1 &form() { return *m_form; }
     QString downloadFolder() const { return m_program.path() + u"/download"_s; }
 
     void makeForm(const QString &service)
     {
-        m_form = std::make_unique<Form1>(Form1Options{.network = &m_network,
-                                                      .service = service,
-                                                      .programFolder = m_program.path(),
-                                                      .hooks = m_hooks.hooks(),
-                                                      .timeout = std::chrono::seconds(5)});
-        m_form->show();
+        showForm({.service = service,
+                  .programFolder = m_program.path(),
+                  .hooks = m_hooks.hooks(),
+                  .timeout = std::chrono::seconds(5)});
     }
 
     void download(const QString &id)

@@ -3,6 +3,7 @@
 #include "app/form1.h"
 #include "app/twips.h"
 #include "tests/app/testhooks.h"
+#include "tests/app/windowtest.h"
 #include "transfer/network.h"
 
 #include <QApplication>
@@ -38,15 +39,9 @@ double sharpness(const QImage &image, const QRect &area)
 
 } // namespace
 
-class TestHighDensity : public QObject
+class TestHighDensity : public WindowTest
 {
     Q_OBJECT
-
-    TestHooks m_hooks;
-    Network m_network;
-    std::unique_ptr<Form1> m_form;
-
-    Form1 &form() { return *m_form; }
 
     QImage shot() { return form().grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
@@ -54,11 +49,9 @@ private Q_SLOTS:
     void init()
     {
         m_hooks = TestHooks();
-        m_form = std::make_unique<Form1>(Form1Options{.network = &m_network,
-                                                      .service = u"http://127.0.0.1:9"_s,
-                                                      .programFolder = QDir::tempPath(),
-                                                      .hooks = m_hooks.hooks()});
-        m_form->show();
+        showForm({.service = u"http://127.0.0.1:9"_s,
+                  .programFolder = QDir::tempPath(),
+                  .hooks = m_hooks.hooks()});
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
     }
 

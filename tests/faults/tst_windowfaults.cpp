@@ -10,6 +10,7 @@
 #include "app/form1.h"
 #include "tests/app/idlestate.h"
 #include "tests/app/testhooks.h"
+#include "tests/app/windowtest.h"
 #include "tests/support/faultrows.h"
 #include "tests/support/loopbackserver.h"
 #include "tests/support/serviceprocess.h"
@@ -100,7 +101,7 @@ private:
 
 } // namespace
 
-class TestWindowFaults : public QObject
+class TestWindowFaults : public WindowTest
 {
     Q_OBJECT
 
@@ -113,22 +114,16 @@ class TestWindowFaults : public QObject
     std::unique_ptr<ServiceProcess> m_service;
     // Listens but never accepts: connections are made and then nothing ever answers.
     QTcpServer m_silentService;
-    TestHooks m_hooks;
-    Network m_network;
-    std::unique_ptr<Form1> m_form;
 
-    Form1 &form() { return *m_form; }
     QString downloadFolder() const { return m_program.path() + u"/download"_s; }
     QString fallbackFolder() const { return m_home.path() + u"/Downloads/Vantrel"_s; }
 
     void makeForm(const QString &service)
     {
-        m_form = std::make_unique<Form1>(Form1Options{.network = &m_network,
-                                                      .service = service,
-                                                      .programFolder = m_program.path(),
-                                                      .hooks = m_hooks.hooks(),
-                                                      .timeout = timeout});
-        m_form->show();
+        showForm({.service = service,
+                  .programFolder = m_program.path(),
+                  .hooks = m_hooks.hooks(),
+                  .timeout = timeout});
     }
 
     void startDownload(const QString &id)
