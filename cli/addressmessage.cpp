@@ -1,5 +1,7 @@
 #include "cli/addressmessage.h"
 
+#include "transfer/addressdisplay.h"
+
 #include <cstdio>
 
 using namespace Qt::StringLiterals;
@@ -22,7 +24,7 @@ QString shortenedAddress(const QString &address)
 
 QString addressMessage(const QString &address, const QString &text)
 {
-    return u"vantrel: %1: %2"_s.arg(shortenedAddress(address), text);
+    return u"vantrel: %1: %2"_s.arg(shortenedAddress(withoutCredentials(address)), text);
 }
 
 void printAddressMessage(const QString &address, const QString &text)

@@ -2,6 +2,7 @@
 
 #include "cli/addressmessage.h"
 #include "cli/downloadarchive.h"
+#include "resolve/headlessaddress.h"
 #include "resolve/token.h"
 #include "resolve/watchaddress.h"
 #include "transfer/answerheaders.h"
@@ -79,7 +80,7 @@ void HeadlessDownload::startNext()
         return;
     }
     m_addressStarted.start();
-    const WatchAddress address = parseWatchAddress(m_addresses[m_current]);
+    const HeadlessAddress address = parseHeadlessAddress(m_addresses[m_current]);
     m_videoId = address.accepted() ? address.videoId : QString();
     if (!address.accepted()) {
         fail(address.refusal);

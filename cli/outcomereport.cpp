@@ -1,6 +1,7 @@
 #include "cli/outcomereport.h"
 
 #include "cli/addressmessage.h"
+#include "transfer/addressdisplay.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,10 +19,14 @@ QJsonValue stringOrNull(const QString &text)
 
 QByteArray outcomeJson(const AddressOutcome &outcome)
 {
+    const QString address = withoutCredentials(outcome.address);
     const QJsonObject object{
-        {u"address"_s, outcome.address},         {u"id"_s, stringOrNull(outcome.videoId)},
-        {u"path"_s, stringOrNull(outcome.path)}, {u"bytes"_s, outcome.bytes},
-        {u"seconds"_s, outcome.seconds},         {u"error"_s, stringOrNull(outcome.error)},
+        {u"address"_s, address},
+        {u"id"_s, stringOrNull(outcome.videoId)},
+        {u"path"_s, stringOrNull(outcome.path)},
+        {u"bytes"_s, outcome.bytes},
+        {u"seconds"_s, outcome.seconds},
+        {u"error"_s, stringOrNull(outcome.error)},
     };
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }

@@ -1,15 +1,14 @@
 #include "cli/partfile.h"
 
+#include "transfer/downloadfolder.h"
 #include "transfer/messages.h"
 #include "transfer/ownregularfile.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryFile>
-#include <QUrl>
 
 #include <cerrno>
 #include <cstdio>
@@ -18,9 +17,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Well within the 255 bytes a file name may have, with room for the dots and the suffix.
-constexpr qsizetype longestEncodedId = 200;
 
 QString detailsNotKept(const QString &path, const QString &cause)
 {
@@ -31,14 +27,7 @@ QString detailsNotKept(const QString &path, const QString &cause)
 
 QString partFileName(const QString &videoId)
 {
-    // Only letters, digits, "-" and "_" stay as they are: "." too is encoded, so no name is ".." or
-    // hides a second suffix, and "%" is, so that names of different ids never meet.
-    QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(videoId, "-_", ".~"));
-    if (encoded.size() > longestEncodedId)
-        encoded =
-            encoded.left(longestEncodedId - 41) + u'-' +
-            QString::fromLatin1(QCryptographicHash::hash(videoId.toUtf8(), QCryptographicHash::Sha1).toHex());
-    return u"."_s + encoded + u".part"_s;
+    return u"."_s + idForFileName(videoId) + u".part"_s;
 }
 
 QString partInfoPath(const QString &partPath)

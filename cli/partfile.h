@@ -10,8 +10,7 @@
 #include <memory>
 #include <optional>
 
-// ".ID.part", with every character of the id that a file name may not hold, or that could lead out
-// of the folder ("/", "\", a leading "."), percent-encoded; very long ids are shortened with a hash.
+// ".ID.part", the id written as idForFileName() writes it: nothing in it can lead out of the folder.
 QString partFileName(const QString &videoId);
 QString partInfoPath(const QString &partPath);
 QString partLockPath(const QString &partPath);

@@ -1,5 +1,6 @@
 #include "cli/verboselog.h"
 
+#include "transfer/addressdisplay.h"
 #include "transfer/proxysettings.h"
 
 #include <cstdio>
@@ -10,8 +11,8 @@ QString requestLogLine(const QUrl &url, int status, const QUrl &proxy)
 {
     // Joined, not formatted: an encoded address is full of "%" followed by digits ("%0D", "%2F"),
     // which a further QString::arg would take for its own markers.
-    QString line = u"vantrel: GET "_s + url.adjusted(QUrl::RemoveUserInfo).toString(QUrl::FullyEncoded) +
-                   u" -> "_s + QString::number(status);
+    QString line = u"vantrel: GET "_s + withoutCredentials(url.toString(QUrl::FullyEncoded)) + u" -> "_s +
+                   QString::number(status);
     if (!proxy.isEmpty())
         line += u" (through the proxy "_s + proxyDisplayAddress(proxy) + u')';
     return line;

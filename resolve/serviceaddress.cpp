@@ -1,6 +1,7 @@
 #include "resolve/serviceaddress.h"
 
 #include "resolve/addresssafety.h"
+#include "transfer/addressdisplay.h"
 
 #include <QUrl>
 
@@ -10,7 +11,7 @@ namespace {
 
 ServiceSetting refused(const QString &given, const QString &reason)
 {
-    return {{}, u"Unsupported service address \"%1\": %2"_s.arg(given, reason)};
+    return {{}, u"Unsupported service address \"%1\": %2"_s.arg(withoutCredentials(given), reason)};
 }
 
 ServiceSetting checked(const QString &given)

@@ -2,12 +2,14 @@
 
 #include "transfer/messages.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QUrl>
 
 #include <cerrno>
 #include <cstring>
@@ -16,15 +18,37 @@
 
 using namespace Qt::StringLiterals;
 
-QString timestampFileName(const QDateTime &when)
+namespace {
+
+// Well within the 255 bytes a file name may have, with room for what is put around an id.
+constexpr qsizetype longestEncodedId = 200;
+
+} // namespace
+
+QString timestampName(const QDateTime &when)
 {
     const QDate date = when.date();
     const QTime time = when.time();
-    return u"%1_%2_%3_%4_%5.flv"_s.arg(date.month())
+    return u"%1_%2_%3_%4_%5"_s.arg(date.month())
         .arg(date.day())
         .arg(time.hour())
         .arg(time.minute())
         .arg(time.second());
+}
+
+QString timestampFileName(const QDateTime &when)
+{
+    return timestampName(when) + u".flv"_s;
+}
+
+QString idForFileName(const QString &videoId)
+{
+    QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(videoId, "-_", ".~"));
+    if (encoded.size() > longestEncodedId)
+        encoded =
+            encoded.left(longestEncodedId - 41) + u'-' +
+            QString::fromLatin1(QCryptographicHash::hash(videoId.toUtf8(), QCryptographicHash::Sha1).toHex());
+    return encoded;
 }
 
 QString candidateFileName(const QString &fileName, int n)

@@ -5,9 +5,17 @@
 
 class QDateTime;
 
-// "M_D_h_m_s.flv", each number in decimal without leading zeros: 09:05:03 on 7 March gives
-// "3_7_9_5_3.flv". The name carries no year and is unique only to the second.
+// "M_D_h_m_s", each number in decimal without leading zeros: 09:05:03 on 7 March gives
+// "3_7_9_5_3". It carries no year and is unique only to the second.
+QString timestampName(const QDateTime &when);
+// The window's name for a video: timestampName() with ".flv", as in "3_7_9_5_3.flv".
 QString timestampFileName(const QDateTime &when);
+
+// A video id as it may stand in a file name, never two ids alike: letters, digits, "-" and "_" stay,
+// the UTF-8 bytes of every other character are written "%XX" ("." too, so that no name is ".." or
+// hides a second suffix, and "%" itself, so that the escape can be read back). Ids longer than 200
+// characters so written are shortened, with a hash of the whole id.
+QString idForFileName(const QString &videoId);
 
 // The n-th name tried for a file (n from 1): the name itself, then "-2", "-3", ... before its
 // extension ("3_7_9_5_3-2.flv"), or at its end when it has none.

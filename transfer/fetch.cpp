@@ -88,6 +88,7 @@ struct Fetch::Private
     bool writeOut(QString *cause);
     bool sniff(bool complete);
     bool failWithin(const QString &cause, bool passing);
+    TransferState transferState() const;
     void hopEnded(CURLcode code);
     void followRedirection();
     void finish(FetchResult::Outcome outcome, const QString &cause = {}, bool passing = false);
@@ -338,6 +339,27 @@ bool Fetch::Private::failWithin(const QString &cause, bool passing)
     return false;
 }
 
+// What curl knows of the current hop, for the text of its failure.
+TransferState Fetch::Private::transferState() const
+{
+    TransferState state{.url = current,
+                        .proxy = proxy,
+                        .curlText = QString::fromLatin1(curlText).trimmed(),
+                        .bodyReceived = keepBody ? bodySize() : received,
+                        .bodyAnnounced = keepBody ? result.expectedSize : announced};
+    if (!easy)
+        return state;
+    curl_off_t connectTime = 0;
+    curl_easy_getinfo(easy.get(), CURLINFO_CONNECT_TIME_T, &connectTime);
+    state.connected = connectTime > 0;
+    long systemError = 0;
+    curl_easy_getinfo(easy.get(), CURLINFO_OS_ERRNO, &systemError);
+    state.systemError = int(systemError);
+    curl_easy_getinfo(easy.get(), CURLINFO_HTTP_CONNECTCODE, &state.proxyAnswer);
+    curl_easy_getinfo(easy.get(), CURLINFO_PROXY_ERROR, &state.proxyError);
+    return state;
+}
+
 void Fetch::Private::hopEnded(CURLcode code)
 {
     idle.stop();
@@ -346,16 +368,7 @@ void Fetch::Private::hopEnded(CURLcode code)
         return;
     }
     if (code != CURLE_OK) {
-        TransferState state{.url = current,
-                            .proxy = proxy,
-                            .curlText = QString::fromLatin1(curlText).trimmed(),
-                            .bodyReceived = keepBody ? bodySize() : received,
-                            .bodyAnnounced = keepBody ? result.expectedSize : announced};
-        long systemError = 0;
-        curl_easy_getinfo(easy.get(), CURLINFO_OS_ERRNO, &systemError);
-        state.systemError = int(systemError);
-        curl_easy_getinfo(easy.get(), CURLINFO_HTTP_CONNECTCODE, &state.proxyAnswer);
-        const TransferFailure failure = describeTransferFailure(code, state);
+        const TransferFailure failure = describeTransferFailure(code, transferState());
         finish(FetchResult::Outcome::Failed, failure.cause, failure.passing);
         return;
     }
@@ -446,7 +459,8 @@ Fetch::Fetch(Network &network, FetchRequest request, QObject *parent)
 {
     d->idle.setSingleShot(true);
     connect(&d->idle, &QTimer::timeout, this, [this] {
-        d->finish(FetchResult::Outcome::Failed, messages::timedOut(d->request.timeout), true);
+        const TransferFailure failure = describeTimeOut(d->request.timeout, d->transferState());
+        d->finish(FetchResult::Outcome::Failed, failure.cause, failure.passing);
     });
 }
 

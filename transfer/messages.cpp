@@ -1,5 +1,7 @@
 #include "transfer/messages.h"
 
+#include "transfer/addressdisplay.h"
+
 #include <QDir>
 
 using namespace Qt::StringLiterals;
@@ -44,9 +46,14 @@ QString timedOut(std::chrono::milliseconds timeout)
     return u"Timed out after %1 s"_s.arg(QString::number(double(timeout.count()) / 1000.0));
 }
 
-QString connectionRefused()
+QString connectionRefused(const QString &hop)
 {
-    return u"Connection refused"_s;
+    return u"Connection refused (%1)"_s.arg(hop);
+}
+
+QString connectionFailed(const QString &hop, const QString &cause)
+{
+    return u"Cannot connect (%1): %2"_s.arg(hop, cause);
 }
 
 QString serverClosedConnection()
@@ -54,19 +61,34 @@ QString serverClosedConnection()
     return u"The server closed the connection"_s;
 }
 
-QString hostNotFound(const QString &host)
+QString hostNotFound(const QString &hop)
 {
-    return u"Host not found: %1"_s.arg(host);
+    return u"Host not found (%1)"_s.arg(hop);
+}
+
+QString secureConnectionFailed(const QString &hop, const QString &detail)
+{
+    return u"Secure connection failed (%1): %2"_s.arg(hop, detail);
+}
+
+QString certificateNotTrusted(const QString &hop, const QString &detail)
+{
+    return u"The server's certificate is not trusted (%1): %2"_s.arg(hop, detail);
+}
+
+QString transferFailed(const QString &hop, const QString &detail)
+{
+    return u"Transfer failed (%1): %2"_s.arg(hop, detail);
 }
 
 QString noHttpResponse(const QString &address)
 {
-    return u"No HTTP response from %1"_s.arg(address);
+    return u"No HTTP response from %1"_s.arg(withoutCredentials(address));
 }
 
 QString unsupportedAddress(const QString &address)
 {
-    return u"Unsupported address: %1"_s.arg(address);
+    return u"Unsupported address: %1"_s.arg(withoutCredentials(address));
 }
 
 QString tooManyRedirections(int limit)
@@ -76,12 +98,12 @@ QString tooManyRedirections(int limit)
 
 QString unsafeRedirection(const QString &target)
 {
-    return u"Refused an unsafe redirection to %1"_s.arg(target);
+    return u"Refused an unsafe redirection to %1"_s.arg(withoutCredentials(target));
 }
 
 QString unsupportedRedirection(const QString &target)
 {
-    return u"Refused a redirection to an unsupported address: %1"_s.arg(target);
+    return u"Refused a redirection to an unsupported address: %1"_s.arg(withoutCredentials(target));
 }
 
 QString redirectionWithoutTarget(int status, const QString &reason)
@@ -152,24 +174,29 @@ QString networkUnavailable()
     return u"The network library could not start the request"_s;
 }
 
-QString proxyUnreachable(const QString &proxy, const QString &cause)
+QString networkUnavailable(const QString &detail)
 {
-    return u"Cannot connect to the proxy %1: %2"_s.arg(proxy, cause);
+    return networkUnavailable() + u": "_s + detail;
 }
 
-QString proxyNotFound(const QString &proxy)
+QString proxyUnreachable(const QString &proxyHop, const QString &cause)
 {
-    return u"Proxy host not found: %1"_s.arg(proxy);
+    return u"Proxy not reachable (%1): %2"_s.arg(proxyHop, cause);
 }
 
-QString proxyFailed(const QString &proxy, const QString &detail)
+QString proxyNotFound(const QString &proxyHop)
 {
-    return u"The proxy %1 failed: %2"_s.arg(proxy, detail);
+    return u"Proxy host not found (%1)"_s.arg(proxyHop);
 }
 
-QString proxyRefusedTunnel(const QString &proxy, int status)
+QString proxyFailed(const QString &proxyHop, const QString &detail)
 {
-    return u"The proxy %1 refused the connection with HTTP %2"_s.arg(proxy).arg(status);
+    return u"Proxy failed (%1): %2"_s.arg(proxyHop, detail);
+}
+
+QString proxyRefusedTunnel(const QString &proxyHop, int status)
+{
+    return u"Proxy refused the connection with HTTP %1 (%2)"_s.arg(QString::number(status), proxyHop);
 }
 
 QString webPageInsteadOfVideo()

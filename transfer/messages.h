@@ -18,12 +18,20 @@ QString noVideo(const QString &cause);
 // The request for the video file failed; `cause` as the network layer or the disk describes it.
 QString downloadFailed(const QString &cause);
 
-// Causes of a failed request, e.g. "HTTP 404 Not Found", "Timed out after 60 s".
+// Causes of a failed request, e.g. "HTTP 404 Not Found", "Timed out after 60 s". An address given
+// to any of them is shown without its user details.
 QString httpStatus(int status, const QString &reason);
 QString timedOut(std::chrono::milliseconds timeout);
-QString connectionRefused();
+// `hop` is the HOST:PORT tried, as hostAndPort() writes it: "Connection refused (127.0.0.1:8767)".
+QString connectionRefused(const QString &hop);
+// Any other reason a connection was not made, e.g. "Cannot connect (HOST:PORT): Network is unreachable".
+QString connectionFailed(const QString &hop, const QString &cause);
 QString serverClosedConnection();
-QString hostNotFound(const QString &host);
+QString hostNotFound(const QString &hop);
+QString secureConnectionFailed(const QString &hop, const QString &detail);
+QString certificateNotTrusted(const QString &hop, const QString &detail);
+// Any failure of the network library without a cause of ours; `detail` is the library's own text.
+QString transferFailed(const QString &hop, const QString &detail);
 QString noHttpResponse(const QString &address);
 QString unsupportedAddress(const QString &address);
 QString tooManyRedirections(int limit);
@@ -45,11 +53,13 @@ QString emptyAnswer();
 QString webPageInsteadOfVideo();
 // curl could not set up a request at all (out of memory, an option it was built without).
 QString networkUnavailable();
-// The proxy, named by proxyDisplayAddress(), could not be used.
-QString proxyUnreachable(const QString &proxy, const QString &cause);
-QString proxyNotFound(const QString &proxy);
-QString proxyFailed(const QString &proxy, const QString &detail);
-QString proxyRefusedTunnel(const QString &proxy, int status);
+QString networkUnavailable(const QString &detail);
+// The proxy, named as the HOST:PORT tried (never the address asked for), could not be used:
+// "Proxy not reachable (HOST:PORT): Connection refused".
+QString proxyUnreachable(const QString &proxyHop, const QString &cause);
+QString proxyNotFound(const QString &proxyHop);
+QString proxyFailed(const QString &proxyHop, const QString &detail);
+QString proxyRefusedTunnel(const QString &proxyHop, int status);
 
 // Causes of failed file work; `cause` is the system's text, e.g. "No space left on device".
 QString spoolNotCreated(const QString &folder, const QString &cause);

@@ -1,5 +1,6 @@
 #include "transfer/proxysettings.h"
 
+#include "transfer/addressdisplay.h"
 #include "transfer/noproxy.h"
 
 using namespace Qt::StringLiterals;
@@ -92,5 +93,5 @@ QUrl proxyFor(const ProxySettings &settings, const QUrl &url)
 
 QString proxyDisplayAddress(const QUrl &proxy)
 {
-    return proxy.adjusted(QUrl::RemoveUserInfo).toString();
+    return withoutCredentials(proxy.toString());
 }

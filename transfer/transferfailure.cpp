@@ -1,7 +1,7 @@
 #include "transfer/transferfailure.h"
 
+#include "transfer/addressdisplay.h"
 #include "transfer/messages.h"
-#include "transfer/proxysettings.h"
 #include "transfer/retrypolicy.h"
 
 #include <cerrno>
@@ -14,38 +14,92 @@ QString systemText(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// curl's own words, when it has none of ours.
+// curl's own words, when it has none of ours. They name hosts, never user details.
 QString curlWords(CURLcode code, const TransferState &state)
 {
     return state.curlText.isEmpty() ? QString::fromLatin1(curl_easy_strerror(code)) : state.curlText;
 }
 
-QString connectionCause(const TransferState &state)
+bool proxied(const TransferState &state)
 {
-    return state.systemError == ECONNREFUSED || state.systemError == 0 ? messages::connectionRefused()
-                                                                       : systemText(state.systemError);
+    return !state.proxy.isEmpty();
+}
+
+// The first hop of the connection: the proxy when there is one.
+QString firstHop(const TransferState &state)
+{
+    return hostAndPort(proxied(state) ? state.proxy : state.url);
+}
+
+// The connection to the first hop was not made, for `cause`; `refused` when the host said no.
+TransferFailure notConnected(const TransferState &state, const QString &cause, bool refused)
+{
+    if (proxied(state))
+        return {messages::proxyUnreachable(firstHop(state), cause), true};
+    if (refused)
+        return {messages::connectionRefused(firstHop(state)), true};
+    return {messages::connectionFailed(firstHop(state), cause), true};
+}
+
+TransferFailure couldNotConnect(const TransferState &state)
+{
+    const bool refused = state.systemError == ECONNREFUSED || state.systemError == 0;
+    return notConnected(state, systemText(refused ? ECONNREFUSED : state.systemError), refused);
+}
+
+// What a SOCKS proxy said of the connection it was asked to make for us.
+TransferFailure socksFailure(CURLcode code, const TransferState &state)
+{
+    const QString proxy = firstHop(state);
+    const QString target = hostAndPort(state.url);
+    switch (state.proxyError) {
+    case CURLPX_REPLY_CONNECTION_REFUSED:
+        return {messages::proxyFailed(proxy, messages::connectionRefused(target)), true};
+    case CURLPX_REPLY_HOST_UNREACHABLE:
+        return {messages::proxyFailed(proxy, messages::connectionFailed(target, systemText(EHOSTUNREACH))),
+                true};
+    case CURLPX_REPLY_NETWORK_UNREACHABLE:
+        return {messages::proxyFailed(proxy, messages::connectionFailed(target, systemText(ENETUNREACH))),
+                true};
+    case CURLPX_REPLY_TTL_EXPIRED:
+        return {messages::proxyFailed(proxy, messages::connectionFailed(target, systemText(ETIMEDOUT))),
+                true};
+    case CURLPX_RESOLVE_HOST:
+        return {messages::proxyFailed(proxy, messages::hostNotFound(target)), false};
+    case CURLPX_CLOSED:
+    case CURLPX_RECV_CONNECT:
+    case CURLPX_RECV_REQACK:
+    case CURLPX_SEND_CONNECT:
+    case CURLPX_SEND_REQUEST:
+    case CURLPX_REPLY_GENERAL_SERVER_FAILURE:
+        return {messages::proxyFailed(proxy, curlWords(code, state)), true};
+    default:
+        return {messages::proxyFailed(proxy, curlWords(code, state)), false};
+    }
 }
 
 } // namespace
 
 TransferFailure describeTransferFailure(CURLcode code, const TransferState &state)
 {
-    const bool proxied = !state.proxy.isEmpty();
-    const QString proxy = proxied ? proxyDisplayAddress(state.proxy) : QString();
-    if (proxied && state.proxyAnswer >= 300)
-        return {messages::proxyRefusedTunnel(proxy, int(state.proxyAnswer)),
+    if (proxied(state) && state.proxyAnswer >= 300)
+        return {messages::proxyRefusedTunnel(firstHop(state), int(state.proxyAnswer)),
                 isPassingStatus(int(state.proxyAnswer))};
+    const QString hop = hostAndPort(state.url);
     switch (code) {
     case CURLE_COULDNT_CONNECT:
-        if (proxied)
-            return {messages::proxyUnreachable(proxy, connectionCause(state)), true};
-        return {connectionCause(state), true};
+        return couldNotConnect(state);
     case CURLE_COULDNT_RESOLVE_PROXY:
-        return {messages::proxyNotFound(proxy), false};
+        return {messages::proxyNotFound(firstHop(state)), false};
     case CURLE_PROXY:
-        return {messages::proxyFailed(proxy, curlWords(code, state)), true};
+        return socksFailure(code, state);
     case CURLE_COULDNT_RESOLVE_HOST:
-        return {messages::hostNotFound(state.url.host()), false};
+        return {messages::hostNotFound(hop), false};
+    case CURLE_OPERATION_TIMEDOUT:
+        // curl's own limit on connecting, which a time-out longer than it leaves to strike.
+        if (!state.connected)
+            return notConnected(state, curlWords(code, state), false);
+        return {curlWords(code, state), true};
     case CURLE_GOT_NOTHING:
         return {messages::serverClosedConnection(), true};
     case CURLE_PARTIAL_FILE:
@@ -71,9 +125,47 @@ TransferFailure describeTransferFailure(CURLcode code, const TransferState &stat
         if (state.curlText.startsWith(u"Invalid Content-Length"))
             return {messages::invalidContentLength({}), false};
         return {messages::malformedAnswer(curlWords(code, state)), false};
-    case CURLE_OPERATION_TIMEDOUT:
-        return {curlWords(code, state), true};
+    case CURLE_HTTP2:
+    case CURLE_HTTP2_STREAM:
+    case CURLE_BAD_CONTENT_ENCODING:
+    case CURLE_HTTP_RETURNED_ERROR:
+        return {messages::malformedAnswer(curlWords(code, state)), false};
+    case CURLE_SSL_CONNECT_ERROR:
+        // A handshake cut short by the network is worth another try.
+        return {messages::secureConnectionFailed(hop, curlWords(code, state)), true};
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
+    case CURLE_SSL_INVALIDCERTSTATUS:
+    case CURLE_SSL_ISSUER_ERROR:
+        return {messages::certificateNotTrusted(hop, curlWords(code, state)), false};
+    case CURLE_SSL_ENGINE_NOTFOUND:
+    case CURLE_SSL_ENGINE_SETFAILED:
+    case CURLE_SSL_ENGINE_INITFAILED:
+    case CURLE_SSL_CERTPROBLEM:
+    case CURLE_SSL_CIPHER:
+    case CURLE_SSL_CACERT_BADFILE:
+    case CURLE_SSL_CRL_BADFILE:
+    case CURLE_SSL_SHUTDOWN_FAILED:
+    case CURLE_SSL_CLIENTCERT:
+    case CURLE_USE_SSL_FAILED:
+        return {messages::secureConnectionFailed(hop, curlWords(code, state)), false};
+    case CURLE_FAILED_INIT:
+    case CURLE_NOT_BUILT_IN:
+    case CURLE_OUT_OF_MEMORY:
+    case CURLE_BAD_FUNCTION_ARGUMENT:
+    case CURLE_UNKNOWN_OPTION:
+    case CURLE_SETOPT_OPTION_SYNTAX:
+    case CURLE_RECURSIVE_API_CALL:
+    case CURLE_UNRECOVERABLE_POLL:
+        return {messages::networkUnavailable(curlWords(code, state)), false};
     default:
-        return {curlWords(code, state), false};
+        return {messages::transferFailed(hop, curlWords(code, state)), false};
     }
+}
+
+TransferFailure describeTimeOut(std::chrono::milliseconds timeout, const TransferState &state)
+{
+    if (!state.connected)
+        return notConnected(state, messages::timedOut(timeout), false);
+    return {messages::timedOut(timeout), true};
 }

@@ -7,6 +7,8 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
+
 struct TransferFailure
 {
     QString cause;
@@ -16,13 +18,20 @@ struct TransferFailure
 // What is known of the hop when curl gave up.
 struct TransferState
 {
-    QUrl url;
-    QUrl proxy;                // empty when none was used
+    QUrl url{};
+    QUrl proxy{};              // empty when none was used
+    bool connected = false;    // to the server, or to the proxy when there is one
     int systemError = 0;       // errno of the last socket call, as curl kept it
-    QString curlText;          // curl's error buffer, possibly empty
+    QString curlText{};        // curl's error buffer, possibly empty
     long proxyAnswer = 0;      // status of the proxy's answer to CONNECT, 0 without one
+    long proxyError = 0;       // CURLproxycode of a SOCKS proxy's failure, 0 without one
     qint64 bodyReceived = 0;   // bytes of the answer's body
     qint64 bodyAnnounced = -1; // its Content-Length, -1 without one
 };
 
+// Every code curl can end an HTTP(S) transfer with has a cause; a failure to reach the server or
+// the proxy names the HOST:PORT that was tried, and never a password.
 TransferFailure describeTransferFailure(CURLcode code, const TransferState &state);
+
+// The hop went `timeout` without progress: while connecting, that is a failure to reach its host.
+TransferFailure describeTimeOut(std::chrono::milliseconds timeout, const TransferState &state);

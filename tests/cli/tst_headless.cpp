@@ -204,9 +204,10 @@ private Q_SLOTS:
                      qPrintable(path));
             QCOMPARE(contents(path), m_clip);
         }
-        QVERIFY2(run.stderrText.contains(
-                     u"vantrel: ftp://nowhere/watch?v=x: URL must be based on HTTP Socket\n"_s),
-                 qPrintable(run.stderrText));
+        QVERIFY2(
+            run.stderrText.contains(
+                u"vantrel: ftp://nowhere/watch?v=x: not a watch address (expected http(s)://HOST/watch?v=ID or an id)\n"_s),
+            qPrintable(run.stderrText));
         const QString shortened = longAddress.left(49) + u"..."_s + longAddress.right(48);
         QVERIFY2(
             run.stderrText.contains(u"vantrel: "_s + shortened +
@@ -415,7 +416,8 @@ private Q_SLOTS:
              {std::pair{targets[0], 303}, {targets[1], 200}, {targets[2], 200}})
             expected << u"vantrel: GET "_s + server.baseAddress() + target + u" -> "_s +
                             QString::number(status);
-        expected << u"vantrel: "_s + refused + u": URL must be based on HTTP Socket"_s;
+        expected << u"vantrel: "_s + refused +
+                        u": not a watch address (expected http(s)://HOST/watch?v=ID or an id)"_s;
         QCOMPARE(run.stderrText.split(u'\n', Qt::SkipEmptyParts), expected);
     }
 
@@ -580,9 +582,8 @@ private Q_SLOTS:
         const Run run = runVantrel({u"--proxy=http://127.0.0.1:9"_s, u"--tries=1"_s, watch(u"other"_s)},
                                    output.path(), {});
         QCOMPARE(run.exitCode, 1);
-        QVERIFY2(
-            run.stderrText.contains(u"Cannot connect to the proxy http://127.0.0.1:9: Connection refused"_s),
-            qPrintable(run.stderrText));
+        QVERIFY2(run.stderrText.contains(u"Proxy not reachable (127.0.0.1:9): Connection refused"_s),
+                 qPrintable(run.stderrText));
     }
 
     // The limits a test or a script sets; a bad value is a usage error, not a silent default.

@@ -178,13 +178,16 @@ private Q_SLOTS:
         const QString authority = QUrl(m_service->baseAddress()).authority();
 
         // Reaching the service.
-        QTest::newRow("connection refused") << u"http://127.0.0.1:%1"_s.arg(freePort()) << u"clip"_s << none
-                                            << exactly(messages::noVideo(u"Connection refused"_s));
+        const int closedPort = freePort();
+        QTest::newRow("connection refused")
+            << u"http://127.0.0.1:%1"_s.arg(closedPort) << u"clip"_s << none
+            << exactly(messages::noVideo(u"Connection refused (127.0.0.1:%1)"_s.arg(closedPort)));
         // Which of the two depends on the resolver at hand; neither may take longer than the time-out.
         QTest::newRow("unknown host")
             << u"http://vantrel-test.invalid:1"_s << u"clip"_s << none
-            << eitherOf(exactly(messages::noVideo(u"Host not found: vantrel-test.invalid"_s)),
-                        exactly(messages::noVideo(timedOut)));
+            << eitherOf(
+                   exactly(messages::noVideo(u"Host not found (vantrel-test.invalid:1)"_s)),
+                   exactly(messages::noVideo(u"Cannot connect (vantrel-test.invalid:1): "_s + timedOut)));
         QTest::newRow("connected, never answers")
             << u"http://127.0.0.1:%1"_s.arg(m_silentService.serverPort()) << u"clip"_s << none
             << exactly(messages::noVideo(timedOut));

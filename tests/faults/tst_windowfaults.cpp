@@ -203,14 +203,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("service");
         QTest::addColumn<QRegularExpression>("message");
-        QTest::newRow("connection refused") << u"http://127.0.0.1:%1"_s.arg(freePort())
-                                            << exactly(messages::noVideo(u"Connection refused"_s));
+        const int closedPort = freePort();
+        QTest::newRow("connection refused")
+            << u"http://127.0.0.1:%1"_s.arg(closedPort)
+            << exactly(messages::noVideo(u"Connection refused (127.0.0.1:%1)"_s.arg(closedPort)));
         // The resolver may say "not found" at once or not answer in time.
         const QRegularExpression notFound =
-            exactly(messages::noVideo(u"Host not found: vantrel-test.invalid"_s));
+            exactly(messages::noVideo(u"Host not found (vantrel-test.invalid:80)"_s));
         const QRegularExpression noAnswer = exactly(messages::noVideo(timedOut));
+        const QRegularExpression unresolved =
+            exactly(messages::noVideo(u"Cannot connect (vantrel-test.invalid:80): "_s + timedOut));
         QTest::newRow("unknown host") << u"http://vantrel-test.invalid"_s
-                                      << QRegularExpression(notFound.pattern() + u'|' + noAnswer.pattern());
+                                      << QRegularExpression(notFound.pattern() + u'|' + unresolved.pattern());
         QTest::newRow("connected, never answers")
             << u"http://127.0.0.1:%1"_s.arg(m_silentService.serverPort()) << noAnswer;
     }

@@ -178,7 +178,7 @@ void TestWebBrowser::completesRefusedConnection()
     m_browser->Navigate(address);
     QTRY_COMPARE(m_completions->count(), 1);
     QCOMPARE(m_completions->at(0).at(1).toString(), address);
-    QCOMPARE(m_browser->lastFailure(), u"Connection refused"_s);
+    QCOMPARE(m_browser->lastFailure(), u"Connection refused (127.0.0.1:%1)"_s.arg(QUrl(address).port()));
 }
 
 void TestWebBrowser::completesUnusableAddressLater_data()

@@ -368,7 +368,7 @@ void TestFetch::failuresGiveCauseAndWhetherItMayPass_data()
         u"The server closed the connection before the whole video arrived (%1 of 100 bytes)"_s;
     QTest::newRow("404") << u"/missing"_s << u"HTTP 404 Not Found"_s << false;
     QTest::newRow("500") << u"/broken"_s << u"HTTP 500 Internal Server Error"_s << true;
-    QTest::newRow("refused connection") << QString() << u"Connection refused"_s << true;
+    QTest::newRow("refused connection") << QString() << u"Connection refused (127.0.0.1:%1)"_s << true;
     QTest::newRow("body cut") << u"/cut"_s << cut.arg(10) << true;
     QTest::newRow("Content-Length larger than the body") << u"/headers-only"_s << cut.arg(0) << true;
     QTest::newRow("stall before the response") << u"/stall-head"_s << u"Timed out after 300 ms"_s << true;
@@ -420,10 +420,11 @@ void TestFetch::failuresGiveCauseAndWhetherItMayPass()
     server.start();
     Fixture fixture;
 
-    const QString url = path.isEmpty() ? u"http://127.0.0.1:%1/video"_s.arg(portWithNothingListening())
-                                       : server.baseAddress() + path;
+    const int closedPort = portWithNothingListening();
+    const QString url =
+        path.isEmpty() ? u"http://127.0.0.1:%1/video"_s.arg(closedPort) : server.baseAddress() + path;
     FetchResult result = fixture.fetch(url, 300ms);
-    QCOMPARE(result.cause, cause);
+    QCOMPARE(result.cause, path.isEmpty() ? cause.arg(closedPort) : cause);
     QCOMPARE(result.passing, passing);
     result.body.reset(); // what arrived is kept for a retry until dropped
     QVERIFY(fixture.spoolFiles().isEmpty());

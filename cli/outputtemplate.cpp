@@ -1,0 +1,119 @@
+#include "cli/outputtemplate.h"
+
+#include "transfer/downloadfolder.h"
+
+#include <QStringView>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString refusal(const QString &text, const QString &reason)
+{
+    return u"the output template \"%1\" %2"_s.arg(text, reason);
+}
+
+// The id's escape, and a leading "-" too, which a name may not start with: %2D reads back as "-".
+QString idInName(const QString &videoId)
+{
+    const QString escaped = idForFileName(videoId);
+    return escaped.startsWith(u'-') ? u"%2D"_s + escaped.sliced(1) : escaped;
+}
+
+} // namespace
+
+std::optional<OutputTemplate::Field> OutputTemplate::fieldNamed(QStringView name)
+{
+    if (name == u"id")
+        return Field::Id;
+    if (name == u"timestamp")
+        return Field::Timestamp;
+    if (name == u"date")
+        return Field::Date;
+    if (name == u"ext")
+        return Field::Extension;
+    return std::nullopt;
+}
+
+std::optional<OutputTemplate> OutputTemplate::parse(const QString &text, QString *error)
+{
+    if (text.isEmpty()) {
+        *error = u"the output template is empty"_s;
+        return std::nullopt;
+    }
+    if (text.startsWith(u'/')) {
+        *error = refusal(text, u"is an absolute path; it names a file under the output folder"_s);
+        return std::nullopt;
+    }
+    OutputTemplate parsed;
+    // The template's shape, each field standing as one character: what its components are made of.
+    QString shape;
+    const auto addText = [&parsed, &shape](QStringView piece) {
+        shape += piece;
+        if (!parsed.m_pieces.isEmpty() && parsed.m_pieces.last().field == Field::Text)
+            parsed.m_pieces.last().text += piece;
+        else
+            parsed.m_pieces.append({Field::Text, piece.toString()});
+    };
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text.at(at) != u'%') {
+            addText(text.sliced(at, 1));
+            continue;
+        }
+        if (text.sliced(at).startsWith(u"%%")) {
+            addText(u"%");
+            ++at;
+            continue;
+        }
+        const qsizetype close = text.indexOf(u")s"_s, at);
+        if (!text.sliced(at).startsWith(u"%(") || close < 0) {
+            *error = refusal(text, u"has a \"%\" that starts no field (write %% for a \"%\")"_s);
+            return std::nullopt;
+        }
+        const QStringView name = QStringView(text).sliced(at + 2, close - at - 2);
+        const std::optional<Field> field = fieldNamed(name);
+        if (!field) {
+            *error = refusal(text, u"has an unknown field %(%1)s (known: %(id)s, %(timestamp)s, %(date)s, "
+                                   "%(ext)s, and %% for a \"%\")"_s.arg(name));
+            return std::nullopt;
+        }
+        parsed.m_pieces.append({*field, {}});
+        shape += u'x';
+        at = close + 1;
+    }
+    const QStringList components = shape.split(u'/');
+    if (components.contains(u".."_s)) {
+        *error = refusal(text, u"leads out of the output folder with \"..\""_s);
+        return std::nullopt;
+    }
+    if (components.last().isEmpty() || components.last() == u"."_s) {
+        *error = refusal(text, u"names a folder, not a file"_s);
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+QString OutputTemplate::expand(const QString &videoId, const QDateTime &when, const QString &extension) const
+{
+    QString path;
+    for (const Piece &piece : m_pieces) {
+        switch (piece.field) {
+        case Field::Text:
+            path += piece.text;
+            break;
+        case Field::Id:
+            path += idInName(videoId);
+            break;
+        case Field::Timestamp:
+            path += timestampName(when);
+            break;
+        case Field::Date:
+            path += when.toString(u"yyyy-MM-dd_HH-mm-ss"_s);
+            break;
+        case Field::Extension:
+            path += extension;
+            break;
+        }
+    }
+    return path;
+}
