@@ -1,11 +1,17 @@
-// Every text a person reads when a download cannot go on, for the window and the headless mode alike.
+// Every text a person reads, for the window and the headless mode alike: one casing (a capital
+// first letter), and every path quoted with the system's separators. The texts of the command-line
+// program are in messages_commandline.cpp.
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 #include <chrono>
 
 namespace messages {
+
+// How every text shows a path: "C:\\Videos\\3_7_9_5_3.flv".
+QString quotedPath(const QString &path);
 
 // The address box is empty.
 QString enterAddress();
@@ -69,5 +75,50 @@ QString partialNotRemoved(const QString &cause);
 // Neither the preferred download folder nor the fallback could be used, or only the fallback.
 QString noDownloadFolder(const QString &preferredError, const QString &fallbackError);
 QString savingToFallback(const QString &preferredError, const QString &fallback);
+// Shown when the download folder cannot be opened, so the user still learns where the video is.
+QString savedAs(const QString &path);
+
+// The command-line programs' texts. Their help, and the line that gives a program's name to a text
+// it writes: "vantrel: TEXT".
+QString usage();
+QString windowUsage();
+QString version(const char *program);
+QString fromProgram(const char *program, const QString &text);
+// Usage errors; `option` and `name` as given, with their dashes.
+QString unknownOption(const QString &name);
+QString needsValue(const QString &option);
+QString badTimeout(const QString &given);
+QString badTries(const QString &given);
+QString badRate(const QString &given);
+QString noDisplay();
+QString windowTakesNoAddress();
+QString noDisplayForWindow();
+QString windowProgramMissing(const char *name);
+QString windowProgramNotStarted(const QString &path, const QString &cause);
+QString batchFileNotRead(const QString &path, const QString &cause);
+QString standardInputClosed();
+// `action` as in "open", "read", "write to".
+QString archiveFailure(const char *action, const QString &path, const QString &cause);
+
+// "ADDRESS: TEXT", the address shortened to 100 characters: the lines about one address.
+QString aboutAddress(const QString &address, const QString &text);
+// The address as given, with its middle replaced by "..." when longer than 100 characters, so that
+// both its start (the service) and its end (the id) stay readable.
+QString shortenedAddress(const QString &address);
+QString alreadyArchived();
+QString partDetailsNotKept(const QString &path, const QString &cause);
+// A kept part that is refused and left as it is.
+QString startingOver(const QString &refusal);
+QString retrying(const QString &cause, std::chrono::milliseconds pause);
+
+// The progress line, e.g. "[2/5] ID 42.0% of 180.3 MiB at 35.1 MiB/s, 3 s left": the label names the
+// address when there are several; `total` < 0 when the size is not known.
+QString progressLabel(qsizetype number, qsizetype count, const QString &videoId);
+QString progress(qint64 received, qint64 total, double bytesPerSecond);
+QString byteSize(double bytes);
+// What -v shows of a request or redirection hop: "GET http://host/v/ID -> 303". Never a secret: the
+// address loses any user name and password, the proxy is named by its address alone, and no header
+// (cookies least of all) is shown.
+QString requestLine(const QUrl &url, int status, const QUrl &proxy);
 
 } // namespace messages
