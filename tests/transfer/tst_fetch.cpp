@@ -721,7 +721,7 @@ void TestFetch::spooledBodyMovesWithoutOverwriting()
     QVERIFY2(result.succeeded(), qPrintable(result.cause));
     QString error;
     QVERIFY(!result.body->moveTo(taken, &error));
-    QCOMPARE(error, u"Cannot save the video as %1: File exists"_s.arg(taken));
+    QCOMPARE(error, u"Cannot save the video as \"%1\": File exists"_s.arg(taken));
     QCOMPARE(fileBytes(taken), QByteArray("older video"));
     QCOMPARE(fixture.spoolFiles().size(), 1);
 
