@@ -52,6 +52,22 @@ QString downloadFailed(const QString &cause)
     return u"Could not download the video file: "_s + cause;
 }
 
+QString unsupportedService(const QString &given, ServiceFault fault)
+{
+    const auto reason = [fault] {
+        switch (fault) {
+        case ServiceFault::NotHttp:
+            return u"only http and https are accepted"_s;
+        case ServiceFault::NoHost:
+            return u"it names no valid host"_s;
+        case ServiceFault::Extras:
+            break;
+        }
+        return u"it may hold neither user details, a query nor a fragment"_s;
+    };
+    return u"Unsupported service address \"%1\": %2"_s.arg(given, reason());
+}
+
 QString httpStatus(int status, const QString &reason)
 {
     return reason.isEmpty() ? u"HTTP %1"_s.arg(status) : u"HTTP %1 %2"_s.arg(status).arg(reason);
@@ -191,6 +207,21 @@ QString proxyFailed(const QString &proxy, const QString &detail)
 QString proxyRefusedTunnel(const QString &proxy, int status)
 {
     return u"The proxy %1 refused the connection with HTTP %2"_s.arg(proxy).arg(status);
+}
+
+QString notProxyAddress()
+{
+    return u"Not a proxy address"_s;
+}
+
+QString unsupportedProxyScheme(const QString &scheme)
+{
+    return u"Unsupported proxy scheme '%1' (http, https, socks5 or socks5h)"_s.arg(scheme);
+}
+
+QString badSetting(const QString &name, const QString &cause)
+{
+    return name + u": "_s + cause;
 }
 
 QString webPageInsteadOfVideo()

@@ -24,6 +24,14 @@ QString noVideo(const QString &cause);
 // The request for the video file failed; `cause` as the network layer or the disk describes it.
 QString downloadFailed(const QString &cause);
 
+// A service address that cannot be used, as given, and why.
+enum class ServiceFault {
+    NotHttp,
+    NoHost,
+    Extras, // user details, a query or a fragment, after which no request path could follow
+};
+QString unsupportedService(const QString &given, ServiceFault fault);
+
 // Causes of a failed request, e.g. "HTTP 404 Not Found", "Timed out after 60 s".
 QString httpStatus(int status, const QString &reason);
 QString timedOut(std::chrono::milliseconds timeout);
@@ -56,6 +64,11 @@ QString proxyUnreachable(const QString &proxy, const QString &cause);
 QString proxyNotFound(const QString &proxy);
 QString proxyFailed(const QString &proxy, const QString &detail);
 QString proxyRefusedTunnel(const QString &proxy, int status);
+// A proxy setting that cannot be used. The text given is not repeated: it may hold a password.
+QString notProxyAddress();
+QString unsupportedProxyScheme(const QString &scheme);
+// "--proxy: CAUSE", "https_proxy: CAUSE": the option or variable that holds the setting.
+QString badSetting(const QString &name, const QString &cause);
 
 // Causes of failed file work; `cause` is the system's text, e.g. "No space left on device".
 QString spoolNotCreated(const QString &folder, const QString &cause);

@@ -33,6 +33,18 @@ QString serviceOptionHelp()
            "                         $VANTREL_SERVICE, else http://www.youtube.com\n"_s;
 }
 
+// Where the window cannot open, the remedy is the other program, or the same without a window.
+QString noDisplayThen(const QString &remedy)
+{
+    return u"No display to open the window on; "_s + remedy;
+}
+
+// A value that an option cannot take: "--tries needs a whole number of 1 or more, not 'none'".
+QString optionNeeds(const QString &option, const QString &what, const QString &given)
+{
+    return u"%1 needs %2, not '%3'"_s.arg(option, what, given);
+}
+
 } // namespace
 
 QString usage()
@@ -126,22 +138,22 @@ QString needsValue(const QString &option)
 
 QString badTimeout(const QString &given)
 {
-    return u"--timeout needs seconds above 0, as in 60 or 1.5, not '%1'"_s.arg(given);
+    return optionNeeds(u"--timeout"_s, u"seconds above 0, as in 60 or 1.5"_s, given);
 }
 
 QString badTries(const QString &given)
 {
-    return u"--tries needs a whole number of 1 or more, not '%1'"_s.arg(given);
+    return optionNeeds(u"--tries"_s, u"a whole number of 1 or more"_s, given);
 }
 
 QString badRate(const QString &given)
 {
-    return u"--limit-rate needs bytes a second, as in 500K, 1.5M or 2G, not '%1'"_s.arg(given);
+    return optionNeeds(u"--limit-rate"_s, u"bytes a second, as in 500K, 1.5M or 2G"_s, given);
 }
 
 QString noDisplay()
 {
-    return u"No display to open the window on; give a watch address to download without one (see --help)"_s;
+    return noDisplayThen(u"give a watch address to download without one (see --help)"_s);
 }
 
 QString windowTakesNoAddress()
@@ -151,7 +163,7 @@ QString windowTakesNoAddress()
 
 QString noDisplayForWindow()
 {
-    return u"No display to open the window on; vantrel downloads without one (see vantrel --help)"_s;
+    return noDisplayThen(u"vantrel downloads without one (see vantrel --help)"_s);
 }
 
 QString windowProgramMissing(const char *name)

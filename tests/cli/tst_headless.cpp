@@ -756,10 +756,10 @@ private Q_SLOTS:
             << justA << QStringList{u"https_proxy=https://p"_s}
             << QStringList{u"addresses=a"_s, u"https->https://p:443"_s} << accepted;
         QTest::newRow("unsupported proxy scheme") << justA << QStringList{u"https_proxy=ftp://p:1"_s} << none
-                                                  << u"https_proxy: unsupported proxy scheme 'ftp'"_s;
+                                                  << u"https_proxy: Unsupported proxy scheme 'ftp'"_s;
         QTest::newRow("--proxy not an address")
             << QStringList{u"--proxy"_s, u"http://us:secret@[bad"_s, u"a"_s} << none << none
-            << u"--proxy: not a proxy address"_s;
+            << u"--proxy: Not a proxy address"_s;
     }
 
     void commandLine()

@@ -187,7 +187,7 @@ private Q_SLOTS:
         QTest::newRow("bad service") << QStringList{u"--service=ftp://x"_s} << true << QString()
                                      << u"only http and https are accepted"_s;
         QTest::newRow("bad proxy") << QStringList{u"--proxy=ftp://p:1"_s} << true << QString()
-                                   << u"--proxy: unsupported proxy scheme 'ftp'"_s;
+                                   << u"--proxy: Unsupported proxy scheme 'ftp'"_s;
     }
 
     void windowCommandLine()
