@@ -690,7 +690,7 @@ void TestFetch::webPagesAreRefused()
 
     FetchResult result = fixture.fetch(server.baseAddress() + u"/video"_s);
     if (refused) {
-        QCOMPARE(result.cause, u"the service sent a web page instead of the video"_s);
+        QCOMPARE(result.cause, u"The service sent a web page instead of the video"_s);
         QVERIFY(!result.passing);
         result.body.reset();
         QVERIFY(fixture.spoolFiles().isEmpty());
