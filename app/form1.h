@@ -9,6 +9,7 @@
 #include "app/shapeelement.h"
 #include "app/textbox.h"
 #include "resolve/webbrowser.h"
+#include "transfer/fetch.h"
 #include "transfer/inet.h"
 #include "transfer/progresscounter.h"
 #include "transfer/savepolicy.h"
@@ -25,7 +26,8 @@ struct Form1Options
     QString service;            // the video service's web address, e.g. "http://www.youtube.com"
     QString programFolder;      // the "download" folder is made beside it
     Hooks hooks;
-    std::chrono::milliseconds timeout{60'000}; // without progress, for the browser and the transfer
+    std::chrono::milliseconds timeout =
+        defaultTransferTimeout; // without progress, for the browser and the transfer
 };
 
 class Form1 final : public QWidget

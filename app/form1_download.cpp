@@ -9,20 +9,6 @@
 #include "transfer/savepolicy.h"
 #include "transfer/videofile.h"
 
-#include <QDir>
-#include <QFileInfo>
-
-namespace {
-
-// Shown when the download folder cannot be opened, so the user still learns where the video is.
-QString savedVideoNotice(const QString &path)
-{
-    return QStringLiteral("The video was saved as %1")
-        .arg(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
-}
-
-} // namespace
-
 void Form1::imgDown2_Click()
 {
     const WatchAddress address = parseWatchAddress(txtURL->text());
@@ -124,7 +110,7 @@ void Form1::saveVideo()
         warn(m_folderNotice);
     }
     if (!m_options.hooks.openFolder(folder))
-        warn(savedVideoNotice(file.path()));
+        warn(messages::savedAs(file.path()));
 }
 
 bool Form1::chooseSaveFolder(QString *error)

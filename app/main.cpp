@@ -2,7 +2,8 @@
 #include "app/fonts.h"
 #include "app/form1.h"
 #include "cli/commandline.h"
-#include "cli/usagereply.h"
+#include "cli/terminal.h"
+#include "transfer/messages.h"
 #include "transfer/network.h"
 
 #include <QApplication>
@@ -15,7 +16,7 @@ int showWindow(int argc, char *argv[], const CommandLine &line)
     Network network(line.proxy);
     loadTahoma();
     Form1 window({.network = &network,
-                  .service = line.service,
+                  .service = line.download.service,
                   .programFolder = QApplication::applicationDirPath(),
                   .hooks = desktopHooks()});
     window.show();
@@ -29,7 +30,8 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Vantrel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
     const CommandLine line = parseWindowCommandLine(commandLineArguments(argc, argv));
-    if (const std::optional<int> status = replyWithoutWork(line, "vantrel-gui", windowUsageText()))
+    Terminal terminal("vantrel-gui");
+    if (const std::optional<int> status = terminal.replyWithoutWork(line, messages::windowUsage()))
         return *status;
     return showWindow(argc, argv, line);
 }

@@ -1,5 +1,7 @@
 #include "cli/batchfile.h"
 
+#include "transfer/messages.h"
+
 #include <QFile>
 
 #ifdef Q_OS_UNIX
@@ -40,12 +42,12 @@ QStringList batchAddresses(const QByteArray &contents)
 std::optional<QStringList> readBatchFile(const QString &path, QString *error)
 {
     const auto failure = [&](const QString &cause) {
-        *error = u"cannot read the batch file \"%1\": %2"_s.arg(path, cause);
+        *error = messages::batchFileNotRead(path, cause);
         return std::nullopt;
     };
     const bool standardInput = path == u"-"_s;
     if (standardInput && standardInputIsClosed())
-        return failure(u"standard input is closed"_s);
+        return failure(messages::standardInputClosed());
     QFile file(standardInput ? QString() : path);
     const bool opened =
         standardInput ? file.open(standardInputHandle, QIODevice::ReadOnly, QFileDevice::DontCloseHandle)

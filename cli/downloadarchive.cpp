@@ -1,12 +1,14 @@
 #include "cli/downloadarchive.h"
 
+#include "transfer/messages.h"
+
 using namespace Qt::StringLiterals;
 
 bool DownloadArchive::open(const QString &path, QString *error)
 {
     m_file.setFileName(path);
     if (!m_file.open(QIODevice::ReadWrite | QIODevice::Append)) {
-        *error = failure(u"open"_s);
+        *error = failure("open");
         return false;
     }
     m_file.seek(0);
@@ -18,12 +20,12 @@ bool DownloadArchive::open(const QString &path, QString *error)
             m_ids.insert(id);
     }
     if (m_file.error() != QFileDevice::NoError) {
-        *error = failure(u"read"_s);
+        *error = failure("read");
         return false;
     }
     // A last line without its end would run into the first id added.
     if (!last.isEmpty() && !last.endsWith('\n') && !m_file.putChar('\n')) {
-        *error = failure(u"write to"_s);
+        *error = failure("write to");
         return false;
     }
     return true;
@@ -33,15 +35,14 @@ bool DownloadArchive::add(const QString &videoId, QString *error)
 {
     const QByteArray line = videoId.toUtf8() + '\n';
     if (m_file.write(line) != line.size() || !m_file.flush()) {
-        *error = failure(u"write to"_s);
+        *error = failure("write to");
         return false;
     }
     m_ids.insert(videoId);
     return true;
 }
 
-QString DownloadArchive::failure(const QString &action) const
+QString DownloadArchive::failure(const char *action) const
 {
-    return u"cannot %1 the download archive \"%2\": %3"_s.arg(action, m_file.fileName(),
-                                                              m_file.errorString());
+    return messages::archiveFailure(action, m_file.fileName(), m_file.errorString());
 }

@@ -17,7 +17,7 @@ public:
     bool add(const QString &videoId, QString *error);
 
 private:
-    QString failure(const QString &action) const;
+    QString failure(const char *action) const;
 
     QFile m_file;
     QSet<QString> m_ids;

@@ -2,37 +2,32 @@
 // given none, hands its command line on to the window program.
 #include "cli/commandline.h"
 #include "cli/runheadless.h"
-#include "cli/usagereply.h"
+#include "cli/terminal.h"
 #include "cli/windowprogram.h"
+#include "transfer/messages.h"
 #include "transfer/network.h"
 
 #include <QCoreApplication>
 
-#include <cstdio>
-
 namespace {
 
-int downloadWithoutWindow(int argc, char *argv[], const CommandLine &line)
+int downloadWithoutWindow(int argc, char *argv[], const CommandLine &line, Terminal &terminal)
 {
     QCoreApplication application(argc, argv);
     Network network(line.proxy);
-    return runHeadless(line, network);
+    return runHeadless(line, network, terminal);
 }
 
-int handOverToWindow(int argc, char *argv[])
+int handOverToWindow(int argc, char *argv[], Terminal &terminal)
 {
     const QCoreApplication application(argc, argv); // which knows this program's folder
     const QString program = findWindowProgram(QCoreApplication::applicationDirPath());
     if (program.isEmpty()) {
-        std::fprintf(stderr,
-                     "vantrel: the window program %s is not installed (neither beside vantrel nor on the "
-                     "PATH); give a watch address to download without a window (see --help)\n",
-                     windowProgramName);
+        terminal.failure(messages::windowProgramMissing(windowProgramName));
         return 2;
     }
     const QString cause = replaceWithWindowProgram(program, argc, argv);
-    std::fprintf(stderr, "vantrel: cannot start the window program %s: %s\n", qPrintable(program),
-                 qPrintable(cause));
+    terminal.failure(messages::windowProgramNotStarted(program, cause));
     return 2;
 }
 
@@ -43,9 +38,10 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Vantrel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
     const CommandLine line = parseCommandLine(commandLineArguments(argc, argv));
-    if (const std::optional<int> status = replyWithoutWork(line, "vantrel", usageText()))
+    Terminal terminal("vantrel");
+    if (const std::optional<int> status = terminal.replyWithoutWork(line, messages::usage()))
         return *status;
     if (line.opensWindow())
-        return handOverToWindow(argc, argv);
-    return downloadWithoutWindow(argc, argv, line);
+        return handOverToWindow(argc, argv, terminal);
+    return downloadWithoutWindow(argc, argv, line, terminal);
 }

@@ -1,9 +1,12 @@
 #include "cli/partfile.h"
 
+#include "cli/partlock.h"
+#include "transfer/answerheaders.h"
 #include "transfer/downloadfolder.h"
 #include "transfer/messages.h"
 #include "transfer/ownregularfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -18,51 +21,52 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString detailsNotKept(const QString &path, const QString &cause)
+struct KeptPart
 {
-    return u"Cannot keep the partial video's details in %1: %2"_s.arg(path, cause);
+    std::unique_ptr<SpoolFile> body; // writing goes on at its end
+    PartInfo info;
+};
+
+// What tells, when the rest of a body is asked for, that it belongs to the same video: the ETag, or
+// the Last-Modified date when the answer had no ETag; empty when neither came, or when the value
+// holds a control byte, which never goes back into a request. Nothing when the body cannot be
+// continued at all: a weak ETag says that the bytes may differ.
+std::optional<QByteArray> validatorOf(const FetchResult &answer)
+{
+    const QByteArray tag = answer.header("ETag");
+    if (tag.startsWith("W/"))
+        return std::nullopt;
+    const QByteArray validator = tag.isEmpty() ? answer.header("Last-Modified") : tag;
+    return isSafeHeaderValue(validator) ? validator : QByteArray();
 }
 
-} // namespace
-
-QString partFileName(const QString &videoId)
-{
-    return u"."_s + idForFileName(videoId) + u".part"_s;
-}
-
-QString partInfoPath(const QString &partPath)
-{
-    return partPath + u".info"_s;
-}
-
-QString partLockPath(const QString &partPath)
-{
-    return partPath + u".lock"_s;
-}
-
+// Writes the details beside the part under a new file that then takes the name, so that a symbolic
+// link there is replaced, never written through.
 bool writePartInfo(const QString &partPath, const PartInfo &info, QString *error)
 {
     const QString path = partInfoPath(partPath);
     if (isAnotherUsersFile(path)) {
-        *error = detailsNotKept(path, u"it belongs to another user"_s);
+        *error = messages::partDetailsNotKept(path, u"it belongs to another user"_s);
         return false;
     }
     // Made anew, under a name nothing else has (QSaveFile would follow a link at `path`).
     QTemporaryFile file(path + u".XXXXXX"_s);
     const QJsonObject object{{u"total"_s, info.total}, {u"validator"_s, QString::fromLatin1(info.validator)}};
     if (!file.open() || file.write(QJsonDocument(object).toJson()) < 0 || !file.flush()) {
-        *error = detailsNotKept(path, file.errorString());
+        *error = messages::partDetailsNotKept(path, file.errorString());
         return false;
     }
     if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) !=
         0) {
-        *error = detailsNotKept(path, QString::fromLocal8Bit(std::strerror(errno)));
+        *error = messages::partDetailsNotKept(path, QString::fromLocal8Bit(std::strerror(errno)));
         return false;
     }
     file.setAutoRemove(false);
     return true;
 }
 
+// Empty when there is no usable information beside the part; *refusal then tells why, when the file
+// there is no regular file of the user's (which is left as it is).
 std::optional<PartInfo> readPartInfo(const QString &partPath, QString *refusal)
 {
     const QString path = partInfoPath(partPath);
@@ -84,6 +88,8 @@ std::optional<PartInfo> readPartInfo(const QString &partPath, QString *refusal)
     return PartInfo{total, object.value(u"validator"_s).toString().toLatin1()};
 }
 
+// Removes the details beside the part once they are done with, unless they are no regular file of
+// the user's (which is left as it is).
 void removePartInfo(const QString &partPath)
 {
     const QString path = partInfoPath(partPath);
@@ -92,6 +98,10 @@ void removePartInfo(const QString &partPath)
         QFile::remove(path);
 }
 
+// The part kept earlier under `partPath` and its details, to be continued. Empty when there is none;
+// a part without usable details, or details without a part, are removed. Also empty, with *note
+// saying why, when the part or its details are no regular file of the user's alone (a symbolic link,
+// another user's file, a hard link): such a file is left untouched, and the download starts over.
 std::optional<KeptPart> takeKeptPart(const QString &partPath, QString *note)
 {
     const QFileInfo part(partPath);
@@ -102,7 +112,7 @@ std::optional<KeptPart> takeKeptPart(const QString &partPath, QString *note)
     if (refusal.isEmpty() && partThere)
         body = SpoolFile::open(partPath, &refusal);
     if (!refusal.isEmpty()) {
-        *note = refusal + u"; starting over"_s;
+        *note = messages::startingOver(refusal);
         return std::nullopt;
     }
     // Both are the user's own here: one without the other cannot be continued.
@@ -111,4 +121,85 @@ std::optional<KeptPart> takeKeptPart(const QString &partPath, QString *note)
         return std::nullopt; // a body dropped is removed
     }
     return KeptPart{std::move(body), *info};
+}
+
+} // namespace
+
+QString partFileName(const QString &videoId)
+{
+    return u"."_s + idForFileName(videoId) + u".part"_s;
+}
+
+QString partInfoPath(const QString &partPath)
+{
+    return partPath + u".info"_s;
+}
+
+QString partLockPath(const QString &partPath)
+{
+    return partPath + u".lock"_s;
+}
+
+PartFile::PartFile() = default;
+
+PartFile::~PartFile() = default;
+
+bool PartFile::open(const QString &folder, const QString &videoId, QString *note, QString *error)
+{
+    const QString path = QDir(folder).filePath(partFileName(videoId));
+    m_lock = PartLock::take(path, error);
+    if (!m_lock)
+        return false;
+    m_path = path;
+    std::optional<KeptPart> kept = takeKeptPart(path, note);
+    if (kept) {
+        m_body = std::move(kept->body);
+        m_info = kept->info;
+    }
+    return true;
+}
+
+FetchRequest PartFile::continuing(FetchRequest request)
+{
+    request.partial = std::move(m_body);
+    request.validator = m_info.validator;
+    request.partialTotal = m_info.total;
+    return request;
+}
+
+void PartFile::hold(const FetchResult &video)
+{
+    const bool began = video.range == RangeAnswer::NotAsked || video.range == RangeAnswer::Restarted;
+    const bool answered = video.status >= 200 && video.status <= 299;
+    if (answered && began) {
+        const std::optional<QByteArray> validator = validatorOf(video);
+        m_info.validator = validator.value_or(QByteArray());
+        m_info.total = validator ? video.expectedSize : -1;
+    }
+    if (!video.body || video.body->size() == 0 || m_info.total <= 0 || video.body->size() >= m_info.total) {
+        m_body.reset();
+        return;
+    }
+    m_body = video.body;
+}
+
+void PartFile::drop()
+{
+    m_body.reset();
+    m_info = {};
+}
+
+bool PartFile::keep(QString *error)
+{
+    if (m_path.isEmpty() || !m_body)
+        return true;
+    const bool kept = m_body->keepAs(m_path, error) && writePartInfo(m_path, m_info, error);
+    m_body.reset();
+    return kept;
+}
+
+void PartFile::saved()
+{
+    if (!m_path.isEmpty())
+        removePartInfo(m_path);
 }

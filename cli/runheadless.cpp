@@ -1,52 +1,50 @@
 #include "cli/runheadless.h"
 
 #include "cli/downloadarchive.h"
-#include "cli/headlessdownload.h"
+#include "cli/downloadqueue.h"
 #include "cli/interruptwatcher.h"
-#include "cli/outcomereport.h"
-#include "cli/verboselog.h"
-#include "transfer/downloadfolder.h"
+#include "cli/terminal.h"
 #include "transfer/network.h"
 
 #include <QCoreApplication>
 
-#include <cstdio>
-
-int runHeadless(const CommandLine &line, Network &network)
+int runHeadless(const CommandLine &line, Network &network, Terminal &terminal)
 {
     if (line.addresses.isEmpty())
         return 0; // batch files without an address: nothing to do, and no event loop to end
     DownloadArchive archive;
     QString error;
     if (!line.archiveFile.isEmpty() && !archive.open(line.archiveFile, &error)) {
-        std::fprintf(stderr, "vantrel: %s\n", qPrintable(error));
+        terminal.failure(error);
         return 2;
     }
-    const bool ownFolder = line.outputFolder.isEmpty();
-    HeadlessDownload download(
-        network, {.service = line.service,
-                  .outputFolder =
-                      ownFolder ? downloadFolder(QCoreApplication::applicationDirPath()) : line.outputFolder,
-                  .folderChosenByUser = !ownFolder,
-                  .quiet = line.quiet,
-                  .timeout = line.timeout,
-                  .attempts = line.tries,
-                  .keepPartial = line.keepPartial,
-                  .bytesPerSecond = line.bytesPerSecond,
-                  .archive = line.archiveFile.isEmpty() ? nullptr : &archive});
-    const OutcomeReport report(line.json);
-    QObject::connect(&download, &HeadlessDownload::addressFinished, &download,
-                     [&report](const AddressOutcome &outcome) { report.add(outcome); });
+    terminal.setJson(line.json);
+    terminal.setQuiet(line.download.quiet);
+    DownloadQueue queue(network, line.download, line.archiveFile.isEmpty() ? nullptr : &archive);
+    QObject::connect(&queue, &DownloadQueue::videoStarted, &queue,
+                     [&terminal](const QString &label) { terminal.beginProgress(label); });
+    QObject::connect(&queue, &DownloadQueue::progress, &queue,
+                     [&terminal](qint64 received, qint64 total) { terminal.progress(received, total); });
+    QObject::connect(&queue, &DownloadQueue::videoEnded, &queue, [&terminal] { terminal.endProgress(); });
+    QObject::connect(
+        &queue, &DownloadQueue::note, &queue,
+        [&terminal](const QString &address, const QString &text) { terminal.aboutAddress(address, text); });
+    QObject::connect(
+        &queue, &DownloadQueue::retrying, &queue,
+        [&terminal](const QString &address, const QString &text) { terminal.retrying(address, text); });
+    QObject::connect(&queue, &DownloadQueue::notice, &queue,
+                     [&terminal](const QString &text) { terminal.notice(text); });
+    QObject::connect(&queue, &DownloadQueue::addressFinished, &queue,
+                     [&terminal](const AddressOutcome &outcome) { terminal.outcome(outcome); });
     if (line.verbose) {
-        QObject::connect(&download, &HeadlessDownload::answered, &download,
-                         [&network](const QUrl &url, int status) {
-                             printRequestLogLine(url, status, proxyFor(network.proxies(), url));
+        QObject::connect(&queue, &DownloadQueue::answered, &queue,
+                         [&terminal, &network](const QUrl &url, int status) {
+                             terminal.request(url, status, proxyFor(network.proxies(), url));
                          });
     }
     InterruptWatcher interrupts;
-    QObject::connect(&interrupts, &InterruptWatcher::interrupted, &download, &HeadlessDownload::interrupt);
-    QObject::connect(&download, &HeadlessDownload::finished, QCoreApplication::instance(),
-                     &QCoreApplication::exit);
-    download.start(line.addresses);
+    QObject::connect(&interrupts, &InterruptWatcher::interrupted, &queue, &DownloadQueue::interrupt);
+    QObject::connect(&queue, &DownloadQueue::finished, QCoreApplication::instance(), &QCoreApplication::exit);
+    queue.start(line.addresses);
     return QCoreApplication::exec();
 }

@@ -1,10 +1,12 @@
-// The headless mode as a whole: the downloads of a command line, ended by their exit status.
+// The headless mode as a whole: the downloads of a command line, told on the terminal, ended by their
+// exit status.
 #pragma once
 
-#include "cli/commandline.h"
+#include "cli/options.h"
 
 class Network;
+class Terminal;
 
 // Runs the event loop of the QCoreApplication already made until every address was tried or the
 // program was interrupted; returns the exit status.
-int runHeadless(const CommandLine &line, Network &network);
+int runHeadless(const CommandLine &line, Network &network, Terminal &terminal);

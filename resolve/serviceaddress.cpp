@@ -1,7 +1,7 @@
 #include "resolve/serviceaddress.h"
 
 #include "resolve/addresssafety.h"
-#include "transfer/addressdisplay.h"
+#include "transfer/messages.h"
 
 #include <QUrl>
 
@@ -9,9 +9,9 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-ServiceSetting refused(const QString &given, const QString &reason)
+ServiceSetting refused(const QString &given, messages::ServiceFault fault)
 {
-    return {{}, u"Unsupported service address \"%1\": %2"_s.arg(withoutCredentials(given), reason)};
+    return {{}, messages::unsupportedService(given, fault)};
 }
 
 ServiceSetting checked(const QString &given)
@@ -19,12 +19,12 @@ ServiceSetting checked(const QString &given)
     const QString address = withoutTrailingSlash(given.trimmed());
     const QUrl url(address, QUrl::StrictMode);
     if (url.scheme() != "http"_L1 && url.scheme() != "https"_L1)
-        return refused(given, u"only http and https are accepted"_s);
+        return refused(given, messages::ServiceFault::NotHttp);
     if (!url.isValid() || url.host().isEmpty())
-        return refused(given, u"it names no valid host"_s);
+        return refused(given, messages::ServiceFault::NoHost);
     // The request paths are appended to it, so anything after the path would swallow them.
     if (url.hasQuery() || url.hasFragment() || !url.userInfo().isEmpty())
-        return refused(given, u"it may hold neither user details, a query nor a fragment"_s);
+        return refused(given, messages::ServiceFault::Extras);
     return {address, {}};
 }
 

@@ -3,10 +3,31 @@
 #include "transfer/addressdisplay.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 using namespace Qt::StringLiterals;
 
 namespace messages {
+
+namespace {
+
+// "Cannot save the video as "PATH": CAUSE": every failed file or folder step reads alike.
+QString cannot(const QString &step, const QString &path, const QString &cause)
+{
+    return u"Cannot %1 %2: %3"_s.arg(step, quotedPath(path), cause);
+}
+
+QString serverSent(const QString &what)
+{
+    return u"The server sent "_s + what;
+}
+
+} // namespace
+
+QString quotedPath(const QString &path)
+{
+    return u'"' + QDir::toNativeSeparators(path) + u'"';
+}
 
 QString enterAddress()
 {
@@ -31,6 +52,22 @@ QString noVideo(const QString &cause)
 QString downloadFailed(const QString &cause)
 {
     return u"Could not download the video file: "_s + cause;
+}
+
+QString unsupportedService(const QString &given, ServiceFault fault)
+{
+    const auto reason = [fault] {
+        switch (fault) {
+        case ServiceFault::NotHttp:
+            return u"only http and https are accepted"_s;
+        case ServiceFault::NoHost:
+            return u"it names no valid host"_s;
+        case ServiceFault::Extras:
+            break;
+        }
+        return u"it may hold neither user details, a query nor a fragment"_s;
+    };
+    return u"Unsupported service address \"%1\": %2"_s.arg(withoutCredentials(given), reason());
 }
 
 QString httpStatus(int status, const QString &reason)
@@ -113,7 +150,7 @@ QString redirectionWithoutTarget(int status, const QString &reason)
 
 QString invalidContentLength(const QString &value)
 {
-    const QString cause = u"The server sent an invalid Content-Length"_s;
+    const QString cause = serverSent(u"an invalid Content-Length"_s);
     return value.isEmpty() ? cause : cause + u": "_s + value;
 }
 
@@ -131,12 +168,12 @@ QString chunkedBodyCutShort(qint64 received)
 
 QString malformedChunkedBody()
 {
-    return u"The server sent a malformed chunked body"_s;
+    return serverSent(u"a malformed chunked body"_s);
 }
 
 QString malformedAnswer(const QString &detail)
 {
-    return u"The server sent a malformed answer: %1"_s.arg(detail);
+    return serverSent(u"a malformed answer: "_s + detail);
 }
 
 QString connectionReset()
@@ -151,22 +188,22 @@ QString connectionBroken(const QString &cause)
 
 QString unaskedEncoding(const QString &encoding)
 {
-    return u"The server sent the video in an encoding that was not asked for: %1"_s.arg(encoding);
+    return serverSent(u"the video in an encoding that was not asked for: "_s + encoding);
 }
 
 QString unaskedPart()
 {
-    return u"The server sent a part of the video that was not asked for"_s;
+    return serverSent(u"a part of the video that was not asked for"_s);
 }
 
 QString otherPart()
 {
-    return u"The server sent another part of the video than the one asked for"_s;
+    return serverSent(u"another part of the video than the one asked for"_s);
 }
 
 QString emptyAnswer()
 {
-    return u"the service sent an empty answer"_s;
+    return u"The service sent an empty answer"_s;
 }
 
 QString networkUnavailable()
@@ -199,24 +236,39 @@ QString proxyRefusedTunnel(const QString &proxyHop, int status)
     return u"Proxy refused the connection with HTTP %1 (%2)"_s.arg(QString::number(status), proxyHop);
 }
 
+QString notProxyAddress()
+{
+    return u"Not a proxy address"_s;
+}
+
+QString unsupportedProxyScheme(const QString &scheme)
+{
+    return u"Unsupported proxy scheme '%1' (http, https, socks5 or socks5h)"_s.arg(scheme);
+}
+
+QString badSetting(const QString &name, const QString &cause)
+{
+    return name + u": "_s + cause;
+}
+
 QString webPageInsteadOfVideo()
 {
-    return u"the service sent a web page instead of the video"_s;
+    return u"The service sent a web page instead of the video"_s;
 }
 
 QString spoolNotCreated(const QString &folder, const QString &cause)
 {
-    return u"Cannot create a temporary file in %1: %2"_s.arg(QDir::toNativeSeparators(folder), cause);
+    return cannot(u"create a temporary file in"_s, folder, cause);
 }
 
 QString spoolNotWritten(const QString &path, const QString &cause)
 {
-    return u"Cannot write the video to %1: %2"_s.arg(QDir::toNativeSeparators(path), cause);
+    return cannot(u"write the video to"_s, path, cause);
 }
 
 QString spoolNotReadBack(const QString &path, const QString &cause)
 {
-    return u"Cannot read back the video from %1: %2"_s.arg(QDir::toNativeSeparators(path), cause);
+    return cannot(u"read back the video from"_s, path, cause);
 }
 
 QString spoolEndedEarly(const QString &path, qint64 read, qint64 written)
@@ -226,28 +278,28 @@ QString spoolEndedEarly(const QString &path, qint64 read, qint64 written)
 
 QString notSavedAs(const QString &path, const QString &cause)
 {
-    return u"Cannot save the video as %1: %2"_s.arg(QDir::toNativeSeparators(path), cause);
+    return cannot(u"save the video as"_s, path, cause);
 }
 
 QString fileFailure(const char *action, const QString &path, const QString &cause)
 {
-    return u"Cannot %1 the file \"%2\": %3"_s.arg(QLatin1StringView(action), path, cause);
+    return cannot(QLatin1StringView(action) + u" the file"_s, path, cause);
 }
 
 QString folderFailure(const char *action, const QString &path, const QString &cause)
 {
-    return u"Cannot %1 the folder \"%2\": %3"_s.arg(QLatin1StringView(action), path, cause);
+    return cannot(QLatin1StringView(action) + u" the folder"_s, path, cause);
 }
 
 QString amongSystemPrograms(const QString &folder)
 {
-    return u"The folder \""_s + QDir::toNativeSeparators(folder) +
-           u"\" would lie among the system's programs and is not created"_s;
+    return u"The folder "_s + quotedPath(folder) +
+           u" would lie among the system's programs and is not created"_s;
 }
 
 QString noFreeName(const QString &fileName, const QString &folder)
 {
-    return u"No free name for \"%1\" in the folder \"%2\""_s.arg(fileName, folder);
+    return u"No free name for %1 in the folder %2"_s.arg(quotedPath(fileName), quotedPath(folder));
 }
 
 QString noFileOpen()
@@ -260,6 +312,11 @@ QString partialNotRemoved(const QString &cause)
     return u" (the partial file could not be removed: %1)"_s.arg(cause);
 }
 
+QString savedAs(const QString &path)
+{
+    return u"The video was saved as "_s + quotedPath(QFileInfo(path).absoluteFilePath());
+}
+
 QString noDownloadFolder(const QString &preferredError, const QString &fallbackError)
 {
     return preferredError + u"; "_s + fallbackError;
@@ -267,7 +324,7 @@ QString noDownloadFolder(const QString &preferredError, const QString &fallbackE
 
 QString savingToFallback(const QString &preferredError, const QString &fallback)
 {
-    return preferredError + u"; saving to \""_s + QDir::toNativeSeparators(fallback) + u"\" instead"_s;
+    return preferredError + u"; saving to "_s + quotedPath(fallback) + u" instead"_s;
 }
 
 } // namespace messages

@@ -1,11 +1,17 @@
-// Every text a person reads when a download cannot go on, for the window and the headless mode alike.
+// Every text a person reads, for the window and the headless mode alike: one casing (a capital
+// first letter), and every path quoted with the system's separators. The texts of the command-line
+// program are in messages_commandline.cpp.
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 #include <chrono>
 
 namespace messages {
+
+// How every text shows a path: "C:\\Videos\\3_7_9_5_3.flv".
+QString quotedPath(const QString &path);
 
 // The address box is empty.
 QString enterAddress();
@@ -17,6 +23,14 @@ QString noVideo();
 QString noVideo(const QString &cause);
 // The request for the video file failed; `cause` as the network layer or the disk describes it.
 QString downloadFailed(const QString &cause);
+
+// A service address that cannot be used, as given, and why.
+enum class ServiceFault {
+    NotHttp,
+    NoHost,
+    Extras, // user details, a query or a fragment, after which no request path could follow
+};
+QString unsupportedService(const QString &given, ServiceFault fault);
 
 // Causes of a failed request, e.g. "HTTP 404 Not Found", "Timed out after 60 s". An address given
 // to any of them is shown without its user details.
@@ -60,6 +74,11 @@ QString proxyUnreachable(const QString &proxyHop, const QString &cause);
 QString proxyNotFound(const QString &proxyHop);
 QString proxyFailed(const QString &proxyHop, const QString &detail);
 QString proxyRefusedTunnel(const QString &proxyHop, int status);
+// A proxy setting that cannot be used. The text given is not repeated: it may hold a password.
+QString notProxyAddress();
+QString unsupportedProxyScheme(const QString &scheme);
+// "--proxy: CAUSE", "https_proxy: CAUSE": the option or variable that holds the setting.
+QString badSetting(const QString &name, const QString &cause);
 
 // Causes of failed file work; `cause` is the system's text, e.g. "No space left on device".
 QString spoolNotCreated(const QString &folder, const QString &cause);
@@ -79,5 +98,50 @@ QString partialNotRemoved(const QString &cause);
 // Neither the preferred download folder nor the fallback could be used, or only the fallback.
 QString noDownloadFolder(const QString &preferredError, const QString &fallbackError);
 QString savingToFallback(const QString &preferredError, const QString &fallback);
+// Shown when the download folder cannot be opened, so the user still learns where the video is.
+QString savedAs(const QString &path);
+
+// The command-line programs' texts. Their help, and the line that gives a program's name to a text
+// it writes: "vantrel: TEXT".
+QString usage();
+QString windowUsage();
+QString version(const char *program);
+QString fromProgram(const char *program, const QString &text);
+// Usage errors; `option` and `name` as given, with their dashes.
+QString unknownOption(const QString &name);
+QString needsValue(const QString &option);
+QString badTimeout(const QString &given);
+QString badTries(const QString &given);
+QString badRate(const QString &given);
+QString noDisplay();
+QString windowTakesNoAddress();
+QString noDisplayForWindow();
+QString windowProgramMissing(const char *name);
+QString windowProgramNotStarted(const QString &path, const QString &cause);
+QString batchFileNotRead(const QString &path, const QString &cause);
+QString standardInputClosed();
+// `action` as in "open", "read", "write to".
+QString archiveFailure(const char *action, const QString &path, const QString &cause);
+
+// "ADDRESS: TEXT", the address shortened to 100 characters: the lines about one address.
+QString aboutAddress(const QString &address, const QString &text);
+// The address as given, with its middle replaced by "..." when longer than 100 characters, so that
+// both its start (the service) and its end (the id) stay readable.
+QString shortenedAddress(const QString &address);
+QString alreadyArchived();
+QString partDetailsNotKept(const QString &path, const QString &cause);
+// A kept part that is refused and left as it is.
+QString startingOver(const QString &refusal);
+QString retrying(const QString &cause, std::chrono::milliseconds pause);
+
+// The progress line, e.g. "[2/5] ID 42.0% of 180.3 MiB at 35.1 MiB/s, 3 s left": the label names the
+// address when there are several; `total` < 0 when the size is not known.
+QString progressLabel(qsizetype number, qsizetype count, const QString &videoId);
+QString progress(qint64 received, qint64 total, double bytesPerSecond);
+QString byteSize(double bytes);
+// What -v shows of a request or redirection hop: "GET http://host/v/ID -> 303". Never a secret: the
+// address loses any user name and password, the proxy is named by its address alone, and no header
+// (cookies least of all) is shown.
+QString requestLine(const QUrl &url, int status, const QUrl &proxy);
 
 } // namespace messages

@@ -1,6 +1,7 @@
 #include "transfer/proxysettings.h"
 
 #include "transfer/addressdisplay.h"
+#include "transfer/messages.h"
 #include "transfer/noproxy.h"
 
 using namespace Qt::StringLiterals;
@@ -17,12 +18,12 @@ QUrl proxyFromAddress(const QString &text, QString *error)
     QUrl url(withScheme, QUrl::StrictMode);
     // The text is not repeated: it may hold a password.
     if (!url.isValid() || url.host().isEmpty()) {
-        *error = u"not a proxy address"_s;
+        *error = messages::notProxyAddress();
         return {};
     }
     const QString scheme = url.scheme().toLower();
     if (scheme != u"http"_s && scheme != u"https"_s && scheme != u"socks5"_s && scheme != u"socks5h"_s) {
-        *error = u"unsupported proxy scheme '%1' (http, https, socks5 or socks5h)"_s.arg(url.scheme());
+        *error = messages::unsupportedProxyScheme(url.scheme());
         return {};
     }
     url.setScheme(scheme);
@@ -55,7 +56,7 @@ QUrl proxyFromEnvironment(const QProcessEnvironment &environment, const QStringL
     QString cause;
     QUrl proxy = proxyFromAddress(value, &cause);
     if (proxy.isEmpty())
-        *error = u"%1: %2"_s.arg(name, cause);
+        *error = messages::badSetting(name, cause);
     return proxy;
 }
 
@@ -69,7 +70,7 @@ ProxySettings readProxySettings(const std::optional<QString> &proxyOption,
         QString cause;
         settings.forced = proxyFromAddress(*proxyOption, &cause);
         if (settings.forced->isEmpty())
-            *error = u"--proxy: "_s + cause;
+            *error = messages::badSetting(u"--proxy"_s, cause);
         return settings;
     }
     settings.http = proxyFromEnvironment(environment, {u"http_proxy"_s}, error);

@@ -1,14 +1,16 @@
 // How long a server asks a client to wait before it tries again (the Retry-After header).
 #pragma once
 
+#include "transfer/retrypolicy.h"
+
 #include <QByteArray>
 #include <QDateTime>
 
 #include <chrono>
 #include <optional>
 
-// The longest pause a server may ask for: a longer one would only stall a run of many addresses.
-inline constexpr std::chrono::milliseconds longestRetryAfterPause{60'000};
+// The longest pause a server may ask for.
+inline constexpr std::chrono::milliseconds longestRetryAfterPause = longestRetryPause;
 
 // The pause that the Retry-After value `value` asks for, counted from `now`: delta-seconds ("120") or
 // an HTTP date, in the preferred form ("Sun, 06 Nov 1994 08:49:37 GMT") or the two obsolete ones

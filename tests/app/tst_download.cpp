@@ -223,7 +223,8 @@ private Q_SLOTS:
         }
         QCOMPARE(m_hooks.messages.size(), 1);
         const QString saved = downloadFolder() + u"/3_7_9_5_3-2.flv"_s;
-        QCOMPARE(m_hooks.messages[0].prompt, u"The video was saved as "_s + QDir::toNativeSeparators(saved));
+        QCOMPARE(m_hooks.messages[0].prompt,
+                 u"The video was saved as \""_s + QDir::toNativeSeparators(saved) + u'"');
         QCOMPARE(m_hooks.messages[0].style, 48);
         QCOMPARE(m_hooks.messages[0].title, u"Warning"_s);
         QCOMPARE(fileContents(saved).size(), 64 * 1024);

@@ -1,13 +1,11 @@
 // Downloads from a terminal or a script: the command-line contract of `vantrel ADDRESS...`.
-#include "cli/addressmessage.h"
 #include "cli/commandline.h"
-#include "cli/headlessdownload.h"
-#include "cli/progressline.h"
-#include "cli/verboselog.h"
+#include "cli/downloadqueue.h"
 #include "tests/support/forwardingproxy.h"
 #include "tests/support/loopbackserver.h"
 #include "tests/support/serviceprocess.h"
 #include "tests/support/socksproxy.h"
+#include "transfer/messages.h"
 #include "transfer/network.h"
 #include "transfer/noproxy.h"
 
@@ -60,15 +58,14 @@ class TestHeadless : public QObject
     static InProcessRun downloadInProcess(const LoopbackServer &server, const QString &outputFolder)
     {
         Network network;
-        HeadlessDownload download(network, {.service = server.baseAddress(),
-                                            .outputFolder = outputFolder,
-                                            .folderChosenByUser = true,
-                                            .quiet = true,
-                                            .firstRetryPause = std::chrono::milliseconds(10)});
+        DownloadQueue download(network, {.service = server.baseAddress(),
+                                         .outputFolder = outputFolder,
+                                         .quiet = true,
+                                         .firstRetryPause = std::chrono::milliseconds(10)});
         InProcessRun run;
-        connect(&download, &HeadlessDownload::addressFinished, &download,
+        connect(&download, &DownloadQueue::addressFinished, &download,
                 [&run](const AddressOutcome &outcome) { run.outcomes << outcome; });
-        connect(&download, &HeadlessDownload::finished, &download,
+        connect(&download, &DownloadQueue::finished, &download,
                 [&run](int exitStatus) { run.exitStatus = exitStatus; });
         download.start({server.baseAddress() + u"/watch?v=abc"_s});
         if (!QTest::qWaitFor([&run] { return run.exitStatus != -1; }, 10000))
@@ -134,11 +131,11 @@ class TestHeadless : public QObject
         };
         flag(line.version, u"version"_s);
         flag(line.help, u"help"_s);
-        flag(line.quiet, u"quiet"_s);
+        flag(line.download.quiet, u"quiet"_s);
         flag(line.verbose, u"verbose"_s);
         flag(line.json, u"json"_s);
         flag(!line.archiveFile.isEmpty(), u"archive="_s + line.archiveFile);
-        flag(line.bytesPerSecond != 0, u"rate="_s + QString::number(line.bytesPerSecond));
+        flag(line.download.bytesPerSecond != 0, u"rate="_s + QString::number(line.download.bytesPerSecond));
         flag(!line.addresses.isEmpty(), u"addresses="_s + line.addresses.join(u','));
         flag(!line.help && !line.version && line.opensWindow(), u"window"_s);
         for (const QString &scheme : {u"http"_s, u"https"_s}) {
@@ -233,8 +230,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, address);
         QFETCH(QString, shown);
-        QCOMPARE(::shortenedAddress(address), shown);
-        QVERIFY(::shortenedAddress(address).size() <= 100);
+        QCOMPARE(messages::shortenedAddress(address), shown);
+        QVERIFY(messages::shortenedAddress(address).size() <= 100);
     }
 
     void exitStatus_data()
@@ -253,7 +250,7 @@ private Q_SLOTS:
                    watch(u"missing"_s));
         QTest::newRow("verbose") << QStringList{u"-v"_s, clip} << 0
                                  << u"vantrel: GET %1/v/clip -> 303\n"_s.arg(m_service->baseAddress());
-        QTest::newRow("unknown option") << QStringList{u"--bogus"_s} << 2 << u"unknown option --bogus"_s;
+        QTest::newRow("unknown option") << QStringList{u"--bogus"_s} << 2 << u"Unknown option --bogus"_s;
         QTest::newRow("bad service") << QStringList{u"--service"_s, u"ftp://x"_s, clip} << 2 << u"ftp://x"_s;
         QTest::newRow("bad time-out") << QStringList{u"--timeout"_s, u"0"_s, clip} << 2 << u"--timeout"_s;
         QTest::newRow("bad tries") << QStringList{u"--tries"_s, u"none"_s, clip} << 2 << u"--tries"_s;
@@ -261,10 +258,10 @@ private Q_SLOTS:
                                   << u"vantrel: --limit-rate needs bytes a second"_s;
         QTest::newRow("batch file missing")
             << QStringList{u"-a"_s, u"/nonexistent/list"_s, clip} << 2
-            << u"vantrel: cannot read the batch file \"/nonexistent/list\": "_s;
+            << u"vantrel: Cannot read the batch file \"/nonexistent/list\": "_s;
         QTest::newRow("archive cannot be made")
             << QStringList{u"--download-archive"_s, u"/nonexistent/archive"_s, clip} << 2
-            << u"vantrel: cannot open the download archive \"/nonexistent/archive\": "_s;
+            << u"vantrel: Cannot open the download archive \"/nonexistent/archive\": "_s;
     }
 
     void exitStatus()
@@ -359,15 +356,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("standard input closed")
             << u"exec \"$0\" \"$@\" -a - <&-"_s
-            << u"vantrel: cannot read the batch file \"-\": standard input is closed\n"_s;
+            << u"vantrel: Cannot read the batch file \"-\": Standard input is closed\n"_s;
         QTest::newRow("a folder on standard input")
             << u"exec \"$0\" \"$@\" -a - < /"_s
-            << u"vantrel: cannot read the batch file \"-\": Is a directory\n"_s;
+            << u"vantrel: Cannot read the batch file \"-\": Is a directory\n"_s;
         QTest::newRow("a folder") << u"exec \"$0\" \"$@\" -a /"_s
-                                  << u"vantrel: cannot read the batch file \"/\": "_s;
+                                  << u"vantrel: Cannot read the batch file \"/\": "_s;
         // Reading it at its first byte fails with EIO.
         QTest::newRow("read error") << u"exec \"$0\" \"$@\" -a /proc/self/mem"_s
-                                    << u"vantrel: cannot read the batch file \"/proc/self/mem\": "_s;
+                                    << u"vantrel: Cannot read the batch file \"/proc/self/mem\": "_s;
     }
 
     void batchFileUnreadable()
@@ -434,10 +431,10 @@ private Q_SLOTS:
         QCOMPARE(run.stdoutLines.size(), 1);
         QCOMPARE(contents(run.stdoutLines[0]), m_other);
         QVERIFY2(run.stderrText.contains(
-                     u"vantrel: %1: already in the download archive\n"_s.arg(watch(u"clip"_s))),
+                     u"vantrel: %1: Already in the download archive\n"_s.arg(watch(u"clip"_s))),
                  qPrintable(run.stderrText));
         QCOMPARE(
-            run.stderrText.count(u"vantrel: %1: already in the download archive\n"_s.arg(watch(u"other"_s))),
+            run.stderrText.count(u"vantrel: %1: Already in the download archive\n"_s.arg(watch(u"other"_s))),
             1);
         QCOMPARE(contents(archive), QByteArray("clip\nother\n"));
     }
@@ -486,7 +483,7 @@ private Q_SLOTS:
             runVantrel({}, output.path(), {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s});
         QCOMPARE(run.exitCode, 2);
         QCOMPARE(run.stderrText,
-                 u"vantrel: no display to open the window on; give a watch address to download "
+                 u"vantrel: No display to open the window on; give a watch address to download "
                  "without one (see --help)\n"_s);
     }
 
@@ -635,8 +632,8 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(line.error, QString());
-        QCOMPARE(line.timeout.count(), timeoutMs);
-        QCOMPARE(line.tries, tries);
+        QCOMPARE(line.download.timeout.count(), timeoutMs);
+        QCOMPARE(line.download.tries, tries);
         QCOMPARE(line.addresses, QStringList{u"a"_s});
     }
 
@@ -714,14 +711,14 @@ private Q_SLOTS:
             << QStringList{u"--batch-file"_s, list, u"--batch-file="_s + list} << none
             << QStringList{u"addresses=http://one/watch?v=1,x,http://one/watch?v=1,x"_s} << accepted;
         QTest::newRow("batch file missing") << QStringList{u"-a"_s, m_files.filePath(u"none"_s)} << none
-                                            << none << u"cannot read the batch file"_s;
+                                            << none << u"Cannot read the batch file"_s;
         QTest::newRow("batch file is a folder")
-            << QStringList{u"-a"_s, m_files.path()} << none << none << u"cannot read the batch file"_s;
+            << QStringList{u"-a"_s, m_files.path()} << none << none << u"Cannot read the batch file"_s;
 
         // The window, and where there is none to show.
         QTest::newRow("window") << none << none << window << accepted;
         QTest::newRow("no display") << none << QStringList{u"DISPLAY="_s} << none
-                                    << u"no display to open the window"_s;
+                                    << u"No display to open the window"_s;
         QTest::newRow("Wayland") << none << QStringList{u"DISPLAY="_s, u"WAYLAND_DISPLAY=wayland-0"_s}
                                  << window << accepted;
         QTest::newRow("platform chosen")
@@ -763,10 +760,10 @@ private Q_SLOTS:
             << justA << QStringList{u"https_proxy=https://p"_s}
             << QStringList{u"addresses=a"_s, u"https->https://p:443"_s} << accepted;
         QTest::newRow("unsupported proxy scheme") << justA << QStringList{u"https_proxy=ftp://p:1"_s} << none
-                                                  << u"https_proxy: unsupported proxy scheme 'ftp'"_s;
+                                                  << u"https_proxy: Unsupported proxy scheme 'ftp'"_s;
         QTest::newRow("--proxy not an address")
             << QStringList{u"--proxy"_s, u"http://us:secret@[bad"_s, u"a"_s} << none << none
-            << u"--proxy: not a proxy address"_s;
+            << u"--proxy: Not a proxy address"_s;
     }
 
     void commandLine()
@@ -791,11 +788,11 @@ private Q_SLOTS:
     // A redirection may lead to an address with credentials in it; neither they nor the proxy's show.
     void verboseLineHoldsNoSecret()
     {
-        QCOMPARE(requestLogLine(QUrl(u"http://me:secret@host:81/v/1?t=x"_s), 303, QUrl()),
-                 u"vantrel: GET http://host:81/v/1?t=x -> 303"_s);
+        QCOMPARE(messages::requestLine(QUrl(u"http://me:secret@host:81/v/1?t=x"_s), 303, QUrl()),
+                 u"GET http://host:81/v/1?t=x -> 303"_s);
         const QUrl proxy(u"http://me:secret@proxy:3128"_s);
-        QCOMPARE(requestLogLine(QUrl(u"http://host/v/1"_s), 200, proxy),
-                 u"vantrel: GET http://host/v/1 -> 200 (through the proxy http://proxy:3128)"_s);
+        QCOMPARE(messages::requestLine(QUrl(u"http://host/v/1"_s), 200, proxy),
+                 u"GET http://host/v/1 -> 200 (through the proxy http://proxy:3128)"_s);
     }
 
     void verboseLineKeepsEscapes_data()
@@ -812,8 +809,8 @@ private Q_SLOTS:
         QFETCH(QString, address);
         QFETCH(bool, throughProxy);
         const QUrl proxy = throughProxy ? QUrl(u"http://proxy:3128"_s) : QUrl();
-        QCOMPARE(requestLogLine(QUrl(address), 503, proxy),
-                 u"vantrel: GET "_s + address + u" -> 503"_s +
+        QCOMPARE(messages::requestLine(QUrl(address), 503, proxy),
+                 u"GET "_s + address + u" -> 503"_s +
                      (throughProxy ? u" (through the proxy http://proxy:3128)"_s : QString()));
     }
 
@@ -971,7 +968,7 @@ private Q_SLOTS:
         QCOMPARE(run.exitStatus, 1);
         QCOMPARE(run.outcomes.size(), 1);
         QCOMPARE(run.outcomes[0].error,
-                 u"Could not download the video file: the service sent an empty answer"_s);
+                 u"Could not download the video file: The service sent an empty answer"_s);
         QCOMPARE(server.requestTargets().filter(u"/get_video"_s).size(), 1);
         QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
@@ -997,7 +994,7 @@ private Q_SLOTS:
         QFETCH(qint64, total);
         QFETCH(double, speed);
         QFETCH(QString, text);
-        QCOMPARE(::progressText(received, total, speed), text);
+        QCOMPARE(messages::progress(received, total, speed), text);
     }
 };
 

@@ -21,10 +21,10 @@ constexpr char recordingProgram[] = "#!/bin/sh\n"
 constexpr auto executable = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
 const QString notInstalled =
-    u"vantrel: the window program vantrel-gui is not installed (neither beside vantrel "
+    u"vantrel: The window program vantrel-gui is not installed (neither beside vantrel "
     "nor on the PATH); give a watch address to download without a window (see "
     "--help)\n"_s;
-const QString noDisplay = u"vantrel: no display to open the window on; give a watch address to download "
+const QString noDisplay = u"vantrel: No display to open the window on; give a watch address to download "
                           "without one (see --help)\n"_s;
 
 } // namespace
@@ -179,15 +179,15 @@ private Q_SLOTS:
             << QString();
         QTest::newRow("a watch address")
             << QStringList{u"http://www.youtube.com/watch?v=a"_s} << true << QString()
-            << u"the window takes no watch address; vantrel downloads them without one"_s;
+            << u"The window takes no watch address; vantrel downloads them without one"_s;
         QTest::newRow("no display") << QStringList() << false << QString()
-                                    << u"no display to open the window on; vantrel downloads without one"_s;
+                                    << u"No display to open the window on; vantrel downloads without one"_s;
         QTest::newRow("help without a display")
             << QStringList{u"--help"_s} << false << QString() << QString();
         QTest::newRow("bad service") << QStringList{u"--service=ftp://x"_s} << true << QString()
                                      << u"only http and https are accepted"_s;
         QTest::newRow("bad proxy") << QStringList{u"--proxy=ftp://p:1"_s} << true << QString()
-                                   << u"--proxy: unsupported proxy scheme 'ftp'"_s;
+                                   << u"--proxy: Unsupported proxy scheme 'ftp'"_s;
     }
 
     void windowCommandLine()
@@ -207,7 +207,7 @@ private Q_SLOTS:
         }
         QCOMPARE(line.error, QString());
         if (!line.help)
-            QCOMPARE(line.service, service);
+            QCOMPARE(line.download.service, service);
     }
 
     // The real window program answers its own name and refuses an address before any window opens.
@@ -216,7 +216,7 @@ private Q_SLOTS:
         const QString program = qEnvironmentVariable("VANTREL_GUI_BINARY");
         const Run address = run(program, {u"http://www.youtube.com/watch?v=a"_s}, QString(), true);
         QCOMPARE(address.exitCode, 2);
-        QVERIFY2(address.stderrText.startsWith(u"vantrel-gui: the window takes no watch address"_s),
+        QVERIFY2(address.stderrText.startsWith(u"vantrel-gui: The window takes no watch address"_s),
                  qPrintable(address.stderrText));
         QProcess version;
         version.start(program, {u"--version"_s});

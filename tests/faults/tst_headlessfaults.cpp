@@ -8,7 +8,6 @@
 // the connection for the end of any body still being read when the last data and the close arrive
 // together, so such a download fails only part of the time; a body without any length that is cut
 // cannot be told from a whole one by any client.
-#include "cli/addressmessage.h"
 #include "tests/support/faultrows.h"
 #include "tests/support/headlessrun.h"
 #include "tests/support/serviceprocess.h"
@@ -115,11 +114,12 @@ class TestHeadlessFaults : public QObject
     static Run runVantrel(QProcess &process, const QString &service, const QString &address,
                           const QString &output, const QStringList &extra = {})
     {
-        return runHeadlessProgram(process,
-                                  QStringList{u"--service"_s, service, u"--output"_s, output, u"--timeout"_s,
-                                              timeoutSeconds, u"--tries"_s, u"1"_s} +
-                                      extra + QStringList{address},
-                                  addressMessage(address, QString()), 30000);
+        return runHeadlessProgram(
+            process,
+            QStringList{u"--service"_s, service, u"--output"_s, output, u"--timeout"_s, timeoutSeconds,
+                        u"--tries"_s, u"1"_s} +
+                extra + QStringList{address},
+            messages::fromProgram("vantrel", messages::aboutAddress(address, QString())), 30000);
     }
 
     Run download(const QString &id, const QString &output, const QStringList &extra = {})

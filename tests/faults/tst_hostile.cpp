@@ -5,7 +5,6 @@
 // reported as saved, nothing is left behind but a part that --continue keeps, the requests stay
 // bounded, and a whole body, plain or chunked, is saved byte for byte.
 #include "app/form1.h"
-#include "cli/addressmessage.h"
 #include "cli/partfile.h"
 #include "tests/app/idlestate.h"
 #include "tests/app/testhooks.h"
@@ -175,7 +174,8 @@ HeadlessRun runHeadless(const QString &service, const QString &output, const QSt
                               QStringList{u"--service"_s, service, u"--output"_s, output, u"--timeout"_s,
                                           headlessTimeout, u"--tries"_s, QString::number(headlessTries)} +
                                   extra + QStringList{address},
-                              addressMessage(address, QString()), 20'000);
+                              messages::fromProgram("vantrel", messages::aboutAddress(address, QString())),
+                              20'000);
 }
 
 QString describe(const HeadlessRun &run)
@@ -311,7 +311,7 @@ class TestHostile final : public QObject
                                             << false << false << QByteArray() << invalidLength(u"abc"_s);
 
         // The window keeps what a successful answer holds, even nothing; without a window that is a failure.
-        const QString empty = failure(u"the service sent an empty answer"_s);
+        const QString empty = failure(u"The service sent an empty answer"_s);
         QTest::newRow("200, empty body")
             << withLength({}) << End::KeepAlive << false << true << QByteArray() << empty;
         QTest::newRow("204") << HostileAnswer{.bytes = httpMessage("HTTP/1.1 204 No Content", {})}

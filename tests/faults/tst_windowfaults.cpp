@@ -415,7 +415,7 @@ private Q_SLOTS:
         });
         download(u"clip"_s);
         const QString cause =
-            u"Cannot read back the video from %1/.vantrel-[^/]+\\.part: it ended after %2 of %3 bytes"_s
+            u"Cannot read back the video from \"%1/.vantrel-[^/]+\\.part\": it ended after %2 of %3 bytes"_s
                 .arg(QRegularExpression::escape(downloadFolder()))
                 .arg(clipSize / 2)
                 .arg(clipSize);

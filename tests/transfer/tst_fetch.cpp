@@ -681,7 +681,7 @@ void TestFetch::webPagesAreRefused()
 
     FetchResult result = fixture.fetch(server.baseAddress() + u"/video"_s);
     if (refused) {
-        QCOMPARE(result.cause, u"the service sent a web page instead of the video"_s);
+        QCOMPARE(result.cause, u"The service sent a web page instead of the video"_s);
         QVERIFY(!result.passing);
         result.body.reset();
         QVERIFY(fixture.spoolFiles().isEmpty());
@@ -712,7 +712,7 @@ void TestFetch::spooledBodyMovesWithoutOverwriting()
     QVERIFY2(result.succeeded(), qPrintable(result.cause));
     QString error;
     QVERIFY(!result.body->moveTo(taken, &error));
-    QCOMPARE(error, u"Cannot save the video as %1: File exists"_s.arg(taken));
+    QCOMPARE(error, u"Cannot save the video as \"%1\": File exists"_s.arg(taken));
     QCOMPARE(fileBytes(taken), QByteArray("older video"));
     QCOMPARE(fixture.spoolFiles().size(), 1);
 

@@ -203,9 +203,9 @@ void TestInet::unusableSpoolFolderRaisesError()
 
     QVERIFY(fixture.get(server.baseAddress() + u"/video"_s));
     QTRY_COMPARE(fixture.states, failed);
-    QVERIFY2(
-        fixture.inet.errorDescription().startsWith(u"Cannot create a temporary file in %1: "_s.arg(missing)),
-        qPrintable(fixture.inet.errorDescription()));
+    QVERIFY2(fixture.inet.errorDescription().startsWith(
+                 u"Cannot create a temporary file in \"%1\": "_s.arg(missing)),
+             qPrintable(fixture.inet.errorDescription()));
 }
 
 void TestInet::addressesOtherThanHttpAreRefused_data()

@@ -1,0 +1,207 @@
+#include "cli/downloadjob.h"
+
+#include "cli/outputfolder.h"
+#include "resolve/token.h"
+#include "transfer/fetch.h"
+#include "transfer/messages.h"
+#include "transfer/retryafter.h"
+#include "transfer/savepolicy.h"
+#include "transfer/spoolfile.h"
+
+#include <QDateTime>
+#include <QTimer>
+
+#include <algorithm>
+
+DownloadJob::DownloadJob(Network &network, const DownloadOptions &options, OutputFolder &folder,
+                         const QString &address, QObject *parent)
+    : QObject(parent), m_network(network), m_options(options), m_outputFolder(folder), m_given(address),
+      m_address(parseHeadlessAddress(address))
+{
+    m_started.start();
+    if (!m_address.accepted())
+        m_address.videoId.clear();
+}
+
+DownloadJob::~DownloadJob() = default;
+
+void DownloadJob::start()
+{
+    if (!m_address.accepted()) {
+        fail(m_address.refusal);
+        return;
+    }
+    resolveToken();
+}
+
+void DownloadJob::skip()
+{
+    finish({.archived = true});
+}
+
+void DownloadJob::interrupt()
+{
+    if (m_stopped)
+        return;
+    m_stopped = true;
+    m_tokenPage.reset();
+    if (m_video)
+        m_video->cancel(); // onVideo() holds what arrived
+    keepPart();
+}
+
+void DownloadJob::resolveToken(bool newTry)
+{
+    if (newTry) {
+        ++m_attempt;
+        m_startedOver = false;
+    }
+    m_received = 0;
+    m_tokenPage = std::make_unique<Fetch>(
+        m_network, FetchRequest{.url = QUrl(videoPageAddress(m_options.service, m_address.videoId)),
+                                .timeout = m_options.timeout});
+    connect(m_tokenPage.get(), &Fetch::answered, this, &DownloadJob::answered);
+    connect(m_tokenPage.get(), &Fetch::finished, this, &DownloadJob::onTokenPage);
+    m_tokenPage->start();
+}
+
+void DownloadJob::onTokenPage(const FetchResult &page)
+{
+    m_tokenPage.release()->deleteLater();
+    const std::optional<QString> token = extractToken(page.finalUrl.toString(QUrl::FullyEncoded));
+    if (!token) {
+        if (page.succeeded())
+            fail(messages::noVideo());
+        else
+            retryOrFail(messages::noVideo(page.cause), page.passing,
+                        retryAfterPause(page.header("Retry-After"), QDateTime::currentDateTimeUtc()));
+        return;
+    }
+    QString error;
+    if (!prepare(&error)) {
+        fail(error);
+        return;
+    }
+    startVideo(*token);
+}
+
+bool DownloadJob::prepare(QString *error)
+{
+    // The kept part is taken, and locked, once: after a start over it is gone, and the lock still held.
+    const bool firstToken = m_attempt == 1 && !m_startedOver;
+    QString notice;
+    m_folder = m_outputFolder.prepare(&notice, error);
+    if (!notice.isEmpty())
+        Q_EMIT this->notice(notice);
+    if (m_folder.isEmpty())
+        return false;
+    if (!firstToken || !m_options.keepPartial)
+        return true;
+    QString note;
+    const bool opened = m_part.open(m_folder, m_address.videoId, &note, error);
+    if (!note.isEmpty())
+        Q_EMIT this->note(note);
+    return opened;
+}
+
+void DownloadJob::startVideo(const QString &token)
+{
+    Q_EMIT videoStarted();
+    // Spooling into the output folder lets the finished body be renamed into place, not copied.
+    m_video = std::make_unique<Fetch>(
+        m_network,
+        m_part.continuing({.url = QUrl(videoFileAddress(m_options.service, m_address.videoId, token)),
+                           .timeout = m_options.timeout,
+                           .spoolFolder = m_folder,
+                           .refuseWebPage = true,
+                           .bytesPerSecond = m_options.bytesPerSecond}));
+    connect(m_video.get(), &Fetch::answered, this, &DownloadJob::answered);
+    connect(m_video.get(), &Fetch::progress, this, [this](qint64 received, qint64 total) {
+        m_received = received;
+        Q_EMIT progress(received, total);
+    });
+    connect(m_video.get(), &Fetch::finished, this, &DownloadJob::onVideo);
+    m_video->start();
+}
+
+void DownloadJob::onVideo(const FetchResult &video)
+{
+    m_video.release()->deleteLater();
+    Q_EMIT videoEnded();
+    if (video.outcome == FetchResult::Outcome::Cancelled) {
+        m_part.hold(video);
+        return;
+    }
+    if (video.succeeded()) {
+        save(video);
+        return;
+    }
+    if (video.range == RangeAnswer::Refused && !m_startedOver) {
+        // The rest cannot be had as asked: the partial body goes, and the whole video is fetched once
+        // more, from a fresh token, within the same try. Asked without a range, it cannot be refused
+        // again.
+        m_startedOver = true;
+        m_part.drop();
+        resolveToken(false);
+        return;
+    }
+    m_part.hold(video);
+    retryOrFail(messages::downloadFailed(video.cause), video.passing,
+                retryAfterPause(video.header("Retry-After"), QDateTime::currentDateTimeUtc()));
+}
+
+void DownloadJob::save(const FetchResult &video)
+{
+    // The window keeps an empty answer as an empty file; a download without a window fails on it.
+    if (video.body->size() == 0) {
+        fail(messages::downloadFailed(messages::emptyAnswer()));
+        return;
+    }
+    QString error;
+    QString path;
+    if (!SavePolicy::place(*video.body, m_folder, QDateTime::currentDateTime(), &path, &error)) {
+        fail(error);
+        return;
+    }
+    m_part.saved();
+    finish({.path = path, .bytes = video.body->size()});
+}
+
+void DownloadJob::retryOrFail(const QString &cause, bool passing,
+                              std::optional<std::chrono::milliseconds> requestedPause)
+{
+    if (!passing || m_attempt >= m_options.tries) {
+        keepPart();
+        fail(cause);
+        return;
+    }
+    // Doubling stops at a minute: with many tries, longer pauses would only stall the run.
+    const auto doubled = m_options.firstRetryPause * (1 << std::min(m_attempt - 1, 16));
+    const auto pause =
+        requestedPause.value_or(std::min<std::chrono::milliseconds>(doubled, longestRetryPause));
+    Q_EMIT retrying(messages::retrying(cause, pause));
+    QTimer::singleShot(pause, this, [this] {
+        if (!m_stopped)
+            resolveToken();
+    });
+}
+
+void DownloadJob::keepPart()
+{
+    QString error;
+    if (!m_part.keep(&error))
+        Q_EMIT note(error);
+}
+
+void DownloadJob::fail(const QString &message)
+{
+    finish({.bytes = m_received, .error = message});
+}
+
+void DownloadJob::finish(AddressOutcome outcome)
+{
+    outcome.address = m_given;
+    outcome.videoId = m_address.videoId;
+    outcome.seconds = double(m_started.elapsed()) / 1000.0;
+    Q_EMIT finished(outcome);
+}

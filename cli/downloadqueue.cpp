@@ -1,0 +1,80 @@
+#include "cli/downloadqueue.h"
+
+#include "cli/downloadarchive.h"
+#include "cli/downloadjob.h"
+#include "transfer/messages.h"
+
+#include <QTimer>
+
+namespace {
+
+constexpr int interruptedStatus = 130;
+
+} // namespace
+
+DownloadQueue::DownloadQueue(Network &network, DownloadOptions options, DownloadArchive *archive,
+                             QObject *parent)
+    : QObject(parent), m_network(network), m_options(std::move(options)), m_archive(archive),
+      m_folder(m_options.outputFolder)
+{}
+
+DownloadQueue::~DownloadQueue() = default;
+
+void DownloadQueue::start(const QStringList &addresses)
+{
+    m_addresses = addresses;
+    m_current = -1;
+    startNext();
+}
+
+void DownloadQueue::interrupt()
+{
+    if (m_stopped)
+        return;
+    m_stopped = true;
+    if (m_job)
+        m_job->interrupt();
+    Q_EMIT finished(interruptedStatus);
+}
+
+void DownloadQueue::startNext()
+{
+    if (m_stopped)
+        return;
+    m_job.reset();
+    if (++m_current >= m_addresses.size()) {
+        m_stopped = true;
+        Q_EMIT finished(m_anyFailed ? 1 : 0);
+        return;
+    }
+    const QString address = m_addresses[m_current];
+    m_job = std::make_unique<DownloadJob>(m_network, m_options, m_folder, address);
+    DownloadJob *job = m_job.get();
+    const QString label = m_addresses.size() > 1
+                              ? messages::progressLabel(m_current + 1, m_addresses.size(), job->videoId())
+                              : QString();
+    connect(job, &DownloadJob::answered, this, &DownloadQueue::answered);
+    connect(job, &DownloadJob::videoStarted, this, [this, label] { Q_EMIT videoStarted(label); });
+    connect(job, &DownloadJob::progress, this, &DownloadQueue::progress);
+    connect(job, &DownloadJob::videoEnded, this, &DownloadQueue::videoEnded);
+    connect(job, &DownloadJob::note, this,
+            [this, address](const QString &text) { Q_EMIT note(address, text); });
+    connect(job, &DownloadJob::retrying, this,
+            [this, address](const QString &text) { Q_EMIT retrying(address, text); });
+    connect(job, &DownloadJob::notice, this, &DownloadQueue::notice);
+    connect(job, &DownloadJob::finished, this, &DownloadQueue::onJobFinished);
+    if (m_archive && !job->videoId().isEmpty() && m_archive->contains(job->videoId()))
+        job->skip();
+    else
+        job->start();
+}
+
+void DownloadQueue::onJobFinished(AddressOutcome outcome)
+{
+    if (!outcome.path.isEmpty() && m_archive)
+        m_archive->add(outcome.videoId, &outcome.error);
+    m_anyFailed = m_anyFailed || !outcome.succeeded();
+    Q_EMIT addressFinished(outcome);
+    // The job that finished is still on the stack: the next starts from the event loop.
+    QTimer::singleShot(0, this, &DownloadQueue::startNext);
+}

@@ -1,0 +1,60 @@
+// The watch addresses of a headless run, downloaded one after another: each by a job of its own, a
+// video listed in the download archive skipped and a saved one added to it, ended by the run's exit
+// status or by an interrupt.
+#pragma once
+
+#include "cli/addressoutcome.h"
+#include "cli/options.h"
+#include "cli/outputfolder.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+class DownloadArchive;
+class DownloadJob;
+class Network;
+
+class DownloadQueue final : public QObject
+{
+    Q_OBJECT
+public:
+    // `archive`, when given, outlives the queue.
+    DownloadQueue(Network &network, DownloadOptions options, DownloadArchive *archive = nullptr,
+                  QObject *parent = nullptr);
+    ~DownloadQueue() override;
+
+    // Starts with the first address; finished() tells the exit status once all were tried.
+    void start(const QStringList &addresses);
+    // Stops at once, leaving neither spool nor partial file (unless it is to be kept); finished(130).
+    void interrupt();
+
+Q_SIGNALS:
+    // What the current job reports, for the terminal.
+    void answered(const QUrl &url, int status);
+    // The label names the address in the progress line when there are several, e.g. "[2/5] ID".
+    void videoStarted(const QString &label);
+    void progress(qint64 received, qint64 total);
+    void videoEnded();
+    void note(const QString &address, const QString &text);
+    void retrying(const QString &address, const QString &text);
+    void notice(const QString &text);
+    // Once per address, in order.
+    void addressFinished(const AddressOutcome &outcome);
+    void finished(int exitStatus);
+
+private:
+    void startNext();
+    void onJobFinished(AddressOutcome outcome);
+
+    Network &m_network;
+    const DownloadOptions m_options;
+    DownloadArchive *m_archive;
+    OutputFolder m_folder;
+    QStringList m_addresses;
+    qsizetype m_current = -1;
+    std::unique_ptr<DownloadJob> m_job;
+    bool m_anyFailed = false;
+    bool m_stopped = false;
+};

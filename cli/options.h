@@ -1,0 +1,41 @@
+// What a command line asks for, read once: the download options that a headless run hands to every
+// job, inside the options of the program as a whole. Every default is written here, or in transfer
+// where the window shares it.
+#pragma once
+
+#include "transfer/fetch.h"
+#include "transfer/proxysettings.h"
+#include "transfer/retrypolicy.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+
+struct DownloadOptions
+{
+    QString service;      // the checked service address: --service, else VANTREL_SERVICE, else the default
+    QString outputFolder; // empty: the "download" folder beside the program, else the user's downloads
+    bool quiet = false;   // no progress, and no word of the tries to come
+    bool keepPartial = false; // --continue: a failed or interrupted download is kept for a later run
+    std::chrono::milliseconds timeout = defaultTransferTimeout;    // without progress, before a step fails
+    int tries = defaultTries;                                      // of one address, for passing failures
+    std::chrono::milliseconds firstRetryPause = ::firstRetryPause; // doubled after every further failure
+    qint64 bytesPerSecond = 0; // the highest rate of a video's body; 0: unlimited
+};
+
+struct CommandLine
+{
+    DownloadOptions download;
+    bool verbose = false;
+    bool json = false;   // one JSON object a line on stdout instead of bare paths
+    QString archiveFile; // ids of saved videos, which are skipped; empty: none
+    ProxySettings proxy;
+    bool help = false;
+    bool version = false;
+    bool batchFileGiven = false; // then there is no window, even when the files held no address
+    QStringList addresses;       // those of the batch files first, then the arguments
+    QString error;               // a usage error, for stderr with exit status 2
+
+    bool opensWindow() const { return addresses.isEmpty() && !batchFileGiven; }
+};

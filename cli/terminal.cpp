@@ -1,0 +1,140 @@
+#include "cli/terminal.h"
+
+#include "transfer/addressdisplay.h"
+
+#include "transfer/messages.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <unistd.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint64 terminalIntervalMs = 200;
+constexpr qint64 plainIntervalMs = 5000;
+
+QJsonValue stringOrNull(const QString &text)
+{
+    return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
+}
+
+} // namespace
+
+QByteArray outcomeJson(const AddressOutcome &outcome)
+{
+    const QJsonObject object{
+        {u"address"_s, withoutCredentials(outcome.address)},         {u"id"_s, stringOrNull(outcome.videoId)},
+        {u"path"_s, stringOrNull(outcome.path)}, {u"bytes"_s, outcome.bytes},
+        {u"seconds"_s, outcome.seconds},         {u"error"_s, stringOrNull(outcome.error)},
+    };
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+Terminal::Terminal(const char *program, std::FILE *out, std::FILE *err)
+    : m_program(program), m_out(out), m_err(err), m_errIsTerminal(isatty(fileno(err)) == 1)
+{}
+
+std::optional<int> Terminal::replyWithoutWork(const CommandLine &line, const QString &usage)
+{
+    if (line.help) {
+        std::fputs(qPrintable(usage), m_out);
+        return 0;
+    }
+    if (line.version) {
+        writeLine(m_out, messages::version(m_program).toLocal8Bit());
+        return 0;
+    }
+    if (!line.error.isEmpty()) {
+        failure(line.error);
+        return 2;
+    }
+    return std::nullopt;
+}
+
+void Terminal::failure(const QString &text)
+{
+    writeLine(m_err, messages::fromProgram(m_program, text).toLocal8Bit());
+}
+
+void Terminal::notice(const QString &text)
+{
+    writeLine(m_err, text.toLocal8Bit());
+}
+
+void Terminal::aboutAddress(const QString &address, const QString &text)
+{
+    failure(messages::aboutAddress(address, text));
+}
+
+void Terminal::retrying(const QString &address, const QString &text)
+{
+    if (!m_quiet)
+        aboutAddress(address, text);
+}
+
+void Terminal::request(const QUrl &url, int status, const QUrl &proxy)
+{
+    failure(messages::requestLine(url, status, proxy));
+}
+
+void Terminal::outcome(const AddressOutcome &outcome)
+{
+    // Failures and skips go to stderr in both forms: stdout stays what a script reads.
+    if (!outcome.succeeded())
+        aboutAddress(outcome.address, outcome.error);
+    else if (outcome.archived)
+        aboutAddress(outcome.address, messages::alreadyArchived());
+    if (m_json)
+        writeLine(m_out, outcomeJson(outcome));
+    else if (!outcome.path.isEmpty())
+        writeLine(m_out, outcome.path.toLocal8Bit());
+}
+
+void Terminal::beginProgress(const QString &label)
+{
+    m_label = label;
+    m_progressStarted.start();
+    m_lastProgressMs = 0;
+}
+
+void Terminal::progress(qint64 received, qint64 total)
+{
+    if (m_quiet || !m_progressStarted.isValid())
+        return;
+    const qint64 now = m_progressStarted.elapsed();
+    const bool done = total > 0 && received >= total;
+    if (now - m_lastProgressMs < (m_errIsTerminal ? terminalIntervalMs : plainIntervalMs) &&
+        !(done && m_errIsTerminal))
+        return;
+    m_lastProgressMs = now;
+    const double seconds = now > 0 ? double(now) / 1000.0 : 0.001;
+    const QString figures = messages::progress(received, total, double(received) / seconds);
+    const QByteArray text = (m_label.isEmpty() ? figures : m_label + u' ' + figures).toUtf8();
+    if (!m_errIsTerminal) {
+        writeLine(m_err, text);
+        return;
+    }
+    // Pad over the rest of a longer line written before.
+    std::fprintf(m_err, "\r%s%*s", text.constData(), qMax(0, m_lastProgressWidth - int(text.size())), "");
+    std::fflush(m_err);
+    m_lastProgressWidth = int(text.size());
+    m_progressLineOpen = true;
+}
+
+void Terminal::endProgress()
+{
+    if (m_progressLineOpen)
+        std::fputc('\n', m_err);
+    m_progressLineOpen = false;
+    m_lastProgressWidth = 0;
+    m_progressStarted.invalidate();
+}
+
+void Terminal::writeLine(std::FILE *stream, const QByteArray &text)
+{
+    std::fprintf(stream, "%s\n", text.constData());
+    std::fflush(stream);
+}

@@ -1,0 +1,70 @@
+// The only writer to stdout and stderr of both programs' command lines: help and version, usage
+// errors and failures, and during a headless run the saved paths (or JSON lines) on stdout, and the
+// progress line, the verbose request lines, notices and failures on stderr. Every text comes from
+// the message catalogue, transfer/messages.h.
+#pragma once
+
+#include "cli/addressoutcome.h"
+#include "cli/options.h"
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QUrl>
+
+#include <cstdio>
+#include <optional>
+
+// One line of JSON: {"address":…,"id":…,"path":…,"bytes":…,"seconds":…,"error":…}, with null for a
+// missing id, path or error.
+QByteArray outcomeJson(const AddressOutcome &outcome);
+
+class Terminal final
+{
+public:
+    // `program` names the program at the start of its lines: "vantrel: ...".
+    explicit Terminal(const char *program, std::FILE *out = stdout, std::FILE *err = stderr);
+
+    // When `line` asks for the help text or the version, or holds a usage error: writes it and gives
+    // the exit status. Nothing when the line asks for work.
+    std::optional<int> replyWithoutWork(const CommandLine &line, const QString &usage);
+
+    // The form of a headless run: JSON lines or paths, progress or none.
+    void setJson(bool json) { m_json = json; }
+    void setQuiet(bool quiet) { m_quiet = quiet; }
+
+    // "vantrel: TEXT": why the program cannot go on.
+    void failure(const QString &text);
+    // A line as it stands, such as the folder that is saved in instead.
+    void notice(const QString &text);
+    // "vantrel: ADDRESS: TEXT".
+    void aboutAddress(const QString &address, const QString &text);
+    // The same, unless quiet: a failure that is tried again.
+    void retrying(const QString &address, const QString &text);
+    // "vantrel: GET ADDRESS -> STATUS": a request or redirection hop, through `proxy` when not empty.
+    void request(const QUrl &url, int status, const QUrl &proxy);
+    // What became of an address: its failure or skip on stderr; the saved path, or a JSON line for every
+    // address, on stdout.
+    void outcome(const AddressOutcome &outcome);
+
+    // The progress of a video's body, unless quiet: one updating line on a terminal, a plain line
+    // every few seconds otherwise. `label` goes before the figures; empty for none.
+    void beginProgress(const QString &label);
+    void progress(qint64 received, qint64 total);
+    // Ends the updating line, so that what is written next starts on a line of its own.
+    void endProgress();
+
+private:
+    void writeLine(std::FILE *stream, const QByteArray &text);
+
+    const char *m_program;
+    std::FILE *m_out;
+    std::FILE *m_err;
+    bool m_errIsTerminal;
+    bool m_json = false;
+    bool m_quiet = false;
+    QString m_label;
+    bool m_progressLineOpen = false;
+    QElapsedTimer m_progressStarted;
+    qint64 m_lastProgressMs = -1;
+    int m_lastProgressWidth = 0;
+};

@@ -1,0 +1,275 @@
+// The texts of the command-line programs vantrel and vantrel-gui, declared with all others in
+// messages.h.
+#include "transfer/messages.h"
+
+#include "transfer/addressdisplay.h"
+
+#include "transfer/fetch.h"
+#include "transfer/proxysettings.h"
+#include "transfer/retrypolicy.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace messages {
+
+namespace {
+
+constexpr qsizetype longestAddress = 100;
+
+QString seconds(std::chrono::milliseconds duration)
+{
+    return QString::number(std::chrono::duration_cast<std::chrono::seconds>(duration).count());
+}
+
+QString proxyOptionHelp()
+{
+    return u"      --proxy URL        send every request through this proxy (http://, socks5:// or\n"
+           "                         socks5h://; port 1080 when none is given), whatever no_proxy says\n"_s;
+}
+
+QString serviceOptionHelp()
+{
+    return u"      --service URL      the video service's web address (http or https); default:\n"
+           "                         $VANTREL_SERVICE, else http://www.youtube.com\n"_s;
+}
+
+// Where the window cannot open, the remedy is the other program, or the same without a window.
+QString noDisplayThen(const QString &remedy)
+{
+    return u"No display to open the window on; "_s + remedy;
+}
+
+// A value that an option cannot take: "--tries needs a whole number of 1 or more, not 'none'".
+QString optionNeeds(const QString &option, const QString &what, const QString &given)
+{
+    return u"%1 needs %2, not '%3'"_s.arg(option, what, given);
+}
+
+} // namespace
+
+QString usage()
+{
+    const auto pause = [](int doublings) { return seconds(firstRetryPause * (1 << doublings)); };
+    return u"Usage: vantrel [OPTION...] [WATCH_ADDRESS...]\n"
+           "\n"
+           "With addresses, given as arguments or in batch files, downloads each in turn without a window\n"
+           "and prints the path of every saved video on stdout. Without an address, starts the window\n"
+           "program vantrel-gui (from this program's folder, else from the PATH) with the same options.\n"
+           "\n"_s +
+           serviceOptionHelp() +
+           u"      --output DIR       where videos are saved; default: the \"download\" folder beside the\n"
+           "                         program, or ~/Downloads/Vantrel when that folder cannot be written\n"
+           "  -a, --batch-file FILE  read watch addresses from FILE, one a line, before those given as\n"
+           "                         arguments; blank lines and lines starting with # are skipped; - reads\n"
+           "                         standard input; may be given more than once\n"
+           "      --download-archive FILE\n"
+           "                         skip a video whose id is listed in FILE, and add the id of every\n"
+           "                         video saved; FILE is created when missing\n"
+           "      --limit-rate RATE  the highest download rate in bytes a second; K, M and G multiply by\n"
+           "                         1024, 1024^2 and 1024^3; decimals allowed, as in 1.5M\n"
+           "      --timeout SECONDS  how long a step may go without progress before it fails; decimals\n"
+           "                         allowed; default: %1\n"
+           "      --tries N          attempts of one address for passing failures, at least 1; default: %2\n"_s
+               .arg(seconds(defaultTransferTimeout))
+               .arg(defaultTries) +
+           proxyOptionHelp() +
+           u"  -q, --quiet            no progress on stderr\n"
+           "  -c, --continue         keep a download that fails or is interrupted as .ID.part in the\n"
+           "                         output folder, and continue such a kept download\n"
+           "  -v, --verbose          each request and redirection on stderr: method, address, status\n"
+           "      --json             one JSON object a line on stdout for every address, instead of\n"
+           "                         the saved file's path: address, id, path, bytes, seconds, error\n"
+           "  -h, --help             this text\n"
+           "  -V, --version          the program's version\n"
+           "\n"
+           "A download that fails for a passing reason (connection refused or reset, a time-out without\n"
+           "progress, an HTTP 408, 429, 500, 502, 503 or 504 answer) is tried again until --tries attempts\n"
+           "were made, after pauses of %1, %2, %3 s and so on, doubling up to %4 minute (or as long as the\n"
+           "answer's Retry-After asks, at most %4 minute), starting again from the token and asking only\n"
+           "for the rest of the video (a range request). Other HTTP 4xx and 5xx answers are not tried\n"
+           "again. Every failure is told on stderr as\n"
+           "\"vantrel: ADDRESS: cause\".\n"
+           "\n"
+           "Proxies come from http_proxy, https_proxy (or HTTPS_PROXY), all_proxy (or ALL_PROXY) and\n"
+           "no_proxy (or NO_PROXY), read as curl reads them: HTTP_PROXY in capitals is ignored, and\n"
+           "loopback addresses go through the proxy too unless no_proxy names them.\n"
+           "\n"
+           "Exit status: 0 every video saved (or already in the download archive), 1 any download\n"
+           "failed, 2 usage error or no window program to start, 130 interrupted.\n"_s.arg(
+               pause(0), pause(1), pause(2),
+               QString::number(std::chrono::duration_cast<std::chrono::minutes>(longestRetryPause).count()));
+}
+
+QString windowUsage()
+{
+    return u"Usage: vantrel-gui [--service URL] [--proxy URL]\n"
+           "\n"
+           "Opens Vantrel's window: paste a watch address into it and press Download. To download\n"
+           "without a window, from a terminal or a script, give the addresses to vantrel instead.\n"
+           "\n"_s +
+           serviceOptionHelp() + proxyOptionHelp() +
+           u"  -h, --help             this text\n"
+           "  -V, --version          the program's version\n"
+           "\n"
+           "The other options of vantrel are accepted and do nothing here, so that vantrel can hand\n"
+           "its command line on. Proxies also come from http_proxy, https_proxy, all_proxy and\n"
+           "no_proxy, as vantrel reads them.\n"_s;
+}
+
+QString version(const char *program)
+{
+    return u"%1 %2"_s.arg(QLatin1StringView(program), QLatin1StringView(VANTREL_VERSION));
+}
+
+QString fromProgram(const char *program, const QString &text)
+{
+    return QLatin1StringView(program) + u": "_s + text;
+}
+
+QString unknownOption(const QString &name)
+{
+    return u"Unknown option %1 (see --help)"_s.arg(name);
+}
+
+QString needsValue(const QString &option)
+{
+    return u"%1 needs a value"_s.arg(option);
+}
+
+QString badTimeout(const QString &given)
+{
+    return optionNeeds(u"--timeout"_s, u"seconds above 0, as in 60 or 1.5"_s, given);
+}
+
+QString badTries(const QString &given)
+{
+    return optionNeeds(u"--tries"_s, u"a whole number of 1 or more"_s, given);
+}
+
+QString badRate(const QString &given)
+{
+    return optionNeeds(u"--limit-rate"_s, u"bytes a second, as in 500K, 1.5M or 2G"_s, given);
+}
+
+QString noDisplay()
+{
+    return noDisplayThen(u"give a watch address to download without one (see --help)"_s);
+}
+
+QString windowTakesNoAddress()
+{
+    return u"The window takes no watch address; vantrel downloads them without one (see vantrel --help)"_s;
+}
+
+QString noDisplayForWindow()
+{
+    return noDisplayThen(u"vantrel downloads without one (see vantrel --help)"_s);
+}
+
+QString windowProgramMissing(const char *name)
+{
+    return u"The window program %1 is not installed (neither beside vantrel nor on the PATH); give a "
+           "watch address to download without a window (see --help)"_s.arg(QLatin1StringView(name));
+}
+
+QString windowProgramNotStarted(const QString &path, const QString &cause)
+{
+    return u"Cannot start the window program %1: %2"_s.arg(quotedPath(path), cause);
+}
+
+QString batchFileNotRead(const QString &path, const QString &cause)
+{
+    return u"Cannot read the batch file %1: %2"_s.arg(quotedPath(path), cause);
+}
+
+QString standardInputClosed()
+{
+    return u"Standard input is closed"_s;
+}
+
+QString archiveFailure(const char *action, const QString &path, const QString &cause)
+{
+    return u"Cannot %1 the download archive %2: %3"_s.arg(QLatin1StringView(action), quotedPath(path), cause);
+}
+
+QString aboutAddress(const QString &address, const QString &text)
+{
+    return shortenedAddress(withoutCredentials(address)) + u": "_s + text;
+}
+
+QString shortenedAddress(const QString &address)
+{
+    if (address.size() <= longestAddress)
+        return address;
+    const QString ellipsis = u"..."_s;
+    const qsizetype kept = longestAddress - ellipsis.size();
+    const qsizetype head = (kept + 1) / 2;
+    return address.left(head) + ellipsis + address.right(kept - head);
+}
+
+QString alreadyArchived()
+{
+    return u"Already in the download archive"_s;
+}
+
+QString partDetailsNotKept(const QString &path, const QString &cause)
+{
+    return u"Cannot keep the partial video's details in %1: %2"_s.arg(quotedPath(path), cause);
+}
+
+QString startingOver(const QString &refusal)
+{
+    return refusal + u"; starting over"_s;
+}
+
+QString retrying(const QString &cause, std::chrono::milliseconds pause)
+{
+    return cause + u"; trying again in %1 s"_s.arg(double(pause.count()) / 1000.0, 0, 'f', 1);
+}
+
+QString progressLabel(qsizetype number, qsizetype count, const QString &videoId)
+{
+    return u"[%1/%2] %3"_s.arg(number).arg(count).arg(videoId);
+}
+
+QString byteSize(double bytes)
+{
+    static const char *const units[] = {"B", "KiB", "MiB", "GiB", "TiB"};
+    int unit = 0;
+    while (bytes >= 1024 && unit < 4) {
+        bytes /= 1024;
+        ++unit;
+    }
+    if (unit == 0)
+        return u"%1 B"_s.arg(static_cast<qint64>(bytes));
+    return u"%1 %2"_s.arg(bytes, 0, 'f', 1).arg(QLatin1StringView(units[unit]));
+}
+
+QString progress(qint64 received, qint64 total, double bytesPerSecond)
+{
+    const QString speed = byteSize(bytesPerSecond) + u"/s"_s;
+    if (total <= 0)
+        return u"%1 at %2"_s.arg(byteSize(double(received)), speed);
+    const double percent = 100.0 * double(received) / double(total);
+    QString text = u"%1% of %2 at %3"_s.arg(percent, 0, 'f', 1).arg(byteSize(double(total)), speed);
+    if (bytesPerSecond > 0 && received < total) {
+        const auto left = static_cast<qint64>(std::ceil(double(total - received) / bytesPerSecond));
+        text += u", %1 s left"_s.arg(left);
+    }
+    return text;
+}
+
+QString requestLine(const QUrl &url, int status, const QUrl &proxy)
+{
+    // Joined, not formatted: an encoded address is full of "%" followed by digits ("%0D", "%2F"),
+    // which a further QString::arg would take for its own markers.
+    QString line =
+        u"GET "_s + withoutCredentials(url.toString(QUrl::FullyEncoded)) + u" -> "_s + QString::number(status);
+    if (!proxy.isEmpty())
+        line += u" (through the proxy "_s + proxyDisplayAddress(proxy) + u')';
+    return line;
+}
+
+} // namespace messages
