@@ -2,6 +2,7 @@
 
 #include "cli/outputfolder.h"
 #include "resolve/token.h"
+#include "resolve/watchaddress.h"
 #include "transfer/fetch.h"
 #include "transfer/messages.h"
 #include "transfer/retryafter.h"

@@ -26,9 +26,12 @@ QJsonValue stringOrNull(const QString &text)
 QByteArray outcomeJson(const AddressOutcome &outcome)
 {
     const QJsonObject object{
-        {u"address"_s, withoutCredentials(outcome.address)},         {u"id"_s, stringOrNull(outcome.videoId)},
-        {u"path"_s, stringOrNull(outcome.path)}, {u"bytes"_s, outcome.bytes},
-        {u"seconds"_s, outcome.seconds},         {u"error"_s, stringOrNull(outcome.error)},
+        {u"address"_s, withoutCredentials(outcome.address)},
+        {u"id"_s, stringOrNull(outcome.videoId)},
+        {u"path"_s, stringOrNull(outcome.path)},
+        {u"bytes"_s, outcome.bytes},
+        {u"seconds"_s, outcome.seconds},
+        {u"error"_s, stringOrNull(outcome.error)},
     };
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }
@@ -62,6 +65,12 @@ void Terminal::failure(const QString &text)
 void Terminal::notice(const QString &text)
 {
     writeLine(m_err, text.toLocal8Bit());
+}
+
+void Terminal::note(const QString &text)
+{
+    if (!m_quiet)
+        failure(messages::note(text));
 }
 
 void Terminal::aboutAddress(const QString &address, const QString &text)

@@ -36,6 +36,9 @@ public:
     void failure(const QString &text);
     // A line as it stands, such as the folder that is saved in instead.
     void notice(const QString &text);
+    // "vantrel: note: TEXT", unless quiet: something the user may want to know that is no failure,
+    // such as a video skipped or a part kept for the next run.
+    void note(const QString &text);
     // "vantrel: ADDRESS: TEXT".
     void aboutAddress(const QString &address, const QString &text);
     // The same, unless quiet: a failure that is tried again.

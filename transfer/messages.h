@@ -107,6 +107,8 @@ QString usage();
 QString windowUsage();
 QString version(const char *program);
 QString fromProgram(const char *program, const QString &text);
+// "note: TEXT": what is said of a run that is no failure.
+QString note(const QString &text);
 // Usage errors; `option` and `name` as given, with their dashes.
 QString unknownOption(const QString &name);
 QString needsValue(const QString &option);

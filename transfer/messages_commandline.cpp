@@ -128,6 +128,11 @@ QString fromProgram(const char *program, const QString &text)
     return QLatin1StringView(program) + u": "_s + text;
 }
 
+QString note(const QString &text)
+{
+    return u"note: "_s + text;
+}
+
 QString unknownOption(const QString &name)
 {
     return u"Unknown option %1 (see --help)"_s.arg(name);
@@ -265,8 +270,8 @@ QString requestLine(const QUrl &url, int status, const QUrl &proxy)
 {
     // Joined, not formatted: an encoded address is full of "%" followed by digits ("%0D", "%2F"),
     // which a further QString::arg would take for its own markers.
-    QString line =
-        u"GET "_s + withoutCredentials(url.toString(QUrl::FullyEncoded)) + u" -> "_s + QString::number(status);
+    QString line = u"GET "_s + withoutCredentials(url.toString(QUrl::FullyEncoded)) + u" -> "_s +
+                   QString::number(status);
     if (!proxy.isEmpty())
         line += u" (through the proxy "_s + proxyDisplayAddress(proxy) + u')';
     return line;
