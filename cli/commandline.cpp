@@ -29,6 +29,8 @@ const QCommandLineOption limitRateOption(u"limit-rate"_s, QString(), u"RATE"_s);
 const QCommandLineOption proxyOption(u"proxy"_s, QString(), u"URL"_s);
 const QCommandLineOption verboseOption(QStringList{u"v"_s, u"verbose"_s});
 const QCommandLineOption jsonOption(u"json"_s);
+const QCommandLineOption newlineOption(u"newline"_s);
+const QCommandLineOption abortOnErrorOption(u"abort-on-error"_s);
 const QCommandLineOption helpOption(QStringList{u"h"_s, u"help"_s});
 const QCommandLineOption versionOption(QStringList{u"V"_s, u"version"_s});
 
@@ -115,7 +117,8 @@ CommandLine readOptions(const QStringList &arguments, const QProcessEnvironment 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     parser.addOptions(valueOptions);
-    parser.addOptions({quietOption, continueOption, verboseOption, jsonOption, helpOption, versionOption});
+    parser.addOptions({quietOption, continueOption, verboseOption, jsonOption, newlineOption,
+                       abortOnErrorOption, helpOption, versionOption});
     CommandLine line;
     if (!parser.parse(arguments)) {
         line.error = usageError(parser, arguments);
@@ -129,6 +132,8 @@ CommandLine readOptions(const QStringList &arguments, const QProcessEnvironment 
     line.download.keepPartial = parser.isSet(continueOption);
     line.verbose = parser.isSet(verboseOption);
     line.json = parser.isSet(jsonOption);
+    line.newline = parser.isSet(newlineOption);
+    line.download.abortOnError = parser.isSet(abortOnErrorOption);
     line.download.outputFolder = parser.value(outputOption);
     line.archiveFile = parser.value(archiveOption);
     line.addresses = parser.positionalArguments();

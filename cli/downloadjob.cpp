@@ -49,6 +49,7 @@ void DownloadJob::interrupt()
     if (m_video)
         m_video->cancel(); // onVideo() holds what arrived
     keepPart();
+    finish({.bytes = m_received, .interrupted = true});
 }
 
 void DownloadJob::resolveToken(bool newTry)
@@ -69,6 +70,7 @@ void DownloadJob::resolveToken(bool newTry)
 void DownloadJob::onTokenPage(const FetchResult &page)
 {
     m_tokenPage.release()->deleteLater();
+    m_httpStatus = page.status;
     const std::optional<QString> token = extractToken(page.finalUrl.toString(QUrl::FullyEncoded));
     if (!token) {
         if (page.succeeded())
@@ -107,15 +109,15 @@ bool DownloadJob::prepare(QString *error)
 
 void DownloadJob::startVideo(const QString &token)
 {
-    Q_EMIT videoStarted();
     // Spooling into the output folder lets the finished body be renamed into place, not copied.
-    m_video = std::make_unique<Fetch>(
-        m_network,
+    FetchRequest request =
         m_part.continuing({.url = QUrl(videoFileAddress(m_options.service, m_address.videoId, token)),
                            .timeout = m_options.timeout,
                            .spoolFolder = m_folder,
                            .refuseWebPage = true,
-                           .bytesPerSecond = m_options.bytesPerSecond}));
+                           .bytesPerSecond = m_options.bytesPerSecond});
+    Q_EMIT videoStarted(request.partial ? request.partial->size() : 0);
+    m_video = std::make_unique<Fetch>(m_network, std::move(request));
     connect(m_video.get(), &Fetch::answered, this, &DownloadJob::answered);
     connect(m_video.get(), &Fetch::progress, this, [this](qint64 received, qint64 total) {
         m_received = received;
@@ -128,6 +130,7 @@ void DownloadJob::startVideo(const QString &token)
 void DownloadJob::onVideo(const FetchResult &video)
 {
     m_video.release()->deleteLater();
+    m_httpStatus = video.status;
     Q_EMIT videoEnded();
     if (video.outcome == FetchResult::Outcome::Cancelled) {
         m_part.hold(video);
@@ -204,5 +207,7 @@ void DownloadJob::finish(AddressOutcome outcome)
     outcome.address = m_given;
     outcome.videoId = m_address.videoId;
     outcome.seconds = double(m_started.elapsed()) / 1000.0;
+    outcome.httpStatus = m_httpStatus;
+    m_stopped = true;
     Q_EMIT finished(outcome);
 }

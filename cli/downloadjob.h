@@ -34,14 +34,17 @@ public:
     void start();
     // Ends at once as skipped: the video was saved before.
     void skip();
-    // Stops at once, leaving neither spool nor partial file (unless it is to be kept); no outcome then.
+    // Stops at once, leaving neither spool nor partial file (unless it is to be kept), and ends as
+    // interrupted; also for a job never started, whose address the run did not reach. Nothing once
+    // the job has finished.
     void interrupt();
 
 Q_SIGNALS:
     // The headers of one request or redirection hop arrived.
     void answered(const QUrl &url, int status);
-    // The video's body: its start, its growth and its end, whatever the end.
-    void videoStarted();
+    // The video's body: its start (continuing `resumedFrom` bytes kept before), its growth and its
+    // end, whatever the end.
+    void videoStarted(qint64 resumedFrom);
     void progress(qint64 received, qint64 total);
     void videoEnded();
     // About this address: a kept part that cannot be used or kept.
@@ -80,7 +83,8 @@ private:
     PartFile m_part;
     QElapsedTimer m_started;
     qint64 m_received = 0; // of the video's body in the latest try
+    int m_httpStatus = 0;  // of the latest answer to the token page or the video
     int m_attempt = 0;
     bool m_startedOver = false; // the body started over from nothing in this try
-    bool m_stopped = false;
+    bool m_stopped = false;     // interrupted or finished
 };

@@ -33,8 +33,19 @@ void DownloadQueue::interrupt()
         return;
     m_stopped = true;
     if (m_job)
-        m_job->interrupt();
-    Q_EMIT finished(interruptedStatus);
+        m_job->interrupt(); // its outcome, unless it has finished already
+    stop(interruptedStatus);
+}
+
+void DownloadQueue::stop(int exitStatus)
+{
+    m_stopped = true;
+    for (qsizetype next = m_current + 1; next < m_addresses.size(); ++next) {
+        DownloadJob notReached(m_network, m_options, m_folder, m_addresses[next]);
+        connect(&notReached, &DownloadJob::finished, this, &DownloadQueue::addressFinished);
+        notReached.interrupt();
+    }
+    Q_EMIT finished(exitStatus);
 }
 
 void DownloadQueue::startNext()
@@ -42,9 +53,12 @@ void DownloadQueue::startNext()
     if (m_stopped)
         return;
     m_job.reset();
+    if (m_anyFailed && m_options.abortOnError) {
+        stop(1);
+        return;
+    }
     if (++m_current >= m_addresses.size()) {
-        m_stopped = true;
-        Q_EMIT finished(m_anyFailed ? 1 : 0);
+        stop(m_anyFailed ? 1 : 0);
         return;
     }
     const QString address = m_addresses[m_current];
@@ -54,7 +68,8 @@ void DownloadQueue::startNext()
                               ? messages::progressLabel(m_current + 1, m_addresses.size(), job->videoId())
                               : QString();
     connect(job, &DownloadJob::answered, this, &DownloadQueue::answered);
-    connect(job, &DownloadJob::videoStarted, this, [this, label] { Q_EMIT videoStarted(label); });
+    connect(job, &DownloadJob::videoStarted, this,
+            [this, label](qint64 resumedFrom) { Q_EMIT videoStarted(label, resumedFrom); });
     connect(job, &DownloadJob::progress, this, &DownloadQueue::progress);
     connect(job, &DownloadJob::videoEnded, this, &DownloadQueue::videoEnded);
     connect(job, &DownloadJob::note, this,

@@ -1,6 +1,6 @@
 // The watch addresses of a headless run, downloaded one after another: each by a job of its own, a
 // video listed in the download archive skipped and a saved one added to it, ended by the run's exit
-// status or by an interrupt.
+// status, by an interrupt or, with --abort-on-error, by the first failure.
 #pragma once
 
 #include "cli/addressoutcome.h"
@@ -27,25 +27,29 @@ public:
 
     // Starts with the first address; finished() tells the exit status once all were tried.
     void start(const QStringList &addresses);
-    // Stops at once, leaving neither spool nor partial file (unless it is to be kept); finished(130).
+    // Stops at once, leaving neither spool nor partial file (unless it is to be kept): the address
+    // under way and those not reached end as interrupted; finished(130).
     void interrupt();
 
 Q_SIGNALS:
     // What the current job reports, for the terminal.
     void answered(const QUrl &url, int status);
-    // The label names the address in the progress line when there are several, e.g. "[2/5] ID".
-    void videoStarted(const QString &label);
+    // The label names the address in the progress line when there are several, e.g. "[2/5] ID";
+    // `resumedFrom` bytes were kept before.
+    void videoStarted(const QString &label, qint64 resumedFrom);
     void progress(qint64 received, qint64 total);
     void videoEnded();
     void note(const QString &address, const QString &text);
     void retrying(const QString &address, const QString &text);
     void notice(const QString &text);
-    // Once per address, in order.
+    // Once per address, in order, those not reached included.
     void addressFinished(const AddressOutcome &outcome);
     void finished(int exitStatus);
 
 private:
     void startNext();
+    // Every address not reached ends as interrupted, then the run with `exitStatus`.
+    void stop(int exitStatus);
     void onJobFinished(AddressOutcome outcome);
 
     Network &m_network;

@@ -17,7 +17,8 @@ struct DownloadOptions
     QString service;      // the checked service address: --service, else VANTREL_SERVICE, else the default
     QString outputFolder; // empty: the "download" folder beside the program, else the user's downloads
     bool quiet = false;   // no progress, and no word of the tries to come
-    bool keepPartial = false; // --continue: a failed or interrupted download is kept for a later run
+    bool keepPartial = false;  // --continue: a failed or interrupted download is kept for a later run
+    bool abortOnError = false; // no address is tried after the first that failed
     std::chrono::milliseconds timeout = defaultTransferTimeout;    // without progress, before a step fails
     int tries = defaultTries;                                      // of one address, for passing failures
     std::chrono::milliseconds firstRetryPause = ::firstRetryPause; // doubled after every further failure
@@ -28,8 +29,9 @@ struct CommandLine
 {
     DownloadOptions download;
     bool verbose = false;
-    bool json = false;   // one JSON object a line on stdout instead of bare paths
-    QString archiveFile; // ids of saved videos, which are skipped; empty: none
+    bool json = false;    // one JSON object a line on stdout instead of bare paths
+    bool newline = false; // progress as plain lines even on a terminal
+    QString archiveFile;  // ids of saved videos, which are skipped; empty: none
     ProxySettings proxy;
     bool help = false;
     bool version = false;

@@ -4,6 +4,7 @@
 #include "cli/downloadqueue.h"
 #include "cli/interruptwatcher.h"
 #include "cli/terminal.h"
+#include "transfer/messages.h"
 #include "transfer/network.h"
 
 #include <QCoreApplication>
@@ -20,15 +21,19 @@ int runHeadless(const CommandLine &line, Network &network, Terminal &terminal)
     }
     terminal.setJson(line.json);
     terminal.setQuiet(line.download.quiet);
+    terminal.setNewline(line.newline);
     DownloadQueue queue(network, line.download, line.archiveFile.isEmpty() ? nullptr : &archive);
     QObject::connect(&queue, &DownloadQueue::videoStarted, &queue,
-                     [&terminal](const QString &label) { terminal.beginProgress(label); });
+                     [&terminal](const QString &label, qint64 resumedFrom) {
+                         terminal.beginProgress(label, resumedFrom);
+                     });
     QObject::connect(&queue, &DownloadQueue::progress, &queue,
                      [&terminal](qint64 received, qint64 total) { terminal.progress(received, total); });
     QObject::connect(&queue, &DownloadQueue::videoEnded, &queue, [&terminal] { terminal.endProgress(); });
-    QObject::connect(
-        &queue, &DownloadQueue::note, &queue,
-        [&terminal](const QString &address, const QString &text) { terminal.aboutAddress(address, text); });
+    QObject::connect(&queue, &DownloadQueue::note, &queue,
+                     [&terminal](const QString &address, const QString &text) {
+                         terminal.note(messages::aboutAddress(address, text));
+                     });
     QObject::connect(
         &queue, &DownloadQueue::retrying, &queue,
         [&terminal](const QString &address, const QString &text) { terminal.retrying(address, text); });

@@ -14,11 +14,26 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qint64 terminalIntervalMs = 200;
-constexpr qint64 plainIntervalMs = 5000;
+constexpr qint64 plainIntervalMs = 10'000;
 
 QJsonValue stringOrNull(const QString &text)
 {
     return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
+}
+
+QString statusName(AddressOutcome::Status status)
+{
+    switch (status) {
+    case AddressOutcome::Status::Saved:
+        return u"saved"_s;
+    case AddressOutcome::Status::Skipped:
+        return u"skipped"_s;
+    case AddressOutcome::Status::Failed:
+        return u"failed"_s;
+    case AddressOutcome::Status::Interrupted:
+        break;
+    }
+    return u"interrupted"_s;
 }
 
 } // namespace
@@ -28,6 +43,8 @@ QByteArray outcomeJson(const AddressOutcome &outcome)
     const QJsonObject object{
         {u"address"_s, withoutCredentials(outcome.address)},
         {u"id"_s, stringOrNull(outcome.videoId)},
+        {u"status"_s, statusName(outcome.status())},
+        {u"http_status"_s, outcome.httpStatus > 0 ? QJsonValue(outcome.httpStatus) : QJsonValue()},
         {u"path"_s, stringOrNull(outcome.path)},
         {u"bytes"_s, outcome.bytes},
         {u"seconds"_s, outcome.seconds},
@@ -37,7 +54,7 @@ QByteArray outcomeJson(const AddressOutcome &outcome)
 }
 
 Terminal::Terminal(const char *program, std::FILE *out, std::FILE *err)
-    : m_program(program), m_out(out), m_err(err), m_errIsTerminal(isatty(fileno(err)) == 1)
+    : m_program(program), m_out(out), m_err(err), m_plainProgress(isatty(fileno(err)) != 1)
 {}
 
 std::optional<int> Terminal::replyWithoutWork(const CommandLine &line, const QString &usage)
@@ -92,37 +109,45 @@ void Terminal::request(const QUrl &url, int status, const QUrl &proxy)
 void Terminal::outcome(const AddressOutcome &outcome)
 {
     // Failures and skips go to stderr in both forms: stdout stays what a script reads.
-    if (!outcome.succeeded())
+    if (outcome.status() == AddressOutcome::Status::Failed)
         aboutAddress(outcome.address, outcome.error);
-    else if (outcome.archived)
-        aboutAddress(outcome.address, messages::alreadyArchived());
+    else if (outcome.status() == AddressOutcome::Status::Skipped)
+        note(messages::aboutAddress(outcome.address, messages::alreadyArchived()));
     if (m_json)
         writeLine(m_out, outcomeJson(outcome));
     else if (!outcome.path.isEmpty())
         writeLine(m_out, outcome.path.toLocal8Bit());
 }
 
-void Terminal::beginProgress(const QString &label)
+void Terminal::beginProgress(const QString &label, qint64 resumedFrom)
 {
     m_label = label;
+    m_meter = ProgressMeter(resumedFrom);
     m_progressStarted.start();
     m_lastProgressMs = 0;
+    m_received = -1;
+    m_total = -1;
+    m_shownReceived = -1;
 }
 
 void Terminal::progress(qint64 received, qint64 total)
 {
     if (m_quiet || !m_progressStarted.isValid())
         return;
+    m_received = received;
+    m_total = total;
     const qint64 now = m_progressStarted.elapsed();
-    const bool done = total > 0 && received >= total;
-    if (now - m_lastProgressMs < (m_errIsTerminal ? terminalIntervalMs : plainIntervalMs) &&
-        !(done && m_errIsTerminal))
-        return;
-    m_lastProgressMs = now;
-    const double seconds = now > 0 ? double(now) / 1000.0 : 0.001;
-    const QString figures = messages::progress(received, total, double(received) / seconds);
+    if (now - m_lastProgressMs >= (m_plainProgress ? plainIntervalMs : terminalIntervalMs))
+        showProgress(now);
+}
+
+void Terminal::showProgress(qint64 elapsedMs)
+{
+    m_lastProgressMs = elapsedMs;
+    m_shownReceived = m_received;
+    const QString figures = m_meter.figures(m_received, m_total, elapsedMs);
     const QByteArray text = (m_label.isEmpty() ? figures : m_label + u' ' + figures).toUtf8();
-    if (!m_errIsTerminal) {
+    if (m_plainProgress) {
         writeLine(m_err, text);
         return;
     }
@@ -135,6 +160,9 @@ void Terminal::progress(qint64 received, qint64 total)
 
 void Terminal::endProgress()
 {
+    // A log's final line, and on a terminal the figures the last interval held back.
+    if (m_progressStarted.isValid() && m_received >= 0 && m_received != m_shownReceived)
+        showProgress(m_progressStarted.elapsed());
     if (m_progressLineOpen)
         std::fputc('\n', m_err);
     m_progressLineOpen = false;

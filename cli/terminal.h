@@ -6,6 +6,7 @@
 
 #include "cli/addressoutcome.h"
 #include "cli/options.h"
+#include "cli/progressmeter.h"
 
 #include <QElapsedTimer>
 #include <QString>
@@ -14,8 +15,9 @@
 #include <cstdio>
 #include <optional>
 
-// One line of JSON: {"address":…,"id":…,"path":…,"bytes":…,"seconds":…,"error":…}, with null for a
-// missing id, path or error.
+// One line of JSON: {"address":…,"id":…,"status":…,"http_status":…,"path":…,"bytes":…,"seconds":…,
+// "error":…}, the status one of "saved", "skipped", "failed", "interrupted", with null for a missing
+// id, HTTP status, path or error.
 QByteArray outcomeJson(const AddressOutcome &outcome);
 
 class Terminal final
@@ -31,6 +33,8 @@ public:
     // The form of a headless run: JSON lines or paths, progress or none.
     void setJson(bool json) { m_json = json; }
     void setQuiet(bool quiet) { m_quiet = quiet; }
+    // Plain progress lines even on a terminal.
+    void setNewline(bool newline) { m_plainProgress = m_plainProgress || newline; }
 
     // "vantrel: TEXT": why the program cannot go on.
     void failure(const QString &text);
@@ -45,29 +49,36 @@ public:
     void retrying(const QString &address, const QString &text);
     // "vantrel: GET ADDRESS -> STATUS": a request or redirection hop, through `proxy` when not empty.
     void request(const QUrl &url, int status, const QUrl &proxy);
-    // What became of an address: its failure or skip on stderr; the saved path, or a JSON line for every
-    // address, on stdout.
+    // What became of an address: its failure, or a note of its skip, on stderr; the saved path, or a
+    // JSON line for every address, on stdout.
     void outcome(const AddressOutcome &outcome);
 
-    // The progress of a video's body, unless quiet: one updating line on a terminal, a plain line
-    // every few seconds otherwise. `label` goes before the figures; empty for none.
-    void beginProgress(const QString &label);
+    // The progress of a video's body, unless quiet: one updating line on a terminal, otherwise a plain
+    // line every 10 s and one at the end. `label` goes before the figures; empty for none. The body
+    // continues `resumedFrom` bytes kept before, which the speed and the time left leave out.
+    void beginProgress(const QString &label, qint64 resumedFrom);
     void progress(qint64 received, qint64 total);
-    // Ends the updating line, so that what is written next starts on a line of its own.
+    // Shows the last figures unless shown already, and ends the updating line, so that what is
+    // written next starts on a line of its own.
     void endProgress();
 
 private:
+    void showProgress(qint64 elapsedMs);
     void writeLine(std::FILE *stream, const QByteArray &text);
 
     const char *m_program;
     std::FILE *m_out;
     std::FILE *m_err;
-    bool m_errIsTerminal;
+    bool m_plainProgress; // lines, not one updating line
     bool m_json = false;
     bool m_quiet = false;
     QString m_label;
+    ProgressMeter m_meter;
     bool m_progressLineOpen = false;
     QElapsedTimer m_progressStarted;
     qint64 m_lastProgressMs = -1;
+    qint64 m_received = -1; // the latest figures; -1 before the first
+    qint64 m_total = -1;
+    qint64 m_shownReceived = -1;
     int m_lastProgressWidth = 0;
 };

@@ -136,11 +136,16 @@ QString partDetailsNotKept(const QString &path, const QString &cause);
 QString startingOver(const QString &refusal);
 QString retrying(const QString &cause, std::chrono::milliseconds pause);
 
-// The progress line, e.g. "[2/5] ID 42.0% of 180.3 MiB at 35.1 MiB/s, 3 s left": the label names the
+// The progress line, e.g. "[2/5] ID 41% of 210 MiB at 3.1 MiB/s, 1:02 left": the label names the
 // address when there are several; `total` < 0 when the size is not known.
 QString progressLabel(qsizetype number, qsizetype count, const QString &videoId);
 QString progress(qint64 received, qint64 total, double bytesPerSecond);
+// Rounded down, so that 100 means done.
+int wholePercent(qint64 part, qint64 whole);
+// "59 B", "200 KiB" from 100 of a unit on, "3.1 MiB" below.
 QString byteSize(double bytes);
+// "0:07", "1:02", "1:00:00".
+QString minutesAndSeconds(qint64 seconds);
 // What -v shows of a request or redirection hop: "GET http://host/v/ID -> 303". Never a secret: the
 // address loses any user name and password, the proxy is named by its address alone, and no header
 // (cookies least of all) is shown.

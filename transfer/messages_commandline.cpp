@@ -8,6 +8,7 @@
 #include "transfer/proxysettings.h"
 #include "transfer/retrypolicy.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -75,12 +76,16 @@ QString usage()
                .arg(seconds(defaultTransferTimeout))
                .arg(defaultTries) +
            proxyOptionHelp() +
-           u"  -q, --quiet            no progress on stderr\n"
+           u"  -q, --quiet            no progress and no notes on stderr; failures are still told\n"
+           "      --newline          progress as plain lines even on a terminal: one every 10 s and one\n"
+           "                         at the end, as when stderr is no terminal\n"
+           "      --abort-on-error   stop after the first address that fails (exit status 1)\n"
            "  -c, --continue         keep a download that fails or is interrupted as .ID.part in the\n"
            "                         output folder, and continue such a kept download\n"
            "  -v, --verbose          each request and redirection on stderr: method, address, status\n"
            "      --json             one JSON object a line on stdout for every address, instead of\n"
-           "                         the saved file's path: address, id, path, bytes, seconds, error\n"
+           "                         the saved file's path: address, id, status (saved, skipped, failed\n"
+           "                         or interrupted), http_status, path, bytes, seconds, error\n"
            "  -h, --help             this text\n"
            "  -V, --version          the program's version\n"
            "\n"
@@ -89,8 +94,8 @@ QString usage()
            "were made, after pauses of %1, %2, %3 s and so on, doubling up to %4 minute (or as long as the\n"
            "answer's Retry-After asks, at most %4 minute), starting again from the token and asking only\n"
            "for the rest of the video (a range request). Other HTTP 4xx and 5xx answers are not tried\n"
-           "again. Every failure is told on stderr as\n"
-           "\"vantrel: ADDRESS: cause\".\n"
+           "again. Every failure is told on stderr as \"vantrel: ADDRESS: cause\"; what is no failure,\n"
+           "such as a video skipped, as \"vantrel: note: ...\".\n"
            "\n"
            "Proxies come from http_proxy, https_proxy (or HTTPS_PROXY), all_proxy (or ALL_PROXY) and\n"
            "no_proxy (or NO_PROXY), read as curl reads them: HTTP_PROXY in capitals is ignored, and\n"
@@ -239,6 +244,11 @@ QString progressLabel(qsizetype number, qsizetype count, const QString &videoId)
     return u"[%1/%2] %3"_s.arg(number).arg(count).arg(videoId);
 }
 
+int wholePercent(qint64 part, qint64 whole)
+{
+    return whole > 0 ? int(std::clamp<qint64>(part, 0, whole) * 100 / whole) : 0;
+}
+
 QString byteSize(double bytes)
 {
     static const char *const units[] = {"B", "KiB", "MiB", "GiB", "TiB"};
@@ -249,7 +259,16 @@ QString byteSize(double bytes)
     }
     if (unit == 0)
         return u"%1 B"_s.arg(static_cast<qint64>(bytes));
-    return u"%1 %2"_s.arg(bytes, 0, 'f', 1).arg(QLatin1StringView(units[unit]));
+    // Three figures at most: a tenth of a hundred units says nothing a reader needs.
+    return u"%1 %2"_s.arg(bytes, 0, 'f', bytes >= 99.95 ? 0 : 1).arg(QLatin1StringView(units[unit]));
+}
+
+QString minutesAndSeconds(qint64 seconds)
+{
+    const qint64 hours = seconds / 3600;
+    const QString minutesSeconds = u"%1:%2"_s.arg(seconds / 60 % 60, hours > 0 ? 2 : 1, 10, QLatin1Char('0'))
+                                       .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return hours > 0 ? QString::number(hours) + u':' + minutesSeconds : minutesSeconds;
 }
 
 QString progress(qint64 received, qint64 total, double bytesPerSecond)
@@ -257,11 +276,11 @@ QString progress(qint64 received, qint64 total, double bytesPerSecond)
     const QString speed = byteSize(bytesPerSecond) + u"/s"_s;
     if (total <= 0)
         return u"%1 at %2"_s.arg(byteSize(double(received)), speed);
-    const double percent = 100.0 * double(received) / double(total);
-    QString text = u"%1% of %2 at %3"_s.arg(percent, 0, 'f', 1).arg(byteSize(double(total)), speed);
+    QString text =
+        u"%1% of %2 at %3"_s.arg(wholePercent(received, total)).arg(byteSize(double(total)), speed);
     if (bytesPerSecond > 0 && received < total) {
         const auto left = static_cast<qint64>(std::ceil(double(total - received) / bytesPerSecond));
-        text += u", %1 s left"_s.arg(left);
+        text += u", %1 left"_s.arg(minutesAndSeconds(left));
     }
     return text;
 }
