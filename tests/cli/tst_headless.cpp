@@ -1,6 +1,7 @@
 // Downloads from a terminal or a script: the command-line contract of `vantrel ADDRESS...`.
 #include "cli/commandline.h"
 #include "cli/downloadqueue.h"
+#include "cli/progressmeter.h"
 #include "tests/support/forwardingproxy.h"
 #include "tests/support/loopbackserver.h"
 #include "tests/support/serviceprocess.h"
@@ -17,6 +18,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -400,7 +402,8 @@ private Q_SLOTS:
         const QString folder = output.filePath(u"videos %1%2%0D"_s);
         const QString address = server.baseAddress() + u"/watch?v=a%0D%2"_s;
         const QString refused = u"ftp://h/watch?v=%1%2%0D"_s;
-        const Run run = runVantrel({u"--service"_s, server.baseAddress(), u"-v"_s, address, refused}, folder);
+        const Run run =
+            runVantrel({u"--service"_s, server.baseAddress(), u"-q"_s, u"-v"_s, address, refused}, folder);
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.stdoutLines.size() == 1, qPrintable(run.stderrText));
         QCOMPARE(QFileInfo(run.stdoutLines[0]).absolutePath(), folder);
@@ -431,12 +434,230 @@ private Q_SLOTS:
         QCOMPARE(run.stdoutLines.size(), 1);
         QCOMPARE(contents(run.stdoutLines[0]), m_other);
         QVERIFY2(run.stderrText.contains(
-                     u"vantrel: %1: Already in the download archive\n"_s.arg(watch(u"clip"_s))),
+                     u"vantrel: note: %1: Already in the download archive\n"_s.arg(watch(u"clip"_s))),
                  qPrintable(run.stderrText));
-        QCOMPARE(
-            run.stderrText.count(u"vantrel: %1: Already in the download archive\n"_s.arg(watch(u"other"_s))),
-            1);
+        QCOMPARE(run.stderrText.count(
+                     u"vantrel: note: %1: Already in the download archive\n"_s.arg(watch(u"other"_s))),
+                 1);
         QCOMPARE(contents(archive), QByteArray("clip\nother\n"));
+    }
+
+    // Notes (a skip) read as notes and --quiet hides them; a failure is always told.
+    void quietHidesNotesNotFailures_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QStringList>("lines"); // of stderr; %1: the service
+        const QString skipped = u"vantrel: note: %1/watch?v=clip: Already in the download archive"_s;
+        const QString failed =
+            u"vantrel: %1/watch?v=missing: Can not get the video file from this URL (HTTP 404 Not Found)"_s;
+        QTest::newRow("note and failure") << QStringList() << QStringList{skipped, failed};
+        QTest::newRow("-q") << QStringList{u"-q"_s} << QStringList{failed};
+        QTest::newRow("--quiet, --json") << QStringList{u"--quiet"_s, u"--json"_s} << QStringList{failed};
+    }
+
+    void quietHidesNotesNotFailures()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QStringList, lines);
+        QTemporaryDir output;
+        const QString archive = output.filePath(u"archive.txt"_s);
+        writeFile(archive, "clip\n");
+        const Run run = runVantrel(
+            options + QStringList{u"--download-archive"_s, archive, watch(u"clip"_s), watch(u"missing"_s)},
+            output.path());
+        QCOMPARE(run.exitCode, 1);
+        for (QString &line : lines)
+            line = line.arg(m_service->baseAddress());
+        QCOMPARE(run.stderrText.split(u'\n', Qt::SkipEmptyParts), lines);
+    }
+
+    // Where stderr is no terminal (a log, cron, CI), a plain line comes every 10 s and one at the end:
+    // a download shorter than that gives exactly its final line; one that never got a body, none.
+    void progressLinesInLogs_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("progressLines"); // patterns of the lines that are no "vantrel:" line
+        const QString speed = u" at [0-9.]+ (B|KiB|MiB|GiB)/s"_s;
+        QTest::newRow("one address") << QStringList{watch(u"clip"_s)}
+                                     << QStringList{u"100% of 200 KiB"_s + speed};
+        QTest::newRow("--newline alike")
+            << QStringList{u"--newline"_s, watch(u"clip"_s)} << QStringList{u"100% of 200 KiB"_s + speed};
+        QTest::newRow("several, each labelled") << QStringList{watch(u"clip"_s), watch(u"other"_s)}
+                                                << QStringList{u"\\[1/2\\] clip 100% of 200 KiB"_s + speed,
+                                                               u"\\[2/2\\] other 100% of 1000 B"_s + speed};
+        QTest::newRow("cut short: how far it got")
+            << QStringList{u"--tries=1"_s, watch(u"x_cut-100__clip"_s)}
+            << QStringList{u"0% of 200 KiB"_s + speed + u", [0-9:]+ left"_s};
+        QTest::newRow("no body, no line") << QStringList{watch(u"missing"_s)} << QStringList();
+        QTest::newRow("-q") << QStringList{u"-q"_s, watch(u"clip"_s)} << QStringList();
+    }
+
+    void progressLinesInLogs()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, progressLines);
+        QTemporaryDir output;
+        const Run run = runVantrel(arguments, output.path());
+        QStringList lines;
+        for (const QString &line : run.stderrText.split(u'\n', Qt::SkipEmptyParts)) {
+            QVERIFY2(!line.contains(u'\r'), qPrintable(line));
+            if (!line.startsWith(u"vantrel: "_s))
+                lines << line;
+        }
+        QCOMPARE(lines.size(), progressLines.size());
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            QVERIFY2(QRegularExpression(u'^' + progressLines[i] + u'$').match(lines[i]).hasMatch(),
+                     qPrintable(lines[i]));
+        }
+    }
+
+    // On a terminal the progress is one line drawn over; --newline makes it plain lines there too.
+    void progressOnTerminal_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("drawnOver");
+        QTest::newRow("terminal") << QString() << true;
+        QTest::newRow("--newline") << u"--newline"_s << false;
+    }
+
+    void progressOnTerminal()
+    {
+        QFETCH(QString, option);
+        QFETCH(bool, drawnOver);
+        const QString script = QStandardPaths::findExecutable(u"script"_s);
+        if (script.isEmpty())
+            QSKIP("script(1), which gives the program a terminal, is not installed");
+        QTemporaryDir output;
+        QStringList command{qEnvironmentVariable("VANTREL_BINARY"),
+                            u"--output"_s,
+                            output.path(),
+                            u"--service"_s,
+                            m_service->baseAddress(),
+                            watch(u"clip"_s)};
+        if (!option.isEmpty())
+            command.insert(1, option);
+        for (QString &word : command)
+            word = u'\'' + word + u'\'';
+        QProcess process;
+        process.start(script, {u"-qec"_s, command.join(u' '), u"/dev/null"_s});
+        QVERIFY(process.waitForFinished(30000));
+        QCOMPARE(process.exitCode(), 0);
+        // The terminal turns every line end into CR LF; a line drawn over starts with a bare CR.
+        const QString text = QString::fromUtf8(process.readAllStandardOutput());
+        QVERIFY2(text.contains(u"100% of 200 KiB at "_s), qPrintable(text));
+        QCOMPARE(text.contains(u"\r100% of 200 KiB at "_s), drawnOver);
+    }
+
+    // Every address gets one JSON line, in order, with its status and the HTTP status of its last
+    // answer: the one under way at Ctrl-C and those not reached too.
+    void jsonStatuses()
+    {
+        struct Row
+        {
+            QString address;
+            QString status;
+            int httpStatus; // 0: null; -1: either, as the interrupt found it
+            bool saved;
+        };
+        const QList<Row> rows{
+            {watch(u"clip"_s), u"saved"_s, 200, true},
+            {watch(u"other"_s), u"skipped"_s, 0, false},
+            {watch(u"missing"_s), u"failed"_s, 404, false},
+            {watch(u"x_cut-100__clip"_s), u"failed"_s, 200, false},
+            {u"ftp://nowhere/watch?v=x"_s, u"failed"_s, 0, false},
+            {watch(u"x_throttle-20000__clip"_s), u"interrupted"_s, -1, false},
+            {watch(u"clip"_s), u"interrupted"_s, 0, false},
+        };
+        const qsizetype beforeInterrupt = 5;
+        QTemporaryDir output;
+        const QString archive = output.filePath(u"archive.txt"_s);
+        writeFile(archive, "other\n");
+        QStringList arguments{u"--output"_s,
+                              output.filePath(u"videos"_s),
+                              u"--service"_s,
+                              m_service->baseAddress(),
+                              u"--json"_s,
+                              u"--tries=1"_s,
+                              u"--download-archive"_s,
+                              archive};
+        for (const Row &row : rows)
+            arguments << row.address;
+        QProcess process;
+        process.start(qEnvironmentVariable("VANTREL_BINARY"), arguments);
+        QByteArray out;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                out += process.readAllStandardOutput();
+                return out.count('\n') >= beforeInterrupt;
+            },
+            20000));
+        ::kill(pid_t(process.processId()), SIGINT);
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitCode(), 130);
+        out += process.readAllStandardOutput();
+        const QList<QByteArray> lines = out.split('\n').mid(0, out.count('\n'));
+        QCOMPARE(lines.size(), rows.size());
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            const QJsonObject line = QJsonDocument::fromJson(lines[i]).object();
+            const Row &row = rows[i];
+            const QString where = u"line %1: "_s.arg(i + 1) + QString::fromUtf8(lines[i]);
+            QVERIFY2(line.value(u"address"_s).toString() == row.address, qPrintable(where));
+            QVERIFY2(line.value(u"status"_s).toString() == row.status, qPrintable(where));
+            if (row.httpStatus >= 0) {
+                QVERIFY2(row.httpStatus == 0 ? line.value(u"http_status"_s).isNull()
+                                             : line.value(u"http_status"_s).toInt() == row.httpStatus,
+                         qPrintable(where));
+            }
+            QVERIFY2(line.value(u"path"_s).isNull() != row.saved, qPrintable(where));
+            QVERIFY2(line.value(u"error"_s).isNull() == (row.status != u"failed"_s), qPrintable(where));
+        }
+        QCOMPARE(QJsonDocument::fromJson(lines.last()).object().value(u"id"_s).toString(), u"clip"_s);
+        QCOMPARE(QDir(output.filePath(u"videos"_s)).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+
+    // --abort-on-error tries no address after the first failure, as the downloaders' option does;
+    // a skip is no failure.
+    void abortOnError_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // %1: an archive that lists "other"
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QStringList>("statuses");
+        const QString abort = u"--abort-on-error"_s;
+        QTest::newRow("stops at the first failure")
+            << QStringList{abort, watch(u"missing"_s), watch(u"clip"_s), watch(u"other"_s)} << 1
+            << QStringList{u"failed"_s, u"interrupted"_s, u"interrupted"_s};
+        QTest::newRow("what was saved before stays")
+            << QStringList{abort, watch(u"clip"_s), u"ftp://x/watch?v=1"_s, watch(u"other"_s)} << 1
+            << QStringList{u"saved"_s, u"failed"_s, u"interrupted"_s};
+        QTest::newRow("a skip is no failure")
+            << QStringList{abort, u"--download-archive=%1"_s, watch(u"other"_s), watch(u"clip"_s)} << 0
+            << QStringList{u"skipped"_s, u"saved"_s};
+        QTest::newRow("the last address fails") << QStringList{abort, watch(u"clip"_s), watch(u"missing"_s)}
+                                                << 1 << QStringList{u"saved"_s, u"failed"_s};
+        QTest::newRow("without it, every address is tried")
+            << QStringList{watch(u"missing"_s), watch(u"clip"_s)} << 1
+            << QStringList{u"failed"_s, u"saved"_s};
+    }
+
+    void abortOnError()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QStringList, statuses);
+        QTemporaryDir output;
+        const QString archive = output.filePath(u"archive.txt"_s);
+        writeFile(archive, "other\n");
+        arguments.replaceInStrings(u"%1"_s, archive);
+        const Run run = runVantrel(QStringList{u"--json"_s} + arguments, output.filePath(u"videos"_s));
+        QCOMPARE(run.exitCode, exitCode);
+        QStringList got;
+        for (const QJsonObject &line : jsonLines(run))
+            got << line.value(u"status"_s).toString();
+        QCOMPARE(got, statuses);
+        QCOMPARE(run.stderrText.count(u'\n'),
+                 statuses.count(u"failed"_s) + statuses.count(u"skipped"_s) + statuses.count(u"saved"_s));
+        QCOMPARE(QDir(output.filePath(u"videos"_s)).entryList(QDir::Files | QDir::Hidden).size(),
+                 statuses.count(u"saved"_s));
     }
 
     // A lower bound only: 2 MiB at 1 MiB/s cannot take much under 2 s, however fast the machine.
@@ -980,12 +1201,18 @@ private Q_SLOTS:
         QTest::addColumn<double>("speed");
         QTest::addColumn<QString>("text");
         QTest::newRow("known size") << qint64(75'800'000) << qint64(189'054'566) << 36'805'017.6
-                                    << u"40.1% of 180.3 MiB at 35.1 MiB/s, 4 s left"_s;
-        QTest::newRow("done") << qint64(1024) << qint64(1024) << 2048.0
-                              << u"100.0% of 1.0 KiB at 2.0 KiB/s"_s;
+                                    << u"40% of 180 MiB at 35.1 MiB/s, 0:04 left"_s;
+        QTest::newRow("minutes") << qint64(90'282'394) << qint64(210 * 1024 * 1024) << 2'100'000.0
+                                 << u"41% of 210 MiB at 2.0 MiB/s, 1:02 left"_s;
+        QTest::newRow("hours") << qint64(0) << qint64(2) * 1024 * 1024 * 1024 << 102'400.0
+                               << u"0% of 2.0 GiB at 100 KiB/s, 5:49:32 left"_s;
+        QTest::newRow("rounded down: 100% only when done")
+            << qint64(1023) << qint64(1024) << 1024.0 << u"99% of 1.0 KiB at 1.0 KiB/s, 0:01 left"_s;
+        QTest::newRow("done") << qint64(1024) << qint64(1024) << 2048.0 << u"100% of 1.0 KiB at 2.0 KiB/s"_s;
         QTest::newRow("unknown size")
             << qint64(5 * 1024 * 1024) << qint64(-1) << 1536.0 << u"5.0 MiB at 1.5 KiB/s"_s;
         QTest::newRow("bytes") << qint64(10) << qint64(-1) << 0.0 << u"10 B at 0 B/s"_s;
+        QTest::newRow("99.96 KiB is 100") << qint64(102'360) << qint64(-1) << 0.0 << u"100 KiB at 0 B/s"_s;
     }
 
     void progressText()
@@ -995,6 +1222,43 @@ private Q_SLOTS:
         QFETCH(double, speed);
         QFETCH(QString, text);
         QCOMPARE(messages::progress(received, total, speed), text);
+    }
+
+    // Speed and time left count the bytes of this run: a resumed body's kept bytes count for the share
+    // done alone, until the server sends the whole body again.
+    void progressOfThisRun_data()
+    {
+        QTest::addColumn<qint64>("resumedFrom");
+        QTest::addColumn<qint64>("earlier"); // a report before, or -1
+        QTest::addColumn<qint64>("received");
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<QString>("text"); // 1 s after the body was asked for
+        const qint64 mebibyte = 1024 * 1024;
+        QTest::newRow("fresh") << qint64(0) << qint64(-1) << mebibyte << 2 * mebibyte
+                               << u"50% of 2.0 MiB at 1.0 MiB/s, 0:01 left"_s;
+        QTest::newRow("resumed under --limit-rate 2M")
+            << 20 * mebibyte << qint64(-1) << 22 * mebibyte << 24 * mebibyte
+            << u"91% of 24.0 MiB at 2.0 MiB/s, 0:01 left"_s;
+        QTest::newRow("resumed, long") << 100 * mebibyte << 100 * mebibyte << 101 * mebibyte << 200 * mebibyte
+                                       << u"50% of 200 MiB at 1.0 MiB/s, 1:39 left"_s;
+        QTest::newRow("whole body sent again") << 100 * mebibyte << qint64(-1) << mebibyte << 200 * mebibyte
+                                               << u"0% of 200 MiB at 1.0 MiB/s, 3:19 left"_s;
+        QTest::newRow("sent again, past the kept size")
+            << 100 * mebibyte << mebibyte << 101 * mebibyte << 200 * mebibyte
+            << u"50% of 200 MiB at 101 MiB/s, 0:01 left"_s;
+    }
+
+    void progressOfThisRun()
+    {
+        QFETCH(qint64, resumedFrom);
+        QFETCH(qint64, earlier);
+        QFETCH(qint64, received);
+        QFETCH(qint64, total);
+        QFETCH(QString, text);
+        ProgressMeter meter(resumedFrom);
+        if (earlier >= 0)
+            meter.figures(earlier, total, 500);
+        QCOMPARE(meter.figures(received, total, 1000), text);
     }
 };
 
