@@ -47,7 +47,7 @@ _vantrel()
         ;;
     esac
     _vantrel_offer_options '--service --output --timeout --tries -q --quiet -a --batch-file
-        --download-archive --limit-rate -v --verbose --json --proxy -c --continue -V --version
-        -h --help' "$cur"
+        --download-archive --limit-rate -v --verbose --json --newline --abort-on-error --proxy -c --continue
+        -V --version -h --help' "$cur"
 }
 complete -F _vantrel vantrel

@@ -36,6 +36,8 @@ check() {
 }
 check '--batch-file ' vantrel --bat
 check '--verbose --version ' vantrel --ver
+check '--abort-on-error ' vantrel --abo
+check '--newline ' vantrel --ne
 check 'videos ' vantrel --output ''
 check 'videos ' vantrel --output = ''
 check 'videos ' vantrel --output =
