@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up, starts the stand-in service on loopback with the sample video, downloads it
-# with vantrel (no window needed), checks the saved file against the sample and stops the service.
+# with vantrel (no window needed) into a folder of its own, checks the saved file against the sample,
+# stops the service and prints how to do the same by hand, with and without the window.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Only what runs here: the command-line program and the service; no window, tests, fuzz targets,
@@ -11,12 +12,14 @@ scripts/setup.sh -DVANTREL_SERVICE=ON -DVANTREL_ASSETS=OFF -DVANTREL_BENCH=OFF -
 sample=service/videos/vantrelDemo.flv
 source scripts/standinservice.sh
 service_output=$(mktemp)
+# A folder of this run's own: in a folder used before, the time-stamped name may be taken.
+videos=$(mktemp -d "${TMPDIR:-/tmp}/vantrel-run.XXXXXX")
 service_pid=
 trap '[ -z "$service_pid" ] || { kill "$service_pid" 2>/dev/null; wait "$service_pid" 2>/dev/null; }; rm -f "$service_output"' EXIT
 start_stand_in_service build/service/vantrel-service service/videos "$service_output"
 echo "Stand-in service at $address"
 
-saved=$(build/bin/vantrel --service "$address" "$address/watch?v=vantrelDemo")
+saved=$(build/bin/vantrel --service "$address" -P "$videos" "$address/watch?v=vantrelDemo")
 echo "Saved: $saved"
 if cmp -s "$sample" "$saved"; then
     echo "The saved video equals the sample ($(stat -c %s "$saved") bytes)."
@@ -25,7 +28,13 @@ else
     exit 1
 fi
 
-echo
-echo "To open the window against the same service (port 8765; needs a display and the window program,"
-echo "cmake --build build --target vantrel-gui):"
-echo "  build/service/vantrel-service --videos service/videos --port 8765 & build/bin/vantrel --service http://127.0.0.1:8765"
+# Each example starts the service on port 8765 and stops it when the program ends.
+cat <<'EOF'
+
+The service is stopped again. To download without a window by hand (the saved file's path is printed):
+  build/service/vantrel-service --videos service/videos --port 8765 & pid=$!; build/bin/vantrel --service http://127.0.0.1:8765 -P "$(mktemp -d)" vantrelDemo; kill $pid
+
+To open the window against the same service (needs a display and the window program,
+cmake --build build --target vantrel-gui); closing the window stops the service:
+  build/service/vantrel-service --videos service/videos --port 8765 & pid=$!; build/bin/vantrel-gui --service http://127.0.0.1:8765; kill $pid
+EOF

@@ -40,12 +40,13 @@ class TestResume final : public QObject
     QString logPath() const { return m_scratch.filePath(u"service.log"_s); }
     QString watch(const QString &id) const { return m_service->baseAddress() + u"/watch?v="_s + id; }
 
+    // Not quiet: the notes on stderr, such as a kept part refused, are what several tests read.
     void startVantrel(QProcess &process, const QString &output, const QStringList &arguments,
                       const QString &service = {})
     {
         process.start(qEnvironmentVariable("VANTREL_BINARY"),
                       QStringList{u"--service"_s, service.isEmpty() ? m_service->baseAddress() : service,
-                                  u"--output"_s, output, u"--quiet"_s, u"--timeout"_s, u"5"_s} +
+                                  u"--output"_s, output, u"--timeout"_s, u"5"_s} +
                           arguments);
         QVERIFY(process.waitForStarted());
     }
