@@ -136,6 +136,8 @@ class TestHeadless : public QObject
         flag(line.download.quiet, u"quiet"_s);
         flag(line.verbose, u"verbose"_s);
         flag(line.json, u"json"_s);
+        flag(line.newline, u"newline"_s);
+        flag(line.download.abortOnError, u"abort-on-error"_s);
         flag(!line.archiveFile.isEmpty(), u"archive="_s + line.archiveFile);
         flag(line.download.bytesPerSecond != 0, u"rate="_s + QString::number(line.download.bytesPerSecond));
         flag(!line.addresses.isEmpty(), u"addresses="_s + line.addresses.join(u','));
@@ -871,7 +873,8 @@ private Q_SLOTS:
         QVERIFY(help.contains(u"--tries N"_s));
         for (const QString &option :
              {u"-a, --batch-file FILE"_s, u"--download-archive FILE"_s, u"--limit-rate RATE"_s,
-              u"--proxy URL"_s, u"-v, --verbose"_s, u"--json"_s, u"-V, --version"_s, u"-h, --help"_s})
+              u"--proxy URL"_s, u"-v, --verbose"_s, u"--json"_s, u"-V, --version"_s, u"-h, --help"_s,
+              u"-q, --quiet"_s, u"--newline"_s, u"--abort-on-error"_s})
             QVERIFY2(help.contains(option), qPrintable(option));
         for (const QString &version : {u"--version"_s, u"-V"_s}) {
             process.start(qEnvironmentVariable("VANTREL_BINARY"), {version});
@@ -901,6 +904,9 @@ private Q_SLOTS:
                                        << QStringList{u"verbose"_s, u"addresses=a"_s} << accepted;
         QTest::newRow("--json") << QStringList{u"--json"_s, u"a"_s} << none
                                 << QStringList{u"json"_s, u"addresses=a"_s} << accepted;
+        QTest::newRow("--newline, --abort-on-error")
+            << QStringList{u"--newline"_s, u"--abort-on-error"_s, u"a"_s} << none
+            << QStringList{u"newline"_s, u"abort-on-error"_s, u"addresses=a"_s} << accepted;
         QTest::newRow("archive") << QStringList{u"--download-archive=saved.txt"_s, u"a"_s} << none
                                  << QStringList{u"archive=saved.txt"_s, u"addresses=a"_s} << accepted;
         QTest::newRow("compacted short options")
