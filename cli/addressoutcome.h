@@ -3,6 +3,9 @@
 
 #include <QString>
 
+// The path of a video written to standard output.
+inline const QString standardOutputPath = QStringLiteral("-");
+
 struct AddressOutcome
 {
     QString address{};     // as given
@@ -12,6 +15,7 @@ struct AddressOutcome
     double seconds = 0;    // from the first request to the end, tries and pauses included
     QString error{};       // why it failed; empty on success
     bool archived = false; // skipped: its id was in the download archive
+    QString alreadyAt{};   // skipped: a file of the video's name is there, at this path
 
     bool succeeded() const { return error.isEmpty(); }
 };

@@ -4,6 +4,8 @@
 
 #include <QStringView>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -91,6 +93,20 @@ std::optional<OutputTemplate> OutputTemplate::parse(const QString &text, QString
         return std::nullopt;
     }
     return parsed;
+}
+
+OutputTemplate OutputTemplate::standard()
+{
+    OutputTemplate standard;
+    standard.m_pieces = {{Field::Id, {}}, {Field::Text, u"."_s}, {Field::Extension, {}}};
+    return standard;
+}
+
+bool OutputTemplate::namesTime() const
+{
+    return std::any_of(m_pieces.cbegin(), m_pieces.cend(), [](const Piece &piece) {
+        return piece.field == Field::Timestamp || piece.field == Field::Date;
+    });
 }
 
 QString OutputTemplate::expand(const QString &videoId, const QDateTime &when, const QString &extension) const

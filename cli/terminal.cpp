@@ -7,6 +7,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cerrno>
+#include <cstring>
+
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -62,11 +65,6 @@ void Terminal::failure(const QString &text)
     writeLine(m_err, messages::fromProgram(m_program, text).toLocal8Bit());
 }
 
-void Terminal::notice(const QString &text)
-{
-    writeLine(m_err, text.toLocal8Bit());
-}
-
 void Terminal::note(const QString &text)
 {
     if (!m_quiet)
@@ -96,10 +94,23 @@ void Terminal::outcome(const AddressOutcome &outcome)
         aboutAddress(outcome.address, outcome.error);
     else if (outcome.archived)
         aboutAddress(outcome.address, messages::alreadyArchived());
+    else if (!outcome.alreadyAt.isEmpty())
+        note(messages::alreadySaved(outcome.alreadyAt));
+    // With the video on stdout, the JSON lines go to stderr and there is no path to print.
     if (m_json)
-        writeLine(m_out, outcomeJson(outcome));
-    else if (!outcome.path.isEmpty())
+        writeLine(m_videoOnOut ? m_err : m_out, outcomeJson(outcome));
+    else if (!outcome.path.isEmpty() && !m_videoOnOut)
         writeLine(m_out, outcome.path.toLocal8Bit());
+}
+
+bool Terminal::writeVideo(QByteArrayView bytes, QString *error)
+{
+    if (std::fwrite(bytes.data(), 1, size_t(bytes.size()), m_out) != size_t(bytes.size()) ||
+        std::fflush(m_out) != 0) {
+        *error = messages::standardOutputFailed(QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    return true;
 }
 
 void Terminal::beginProgress(const QString &label)

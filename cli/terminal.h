@@ -31,11 +31,11 @@ public:
     // The form of a headless run: JSON lines or paths, progress or none.
     void setJson(bool json) { m_json = json; }
     void setQuiet(bool quiet) { m_quiet = quiet; }
+    // -o -: stdout carries the video's bytes and nothing else; the JSON lines go to stderr.
+    void setVideoOnStandardOutput() { m_videoOnOut = true; }
 
     // "vantrel: TEXT": why the program cannot go on.
     void failure(const QString &text);
-    // A line as it stands, such as the folder that is saved in instead.
-    void notice(const QString &text);
     // "vantrel: note: TEXT", unless quiet: something the user may want to know that is no failure,
     // such as a video skipped or a part kept for the next run.
     void note(const QString &text);
@@ -48,6 +48,10 @@ public:
     // What became of an address: its failure or skip on stderr; the saved path, or a JSON line for every
     // address, on stdout.
     void outcome(const AddressOutcome &outcome);
+
+    // The video's bytes as they arrive, on stdout. False, with the cause in *error, when they cannot
+    // be written (a reader gone).
+    bool writeVideo(QByteArrayView bytes, QString *error);
 
     // The progress of a video's body, unless quiet: one updating line on a terminal, a plain line
     // every few seconds otherwise. `label` goes before the figures; empty for none.
@@ -65,6 +69,7 @@ private:
     bool m_errIsTerminal;
     bool m_json = false;
     bool m_quiet = false;
+    bool m_videoOnOut = false;
     QString m_label;
     bool m_progressLineOpen = false;
     QElapsedTimer m_progressStarted;

@@ -199,6 +199,35 @@ QString archiveFailure(const char *action, const QString &path, const QString &c
     return u"Cannot %1 the download archive %2: %3"_s.arg(QLatin1StringView(action), quotedPath(path), cause);
 }
 
+QString badOutputTemplate(const QString &refusal)
+{
+    return u"--output: %1 (see --help)"_s.arg(refusal);
+}
+
+QString outputTemplateIsAddress(const QString &given)
+{
+    return u"--output takes a file name template, not the watch address '%1'; the folder is given with "
+           "--output-dir"_s
+        .arg(given);
+}
+
+QString outputWithoutAddress()
+{
+    return u"--output names the files of downloads: give the watch addresses to download too"_s;
+}
+
+QString standardOutputTakesOneAddress(qsizetype count)
+{
+    return u"--output - writes one video to standard output: give exactly one watch address, not %1"_s.arg(
+        count);
+}
+
+QString standardOutputWithout(const QString &option)
+{
+    return u"--output - writes the video to standard output and saves no file: %1 cannot go with it"_s.arg(
+        option);
+}
+
 QString aboutAddress(const QString &address, const QString &text)
 {
     return shortenedAddress(withoutCredentials(address)) + u": "_s + text;
@@ -217,6 +246,26 @@ QString shortenedAddress(const QString &address)
 QString alreadyArchived()
 {
     return u"Already in the download archive"_s;
+}
+
+QString alreadySaved(const QString &path)
+{
+    return u"already saved as %1; --force-overwrites downloads it again"_s.arg(quotedPath(path));
+}
+
+QString partKept(qint64 bytes, const QString &partPath)
+{
+    return u"kept %1 in %2; run again to continue"_s.arg(byteSize(double(bytes)), partPath);
+}
+
+QString failedAfterStandardOutput(const QString &cause, qint64 written)
+{
+    return u"%1; not tried again, as %2 had gone to standard output"_s.arg(cause, byteSize(double(written)));
+}
+
+QString standardOutputFailed(const QString &cause)
+{
+    return u"Cannot write the video to standard output: %1"_s.arg(cause);
 }
 
 QString partDetailsNotKept(const QString &path, const QString &cause)
