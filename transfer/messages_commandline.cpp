@@ -59,8 +59,14 @@ QString usage()
            "program vantrel-gui (from this program's folder, else from the PATH) with the same options.\n"
            "\n"_s +
            serviceOptionHelp() +
-           u"      --output DIR       where videos are saved; default: the \"download\" folder beside the\n"
-           "                         program, or ~/Downloads/Vantrel when that folder cannot be written\n"
+           u"  -P, --output-dir DIR   the folder videos are saved in; default: the current folder\n"
+           "  -o, --output TEMPLATE  the name of each video's file under that folder; default:\n"
+           "                         %(id)s.%(ext)s; fields: %(id)s, %(ext)s, %(date)s\n"
+           "                         (YYYY-MM-DD_HH-MM-SS), %(timestamp)s (the window's names,\n"
+           "                         month_day_hour_minute_second), and %% for a %; a / makes sub-folders;\n"
+           "                         - writes the one video given to standard output instead\n"
+           "      --force-overwrites download a video whose file is there already, and replace that file\n"
+           "                         once the new one is whole\n"
            "  -a, --batch-file FILE  read watch addresses from FILE, one a line, before those given as\n"
            "                         arguments; blank lines and lines starting with # are skipped; - reads\n"
            "                         standard input; may be given more than once\n"
@@ -76,8 +82,8 @@ QString usage()
                .arg(defaultTries) +
            proxyOptionHelp() +
            u"  -q, --quiet            no progress on stderr\n"
-           "  -c, --continue         keep a download that fails or is interrupted as .ID.part in the\n"
-           "                         output folder, and continue such a kept download\n"
+           "      --no-continue      start over instead of continuing a kept NAME.part, and keep none\n"
+           "  -c, --continue         accepted for scripts: continuing is the default\n"
            "  -v, --verbose          each request and redirection on stderr: method, address, status\n"
            "      --json             one JSON object a line on stdout for every address, instead of\n"
            "                         the saved file's path: address, id, path, bytes, seconds, error\n"
@@ -92,12 +98,18 @@ QString usage()
            "again. Every failure is told on stderr as\n"
            "\"vantrel: ADDRESS: cause\".\n"
            "\n"
+           "A video whose file is there already is not downloaded again (unless its name comes from the\n"
+           "clock, %(timestamp)s or %(date)s: then \"-2\", \"-3\" go before the extension). A download that\n"
+           "fails or is interrupted is kept as NAME.part beside NAME, and the next run continues it. An id\n"
+           "that starts with - is given after --. With -o -, a failure after the first byte is not tried\n"
+           "again, and --json writes to stderr.\n"
+           "\n"
            "Proxies come from http_proxy, https_proxy (or HTTPS_PROXY), all_proxy (or ALL_PROXY) and\n"
            "no_proxy (or NO_PROXY), read as curl reads them: HTTP_PROXY in capitals is ignored, and\n"
            "loopback addresses go through the proxy too unless no_proxy names them.\n"
            "\n"
-           "Exit status: 0 every video saved (or already in the download archive), 1 any download\n"
-           "failed, 2 usage error or no window program to start, 130 interrupted.\n"_s.arg(
+           "Exit status: 0 every video saved (or already in the download archive, or its file already\n"
+           "there), 1 any download failed, 2 usage error or no window program to start, 130 interrupted.\n"_s.arg(
                pause(0), pause(1), pause(2),
                QString::number(std::chrono::duration_cast<std::chrono::minutes>(longestRetryPause).count()));
 }
