@@ -36,9 +36,12 @@ check() {
 }
 check '--batch-file ' vantrel --bat
 check '--verbose --version ' vantrel --ver
-check 'videos ' vantrel --output ''
-check 'videos ' vantrel --output = ''
-check 'videos ' vantrel --output =
+check 'videos ' vantrel --output-dir ''
+check 'videos ' vantrel --output-dir = ''
+check 'videos ' vantrel --output-dir =
+check 'videos ' vantrel -P ''
+check '' vantrel -o ''
+check '--no-continue ' vantrel --no-
 check 'list.txt videos ' vantrel -a ''
 check 'list.txt videos ' vantrel --download-archive = ''
 check '' vantrel --tries ''
