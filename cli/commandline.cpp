@@ -38,9 +38,9 @@ const QCommandLineOption jsonOption(u"json"_s);
 const QCommandLineOption helpOption(QStringList{u"h"_s, u"help"_s});
 const QCommandLineOption versionOption(QStringList{u"V"_s, u"version"_s});
 
-const QList<QCommandLineOption> valueOptions{serviceOption,   outputOption,  outputDirOption, timeoutOption,
-                                             triesOption,     batchFileOption, archiveOption, limitRateOption,
-                                             proxyOption};
+const QList<QCommandLineOption> valueOptions{serviceOption, outputOption,    outputDirOption,
+                                             timeoutOption, triesOption,     batchFileOption,
+                                             archiveOption, limitRateOption, proxyOption};
 
 void readTimeout(const QString &text, CommandLine &line)
 {

@@ -16,7 +16,7 @@
 struct DownloadOptions
 {
     QString service;      // the checked service address: --service, else VANTREL_SERVICE, else the default
-    QString outputFolder;                                  // -P: empty for the current folder
+    QString outputFolder; // -P: empty for the current folder
     OutputTemplate outputName = OutputTemplate::standard(); // -o: the name under the folder
     bool toStandardOutput = false; // -o -: the video's bytes on stdout, with no file, part or resume
     bool forceOverwrites = false;  // a file of the video's name is replaced (once the new one is whole)

@@ -109,9 +109,10 @@ QString usage()
            "loopback addresses go through the proxy too unless no_proxy names them.\n"
            "\n"
            "Exit status: 0 every video saved (or already in the download archive, or its file already\n"
-           "there), 1 any download failed, 2 usage error or no window program to start, 130 interrupted.\n"_s.arg(
-               pause(0), pause(1), pause(2),
-               QString::number(std::chrono::duration_cast<std::chrono::minutes>(longestRetryPause).count()));
+           "there), 1 any download failed, 2 usage error or no window program to start, 130 interrupted.\n"_s
+               .arg(pause(0), pause(1), pause(2),
+                    QString::number(
+                        std::chrono::duration_cast<std::chrono::minutes>(longestRetryPause).count()));
 }
 
 QString windowUsage()
@@ -219,8 +220,7 @@ QString badOutputTemplate(const QString &refusal)
 QString outputTemplateIsAddress(const QString &given)
 {
     return u"--output takes a file name template, not the watch address '%1'; the folder is given with "
-           "--output-dir"_s
-        .arg(given);
+           "--output-dir"_s.arg(given);
 }
 
 QString outputWithoutAddress()

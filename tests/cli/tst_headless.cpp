@@ -92,7 +92,7 @@ class TestHeadless : public QObject
         }
         process.setProcessEnvironment(variables);
         const QStringList command = program +
-                                    QStringList{qEnvironmentVariable("VANTREL_BINARY"), u"--output"_s,
+                                    QStringList{qEnvironmentVariable("VANTREL_BINARY"), u"--output-dir"_s,
                                                 outputFolder, u"--service"_s, m_service->baseAddress()} +
                                     arguments;
         process.start(command.constFirst(), command.mid(1));
@@ -644,7 +644,7 @@ private Q_SLOTS:
         QVERIFY(process.waitForFinished(10000));
         QCOMPARE(process.exitCode(), 0);
         const QString help = QString::fromUtf8(process.readAllStandardOutput());
-        QVERIFY(help.contains(u"--output DIR"_s));
+        QVERIFY(help.contains(u"--output-dir DIR"_s));
         QVERIFY(help.contains(u"tried again"_s));
         QVERIFY(help.contains(u"--timeout SECONDS"_s));
         QVERIFY(help.contains(u"--tries N"_s));
@@ -854,7 +854,7 @@ private Q_SLOTS:
         QTemporaryDir output;
         QProcess process;
         process.start(qEnvironmentVariable("VANTREL_BINARY"),
-                      {u"--output"_s, output.path(), u"--service"_s, m_service->baseAddress(),
+                      {u"--output-dir"_s, output.path(), u"--service"_s, m_service->baseAddress(),
                        watch(u"x_throttle-20000__clip"_s)});
         QTRY_VERIFY_WITH_TIMEOUT(!QDir(output.path()).entryList(QDir::Files | QDir::Hidden).isEmpty(), 10000);
         ::kill(pid_t(process.processId()), SIGINT);

@@ -109,14 +109,14 @@ class TestHeadlessFaults : public QObject
         return service + u"/watch?v="_s + id;
     }
 
-    // Runs `vantrel --service SERVICE --output OUTPUT ADDRESS` with the short time-out and a single
+    // Runs `vantrel --service SERVICE --output-dir OUTPUT ADDRESS` with the short time-out and a single
     // try; `extra` comes after those and may override them. `process` may come set up by the caller.
     static Run runVantrel(QProcess &process, const QString &service, const QString &address,
                           const QString &output, const QStringList &extra = {})
     {
         return runHeadlessProgram(
             process,
-            QStringList{u"--service"_s, service, u"--output"_s, output, u"--timeout"_s, timeoutSeconds,
+            QStringList{u"--service"_s, service, u"--output-dir"_s, output, u"--timeout"_s, timeoutSeconds,
                         u"--tries"_s, u"1"_s} +
                 extra + QStringList{address},
             messages::fromProgram("vantrel", messages::aboutAddress(address, QString())), 30000);

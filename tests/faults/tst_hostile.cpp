@@ -164,14 +164,14 @@ QStringList entriesIn(const QString &folder)
                                   QDir::Name);
 }
 
-// `vantrel --service SERVICE --output OUTPUT --timeout 1.5 --tries 2 EXTRA... SERVICE/watch?v=clip`.
+// `vantrel --service SERVICE --output-dir OUTPUT --timeout 1.5 --tries 2 EXTRA... SERVICE/watch?v=clip`.
 HeadlessRun runHeadless(const QString &service, const QString &output, const QStringList &extra = {})
 {
     const QString address = service + u"/watch?v="_s + QString::fromLatin1(videoId);
     QProcess process;
     // A client that loops on an answer would run for ever; the bounded requests tell it apart.
     return runHeadlessProgram(process,
-                              QStringList{u"--service"_s, service, u"--output"_s, output, u"--timeout"_s,
+                              QStringList{u"--service"_s, service, u"--output-dir"_s, output, u"--timeout"_s,
                                           headlessTimeout, u"--tries"_s, QString::number(headlessTries)} +
                                   extra + QStringList{address},
                               messages::fromProgram("vantrel", messages::aboutAddress(address, QString())),

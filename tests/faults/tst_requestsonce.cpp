@@ -37,8 +37,8 @@ class TestRequestsOnce final : public QObject
     // The headless mode, one process for all addresses; false with the reason when it failed.
     bool downloadHeadless(const QString &service, int count)
     {
-        QStringList arguments{u"--service"_s, service, u"--output"_s,  m_output.path(), u"--quiet"_s,
-                              u"--tries"_s,   u"1"_s,  u"--timeout"_s, u"10"_s};
+        QStringList arguments{u"--service"_s, service, u"--output-dir"_s, m_output.path(), u"--quiet"_s,
+                              u"--tries"_s,   u"1"_s,  u"--timeout"_s,    u"10"_s};
         for (int i = 0; i < count; ++i)
             arguments << service + u"/watch?v=clip"_s;
         QProcess vantrel;

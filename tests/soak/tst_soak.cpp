@@ -278,7 +278,7 @@ private Q_SLOTS:
         QElapsedTimer clock;
         clock.start();
         process.start(qEnvironmentVariable("VANTREL_BINARY"),
-                      QStringList{u"--service"_s, m_service->baseAddress(), u"--output"_s, output.path(),
+                      QStringList{u"--service"_s, m_service->baseAddress(), u"--output-dir"_s, output.path(),
                                   u"--quiet"_s} +
                           addresses);
         QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
