@@ -35,6 +35,7 @@ const QCommandLineOption limitRateOption(u"limit-rate"_s, QString(), u"RATE"_s);
 const QCommandLineOption proxyOption(u"proxy"_s, QString(), u"URL"_s);
 const QCommandLineOption verboseOption(QStringList{u"v"_s, u"verbose"_s});
 const QCommandLineOption jsonOption(u"json"_s);
+const QCommandLineOption showDownloadFolderOption(u"show-download-folder"_s);
 const QCommandLineOption helpOption(QStringList{u"h"_s, u"help"_s});
 const QCommandLineOption versionOption(QStringList{u"V"_s, u"version"_s});
 
@@ -158,7 +159,7 @@ CommandLine readOptions(const QStringList &arguments, const QProcessEnvironment 
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     parser.addOptions(valueOptions);
     parser.addOptions({quietOption, continueOption, noContinueOption, forceOverwritesOption, verboseOption,
-                       jsonOption, helpOption, versionOption});
+                       jsonOption, showDownloadFolderOption, helpOption, versionOption});
     CommandLine line;
     if (!parser.parse(arguments)) {
         line.error = usageError(parser, arguments);
@@ -168,6 +169,7 @@ CommandLine readOptions(const QStringList &arguments, const QProcessEnvironment 
     line.version = parser.isSet(versionOption);
     if (line.help || line.version)
         return line;
+    line.showDownloadFolder = parser.isSet(showDownloadFolderOption);
     line.download.quiet = parser.isSet(quietOption);
     // -c is what resuming took before it was the default; scripts that give it keep working.
     line.download.keepPartial = !parser.isSet(noContinueOption);
@@ -217,7 +219,8 @@ QStringList commandLineArguments(int argc, char *argv[])
 CommandLine parseCommandLine(const QStringList &arguments, const QProcessEnvironment &environment)
 {
     CommandLine line = readOptions(arguments, environment);
-    if (line.error.isEmpty() && !line.help && !line.version && line.opensWindow() && !hasDisplay(environment))
+    if (line.error.isEmpty() && !line.help && !line.version && !line.showDownloadFolder &&
+        line.opensWindow() && !hasDisplay(environment))
         line.error = messages::noDisplay();
     return line;
 }
@@ -229,7 +232,7 @@ CommandLine parseWindowCommandLine(const QStringList &arguments, const QProcessE
         return line;
     if (!line.opensWindow())
         line.error = messages::windowTakesNoAddress();
-    else if (!hasDisplay(environment))
+    else if (!line.showDownloadFolder && !hasDisplay(environment))
         line.error = messages::noDisplayForWindow();
     return line;
 }

@@ -39,6 +39,8 @@ struct CommandLine
     ProxySettings proxy;
     bool help = false;
     bool version = false;
+    // vantrel-gui: print the folder the window saves in, chosen and made as a save does, and exit.
+    bool showDownloadFolder = false;
     bool batchFileGiven = false; // then there is no window, even when the files held no address
     QStringList addresses;       // those of the batch files first, then the arguments
     QString error;               // a usage error, for stderr with exit status 2

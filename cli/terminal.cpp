@@ -60,6 +60,11 @@ std::optional<int> Terminal::replyWithoutWork(const CommandLine &line, const QSt
     return std::nullopt;
 }
 
+void Terminal::answer(const QString &text)
+{
+    writeLine(m_out, text.toLocal8Bit());
+}
+
 void Terminal::failure(const QString &text)
 {
     writeLine(m_err, messages::fromProgram(m_program, text).toLocal8Bit());

@@ -34,6 +34,8 @@ public:
     // -o -: stdout carries the video's bytes and nothing else; the JSON lines go to stderr.
     void setVideoOnStandardOutput() { m_videoOnOut = true; }
 
+    // A line on stdout that answers the command line, such as the window's download folder.
+    void answer(const QString &text);
     // "vantrel: TEXT": why the program cannot go on.
     void failure(const QString &text);
     // "vantrel: note: TEXT", unless quiet: something the user may want to know that is no failure,

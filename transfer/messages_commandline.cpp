@@ -117,13 +117,17 @@ QString usage()
 
 QString windowUsage()
 {
-    return u"Usage: vantrel-gui [--service URL] [--proxy URL]\n"
+    return u"Usage: vantrel-gui [--service URL] [--proxy URL] [--show-download-folder]\n"
            "\n"
            "Opens Vantrel's window: paste a watch address into it and press Download. To download\n"
            "without a window, from a terminal or a script, give the addresses to vantrel instead.\n"
            "\n"_s +
            serviceOptionHelp() + proxyOptionHelp() +
-           u"  -h, --help             this text\n"
+           u"      --show-download-folder\n"
+           "                         print the folder the window saves in, creating it as a save does\n"
+           "                         (the \"download\" folder beside the program, else\n"
+           "                         ~/Downloads/Vantrel), and exit without opening the window\n"
+           "  -h, --help             this text\n"
            "  -V, --version          the program's version\n"
            "\n"
            "The other options of vantrel are accepted and do nothing here, so that vantrel can hand\n"

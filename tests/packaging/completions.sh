@@ -45,7 +45,7 @@ check '--no-continue ' vantrel --no-
 check 'list.txt videos ' vantrel -a ''
 check 'list.txt videos ' vantrel --download-archive = ''
 check '' vantrel --tries ''
-check '--help --proxy --service --version ' vantrel-gui --
+check '--help --proxy --service --show-download-folder --version ' vantrel-gui --
 check '--version ' vantrel-gui --ver
 check '' vantrel-gui --proxy ''
 
