@@ -3,13 +3,12 @@
 #include "cli/outputfolder.h"
 #include "resolve/token.h"
 #include "resolve/watchaddress.h"
+#include "transfer/downloadfolder.h"
 #include "transfer/fetch.h"
 #include "transfer/messages.h"
 #include "transfer/retryafter.h"
 #include "transfer/savepolicy.h"
 #include "transfer/spoolfile.h"
-
-#include "transfer/downloadfolder.h"
 
 #include <QDateTime>
 #include <QFileInfo>

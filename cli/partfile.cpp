@@ -2,11 +2,9 @@
 
 #include "cli/partlock.h"
 #include "transfer/answerheaders.h"
-#include "transfer/downloadfolder.h"
 #include "transfer/messages.h"
 #include "transfer/ownregularfile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>

@@ -124,6 +124,11 @@ QString batchFileNotRead(const QString &path, const QString &cause);
 QString standardInputClosed();
 // `action` as in "open", "read", "write to".
 QString archiveFailure(const char *action, const QString &path, const QString &cause);
+// What is wrong with an -o template, as in: the output template "../x" leads out of the output folder
+// with ".."; `field` is the unknown field's name.
+enum class TemplateFault { Absolute, StrayPercent, UnknownField, LeadsOut, NamesFolder };
+QString emptyOutputTemplate();
+QString outputTemplateRefused(const QString &text, TemplateFault fault, const QString &field = {});
 // -o: `refusal` says what is wrong with the template.
 QString badOutputTemplate(const QString &refusal);
 QString outputTemplateIsAddress(const QString &given);

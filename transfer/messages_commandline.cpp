@@ -216,6 +216,35 @@ QString archiveFailure(const char *action, const QString &path, const QString &c
     return u"Cannot %1 the download archive %2: %3"_s.arg(QLatin1StringView(action), quotedPath(path), cause);
 }
 
+QString emptyOutputTemplate()
+{
+    return u"the output template is empty"_s;
+}
+
+QString outputTemplateRefused(const QString &text, TemplateFault fault, const QString &field)
+{
+    QString reason;
+    switch (fault) {
+    case TemplateFault::Absolute:
+        reason = u"is an absolute path; it names a file under the output folder"_s;
+        break;
+    case TemplateFault::StrayPercent:
+        reason = u"has a \"%\" that starts no field (write %% for a \"%\")"_s;
+        break;
+    case TemplateFault::UnknownField:
+        reason = u"has an unknown field %(%1)s (known: %(id)s, %(timestamp)s, %(date)s, %(ext)s, and %% for "
+                 "a \"%\")"_s.arg(field);
+        break;
+    case TemplateFault::LeadsOut:
+        reason = u"leads out of the output folder with \"..\""_s;
+        break;
+    case TemplateFault::NamesFolder:
+        reason = u"names a folder, not a file"_s;
+        break;
+    }
+    return u"the output template \"%1\" %2"_s.arg(text, reason);
+}
+
 QString badOutputTemplate(const QString &refusal)
 {
     return u"--output: %1 (see --help)"_s.arg(refusal);
