@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -223,6 +224,27 @@ private Q_SLOTS:
         QVERIFY(version.waitForFinished(10000));
         QCOMPARE(version.exitCode(), 0);
         QCOMPARE(version.readAllStandardOutput(), QByteArray("vantrel-gui " VANTREL_VERSION "\n"));
+    }
+
+    // --show-download-folder answers where the window saves, made as a save makes it, with no display
+    // and no window: a copy of the program in a folder of its own saves into "download" beside it.
+    void showsItsDownloadFolder()
+    {
+        QTemporaryDir programFolder;
+        const QString program = programFolder.filePath(u"vantrel-gui"_s);
+        QVERIFY(QFile::copy(qEnvironmentVariable("VANTREL_GUI_BINARY"), program));
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString &name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
+            environment.remove(name);
+        process.setProcessEnvironment(environment);
+        process.start(program, {u"--show-download-folder"_s});
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.readAllStandardError(), QByteArray());
+        QCOMPARE(process.exitCode(), 0);
+        const QString folder = programFolder.filePath(u"download"_s);
+        QCOMPARE(process.readAllStandardOutput(), (folder + u'\n').toLocal8Bit());
+        QVERIFY(QFileInfo(folder).isDir());
     }
 };
 
