@@ -211,13 +211,14 @@ void DownloadJob::save(const FetchResult &video)
 void DownloadJob::retryOrFail(const QString &cause, bool passing,
                               std::optional<std::chrono::milliseconds> requestedPause)
 {
-    if (m_written > 0) {
-        fail(messages::failedAfterStandardOutput(cause, m_written));
-        return;
-    }
     if (!passing || m_attempt >= m_options.tries) {
         keepPart();
         fail(cause);
+        return;
+    }
+    // What went to standard output cannot be taken back, nor sent again after it.
+    if (m_written > 0) {
+        fail(messages::failedAfterStandardOutput(cause, m_written));
         return;
     }
     // Doubling stops at a minute: with many tries, longer pauses would only stall the run.
