@@ -3,8 +3,10 @@
 #include "app/form1.h"
 #include "cli/commandline.h"
 #include "cli/terminal.h"
+#include "transfer/downloadfolder.h"
 #include "transfer/messages.h"
 #include "transfer/network.h"
+#include "transfer/savepolicy.h"
 
 #include <QApplication>
 
@@ -23,6 +25,25 @@ int showWindow(int argc, char *argv[], const CommandLine &line)
     return QApplication::exec();
 }
 
+// The folder the window saves in, chosen and made exactly as its first save does, so that a script
+// (or a packaging test) sees where an installed program puts videos without opening a window.
+int showDownloadFolder(int argc, char *argv[], Terminal &terminal)
+{
+    const QCoreApplication application(argc, argv); // which knows this program's folder
+    SavePolicy policy(downloadFolder(QCoreApplication::applicationDirPath()));
+    QString notice;
+    QString error;
+    const QString folder = policy.chooseFolder(&notice, &error);
+    if (folder.isEmpty()) {
+        terminal.failure(error);
+        return 1;
+    }
+    if (!notice.isEmpty())
+        terminal.note(notice);
+    terminal.answer(folder);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -33,5 +54,7 @@ int main(int argc, char *argv[])
     Terminal terminal("vantrel-gui");
     if (const std::optional<int> status = terminal.replyWithoutWork(line, messages::windowUsage()))
         return *status;
+    if (line.showDownloadFolder)
+        return showDownloadFolder(argc, argv, terminal);
     return showWindow(argc, argv, line);
 }

@@ -215,7 +215,7 @@ run_tools() {
         1) measure "$server" wget "$label" "$bytes" "$out/wget" \
             wget -q -O "$out/wget/video.flv" "$(video_address "$server_base" "$id")" ;;
         2) measure "$server" headless "$label" "$bytes" "$out/headless" \
-            "$vantrel" --quiet --output "$out/headless" --service "$server_base" "$server_base/watch?v=$id" ;;
+            "$vantrel" --quiet --output-dir "$out/headless" --service "$server_base" "$server_base/watch?v=$id" ;;
         3) measure "$server" window "$label" "$bytes" "$out/window" \
             env QT_QPA_PLATFORM=offscreen "$windowbench" --download "$server_base" "$server_base/watch?v=$id" "$out/window" ;;
         esac
@@ -267,7 +267,7 @@ if [ "$small_count" -gt 0 ]; then
         if ((run % 2)); then order="headless curl"; else order="curl headless"; fi
         for tool in $order; do
             case $tool in
-            headless) measure_many headless "$vantrel" --quiet --output "$work/out/many" --service "${base[nginx]}" \
+            headless) measure_many headless "$vantrel" --quiet --output-dir "$work/out/many" --service "${base[nginx]}" \
                 "${addresses[@]}" ;;
             curl) measure_many curl bash -c 'declare -A base=([nginx]=$nginx_base); many_curl' ;;
             esac

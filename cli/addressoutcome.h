@@ -3,11 +3,14 @@
 
 #include <QString>
 
+// The path of a video written to standard output.
+inline const QString standardOutputPath = QStringLiteral("-");
+
 struct AddressOutcome
 {
     enum class Status {
         Saved,
-        Skipped,     // its id was in the download archive
+        Skipped,     // its id was in the download archive, or a file of its name is there already
         Failed,      // see `error`
         Interrupted, // the run stopped before the address was done: Ctrl-C, or --abort-on-error
     };
@@ -20,6 +23,7 @@ struct AddressOutcome
     QString error{};          // why it failed; empty on success
     int httpStatus = 0;       // of the video's answer, else of the last answer; 0 when none came
     bool archived = false;    // skipped: its id was in the download archive
+    QString alreadyAt{};      // skipped: a file of the video's name is there, at this path
     bool interrupted = false; // the run stopped before it was done
 
     bool succeeded() const { return error.isEmpty(); }
@@ -30,6 +34,6 @@ struct AddressOutcome
             return Status::Failed;
         if (interrupted)
             return Status::Interrupted;
-        return archived ? Status::Skipped : Status::Saved;
+        return archived || !alreadyAt.isEmpty() ? Status::Skipped : Status::Saved;
     }
 };

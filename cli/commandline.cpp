@@ -13,12 +13,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The value -o takes for the video's bytes on standard output.
+const QString standardOutputName = u"-"_s;
+
 // Time-outs go to Qt as whole milliseconds in an int, where 0 means none; a million seconds is far
 // beyond any sensible wait and well within that.
 constexpr double longestTimeoutSeconds = 1'000'000;
 
 const QCommandLineOption serviceOption(u"service"_s, QString(), u"URL"_s);
-const QCommandLineOption outputOption(u"output"_s, QString(), u"DIR"_s);
+const QCommandLineOption outputOption(QStringList{u"o"_s, u"output"_s}, QString(), u"TEMPLATE"_s);
+const QCommandLineOption outputDirOption(QStringList{u"P"_s, u"output-dir"_s}, QString(), u"DIR"_s);
+const QCommandLineOption forceOverwritesOption(u"force-overwrites"_s);
+const QCommandLineOption noContinueOption(u"no-continue"_s);
 const QCommandLineOption timeoutOption(u"timeout"_s, QString(), u"SECONDS"_s);
 const QCommandLineOption triesOption(u"tries"_s, QString(), u"N"_s);
 const QCommandLineOption quietOption(QStringList{u"q"_s, u"quiet"_s});
@@ -31,11 +37,13 @@ const QCommandLineOption verboseOption(QStringList{u"v"_s, u"verbose"_s});
 const QCommandLineOption jsonOption(u"json"_s);
 const QCommandLineOption newlineOption(u"newline"_s);
 const QCommandLineOption abortOnErrorOption(u"abort-on-error"_s);
+const QCommandLineOption showDownloadFolderOption(u"show-download-folder"_s);
 const QCommandLineOption helpOption(QStringList{u"h"_s, u"help"_s});
 const QCommandLineOption versionOption(QStringList{u"V"_s, u"version"_s});
 
-const QList<QCommandLineOption> valueOptions{serviceOption,   outputOption,  timeoutOption,   triesOption,
-                                             batchFileOption, archiveOption, limitRateOption, proxyOption};
+const QList<QCommandLineOption> valueOptions{serviceOption, outputOption,    outputDirOption,
+                                             timeoutOption, triesOption,     batchFileOption,
+                                             archiveOption, limitRateOption, proxyOption};
 
 void readTimeout(const QString &text, CommandLine &line)
 {
@@ -57,6 +65,41 @@ void readRate(const QString &text, CommandLine &line)
         return;
     }
     line.download.bytesPerSecond = *rate;
+}
+
+// -o: a name template, checked now so that a mistake costs no download; or "-" for standard output.
+// A watch address given as its value would otherwise be taken for a name and never downloaded.
+void readOutputName(const QString &text, CommandLine &line)
+{
+    if (text == standardOutputName) {
+        line.download.toStandardOutput = true;
+        return;
+    }
+    if (text.contains(u"://"_s)) {
+        line.error = messages::outputTemplateIsAddress(text);
+        return;
+    }
+    QString refusal;
+    const std::optional<OutputTemplate> name = OutputTemplate::parse(text, &refusal);
+    if (!name) {
+        line.error = messages::badOutputTemplate(refusal);
+        return;
+    }
+    line.download.outputName = *name;
+}
+
+// What -o - cannot go with: one video's bytes on stdout leave no room for a second, and nothing of it
+// lies in a folder or can be overwritten.
+void checkStandardOutput(const QCommandLineParser &parser, CommandLine &line)
+{
+    if (!line.download.toStandardOutput)
+        return;
+    if (line.addresses.size() != 1)
+        line.error = messages::standardOutputTakesOneAddress(line.addresses.size());
+    else if (parser.isSet(outputDirOption))
+        line.error = messages::standardOutputWithout(u"--output-dir"_s);
+    else if (parser.isSet(forceOverwritesOption))
+        line.error = messages::standardOutputWithout(u"--force-overwrites"_s);
 }
 
 void readBatchFiles(const QStringList &paths, CommandLine &line)
@@ -117,8 +160,9 @@ CommandLine readOptions(const QStringList &arguments, const QProcessEnvironment 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     parser.addOptions(valueOptions);
-    parser.addOptions({quietOption, continueOption, verboseOption, jsonOption, newlineOption,
-                       abortOnErrorOption, helpOption, versionOption});
+    parser.addOptions({quietOption, continueOption, noContinueOption, forceOverwritesOption, verboseOption,
+                       jsonOption, newlineOption, abortOnErrorOption, showDownloadFolderOption, helpOption,
+                       versionOption});
     CommandLine line;
     if (!parser.parse(arguments)) {
         line.error = usageError(parser, arguments);
@@ -128,16 +172,21 @@ CommandLine readOptions(const QStringList &arguments, const QProcessEnvironment 
     line.version = parser.isSet(versionOption);
     if (line.help || line.version)
         return line;
+    line.showDownloadFolder = parser.isSet(showDownloadFolderOption);
     line.download.quiet = parser.isSet(quietOption);
-    line.download.keepPartial = parser.isSet(continueOption);
+    // -c is what resuming took before it was the default; scripts that give it keep working.
+    line.download.keepPartial = !parser.isSet(noContinueOption);
+    line.download.forceOverwrites = parser.isSet(forceOverwritesOption);
     line.verbose = parser.isSet(verboseOption);
     line.json = parser.isSet(jsonOption);
     line.newline = parser.isSet(newlineOption);
     line.download.abortOnError = parser.isSet(abortOnErrorOption);
-    line.download.outputFolder = parser.value(outputOption);
+    line.download.outputFolder = parser.value(outputDirOption);
     line.archiveFile = parser.value(archiveOption);
     line.addresses = parser.positionalArguments();
-    if (parser.isSet(timeoutOption))
+    if (parser.isSet(outputOption))
+        readOutputName(parser.value(outputOption), line);
+    if (line.error.isEmpty() && parser.isSet(timeoutOption))
         readTimeout(parser.value(timeoutOption), line);
     if (line.error.isEmpty() && parser.isSet(triesOption))
         readTries(parser.value(triesOption), line);
@@ -149,6 +198,10 @@ CommandLine readOptions(const QStringList &arguments, const QProcessEnvironment 
                                        environment, &line.error);
     if (line.error.isEmpty() && parser.isSet(batchFileOption))
         readBatchFiles(parser.values(batchFileOption), line);
+    if (line.error.isEmpty() && parser.isSet(outputOption) && line.opensWindow())
+        line.error = messages::outputWithoutAddress();
+    if (line.error.isEmpty())
+        checkStandardOutput(parser, line);
     if (!line.error.isEmpty())
         return line;
     const ServiceSetting service = serviceAddress(
@@ -171,7 +224,8 @@ QStringList commandLineArguments(int argc, char *argv[])
 CommandLine parseCommandLine(const QStringList &arguments, const QProcessEnvironment &environment)
 {
     CommandLine line = readOptions(arguments, environment);
-    if (line.error.isEmpty() && !line.help && !line.version && line.opensWindow() && !hasDisplay(environment))
+    if (line.error.isEmpty() && !line.help && !line.version && !line.showDownloadFolder &&
+        line.opensWindow() && !hasDisplay(environment))
         line.error = messages::noDisplay();
     return line;
 }
@@ -183,7 +237,7 @@ CommandLine parseWindowCommandLine(const QStringList &arguments, const QProcessE
         return line;
     if (!line.opensWindow())
         line.error = messages::windowTakesNoAddress();
-    else if (!hasDisplay(environment))
+    else if (!line.showDownloadFolder && !hasDisplay(environment))
         line.error = messages::noDisplayForWindow();
     return line;
 }

@@ -3,6 +3,7 @@
 #include "cli/outputfolder.h"
 #include "resolve/token.h"
 #include "resolve/watchaddress.h"
+#include "transfer/downloadfolder.h"
 #include "transfer/fetch.h"
 #include "transfer/messages.h"
 #include "transfer/retryafter.h"
@@ -10,9 +11,19 @@
 #include "transfer/spoolfile.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The window's videos are FLV files, and so are those saved here.
+const QString videoExtension = u"flv"_s;
+
+} // namespace
 
 DownloadJob::DownloadJob(Network &network, const DownloadOptions &options, OutputFolder &folder,
                          const QString &address, QObject *parent)
@@ -31,6 +42,17 @@ void DownloadJob::start()
     if (!m_address.accepted()) {
         fail(m_address.refusal);
         return;
+    }
+    if (!m_options.toStandardOutput) {
+        m_path = m_outputFolder.pathOf(
+            m_options.outputName.expand(m_address.videoId, QDateTime::currentDateTime(), videoExtension));
+        // A name made of the video's id is this video saved before; one from the clock is not.
+        const QFileInfo taken(m_path);
+        if (!m_options.forceOverwrites && !m_options.outputName.namesTime() &&
+            (taken.exists() || taken.isSymLink())) {
+            finish({.alreadyAt = m_path});
+            return;
+        }
     }
     resolveToken();
 }
@@ -91,31 +113,36 @@ void DownloadJob::onTokenPage(const FetchResult &page)
 bool DownloadJob::prepare(QString *error)
 {
     // The kept part is taken, and locked, once: after a start over it is gone, and the lock still held.
-    const bool firstToken = m_attempt == 1 && !m_startedOver;
-    QString notice;
-    m_folder = m_outputFolder.prepare(&notice, error);
-    if (!notice.isEmpty())
-        Q_EMIT this->notice(notice);
-    if (m_folder.isEmpty())
-        return false;
-    if (!firstToken || !m_options.keepPartial)
+    if (m_prepared || m_options.toStandardOutput)
         return true;
+    if (!m_outputFolder.prepare(error))
+        return false;
+    if (m_path.contains(u'/') && !prepareFolder(QFileInfo(m_path).path(), error))
+        return false;
     QString note;
-    const bool opened = m_part.open(m_folder, m_address.videoId, &note, error);
+    const bool opened = m_part.open(m_path, m_options.keepPartial, &note, error);
     if (!note.isEmpty())
         Q_EMIT this->note(note);
+    m_prepared = opened;
     return opened;
 }
 
 void DownloadJob::startVideo(const QString &token)
 {
-    // Spooling into the output folder lets the finished body be renamed into place, not copied.
-    FetchRequest request =
-        m_part.continuing({.url = QUrl(videoFileAddress(m_options.service, m_address.videoId, token)),
-                           .timeout = m_options.timeout,
-                           .spoolFolder = m_folder,
-                           .refuseWebPage = true,
-                           .bytesPerSecond = m_options.bytesPerSecond});
+    FetchRequest request{.url = QUrl(videoFileAddress(m_options.service, m_address.videoId, token)),
+                         .timeout = m_options.timeout,
+                         .refuseWebPage = true,
+                         .bytesPerSecond = m_options.bytesPerSecond};
+    if (m_options.toStandardOutput) {
+        request.bodySink = [this](QByteArrayView bytes, QString *error) {
+            m_written += bytes.size();
+            return m_sink(bytes, error);
+        };
+    } else {
+        // Spooling beside the video's file lets the finished body be renamed into place, not copied.
+        request.spoolFolder = QFileInfo(m_path).path();
+        request = m_part.continuing(std::move(request));
+    }
     Q_EMIT videoStarted(request.partial ? request.partial->size() : 0);
     m_video = std::make_unique<Fetch>(m_network, std::move(request));
     connect(m_video.get(), &Fetch::answered, this, &DownloadJob::answered);
@@ -157,18 +184,31 @@ void DownloadJob::onVideo(const FetchResult &video)
 void DownloadJob::save(const FetchResult &video)
 {
     // The window keeps an empty answer as an empty file; a download without a window fails on it.
-    if (video.body->size() == 0) {
+    const qint64 size = video.body ? video.body->size() : m_written;
+    if (size == 0) {
         fail(messages::downloadFailed(messages::emptyAnswer()));
         return;
     }
+    if (m_options.toStandardOutput) {
+        finish({.path = standardOutputPath, .bytes = size});
+        return;
+    }
+    const SavePolicy::WhenTaken whenTaken = m_options.forceOverwrites ? SavePolicy::WhenTaken::Replace
+                                            : m_options.outputName.namesTime()
+                                                ? SavePolicy::WhenTaken::NextFreeName
+                                                : SavePolicy::WhenTaken::Keep;
     QString error;
-    QString path;
-    if (!SavePolicy::place(*video.body, m_folder, QDateTime::currentDateTime(), &path, &error)) {
+    QString path = m_path;
+    const SavePolicy::Placed placed = SavePolicy::place(*video.body, &path, whenTaken, &error);
+    if (placed == SavePolicy::Placed::Failed) {
         fail(error);
         return;
     }
     m_part.saved();
-    finish({.path = path, .bytes = video.body->size()});
+    if (placed == SavePolicy::Placed::NameTaken) // by a file that appeared during the download
+        finish({.alreadyAt = path});
+    else
+        finish({.path = path, .bytes = size});
 }
 
 void DownloadJob::retryOrFail(const QString &cause, bool passing,
@@ -177,6 +217,11 @@ void DownloadJob::retryOrFail(const QString &cause, bool passing,
     if (!passing || m_attempt >= m_options.tries) {
         keepPart();
         fail(cause);
+        return;
+    }
+    // What went to standard output cannot be taken back, nor sent again after it.
+    if (m_written > 0) {
+        fail(messages::failedAfterStandardOutput(cause, m_written));
         return;
     }
     // Doubling stops at a minute: with many tries, longer pauses would only stall the run.
@@ -192,9 +237,12 @@ void DownloadJob::retryOrFail(const QString &cause, bool passing,
 
 void DownloadJob::keepPart()
 {
+    qint64 kept = 0;
     QString error;
-    if (!m_part.keep(&error))
+    if (!m_part.keep(&kept, &error))
         Q_EMIT note(error);
+    else if (kept > 0)
+        Q_EMIT remark(messages::partKept(kept, m_part.path()));
 }
 
 void DownloadJob::fail(const QString &message)

@@ -12,6 +12,7 @@
 #include <QObject>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -28,8 +29,13 @@ public:
                 const QString &address, QObject *parent = nullptr);
     ~DownloadJob() override;
 
+    // Where the video's bytes go with -o -: handed over as they arrive; false, with the cause in
+    // *error, when they cannot be written.
+    using VideoSink = std::function<bool(QByteArrayView bytes, QString *error)>;
+
     // Empty when the address holds none.
     QString videoId() const { return m_address.videoId; }
+    void setVideoSink(VideoSink sink) { m_sink = std::move(sink); }
 
     void start();
     // Ends at once as skipped: the video was saved before.
@@ -49,17 +55,18 @@ Q_SIGNALS:
     void videoEnded();
     // About this address: a kept part that cannot be used or kept.
     void note(const QString &text);
+    // What the user may want to know that is no failure, such as a part kept for the next run.
+    void remark(const QString &text);
     // About this address: why it is tried again, and when.
     void retrying(const QString &text);
-    // About the run: the folder saved in is the user's downloads.
-    void notice(const QString &text);
     void finished(const AddressOutcome &outcome);
 
 private:
     // A new try, or the same try once more (a body that starts over).
     void resolveToken(bool newTry = true);
     void onTokenPage(const FetchResult &page);
-    // The output folder, and with --continue the part kept for this id, at the first token found.
+    // The output folder, the template's sub-folders, and the part kept for this video, at the first
+    // token found.
     bool prepare(QString *error);
     void startVideo(const QString &token);
     void onVideo(const FetchResult &video);
@@ -76,7 +83,9 @@ private:
     OutputFolder &m_outputFolder;
     QString m_given; // the address as given
     HeadlessAddress m_address;
-    QString m_folder; // prepared; empty before the first token
+    QString m_path; // the video's file, from the template; empty with -o -
+    VideoSink m_sink;
+    qint64 m_written = 0; // bytes handed to the sink, which cannot be taken back
     // The requests under way, each dropped once it has finished.
     std::unique_ptr<Fetch> m_tokenPage;
     std::unique_ptr<Fetch> m_video;
@@ -86,5 +95,6 @@ private:
     int m_httpStatus = 0;  // of the latest answer to the token page or the video
     int m_attempt = 0;
     bool m_startedOver = false; // the body started over from nothing in this try
+    bool m_prepared = false;    // the folders, and the part taken
     bool m_stopped = false;     // interrupted or finished
 };

@@ -64,6 +64,7 @@ void DownloadQueue::startNext()
     const QString address = m_addresses[m_current];
     m_job = std::make_unique<DownloadJob>(m_network, m_options, m_folder, address);
     DownloadJob *job = m_job.get();
+    job->setVideoSink(m_sink);
     const QString label = m_addresses.size() > 1
                               ? messages::progressLabel(m_current + 1, m_addresses.size(), job->videoId())
                               : QString();
@@ -76,7 +77,7 @@ void DownloadQueue::startNext()
             [this, address](const QString &text) { Q_EMIT note(address, text); });
     connect(job, &DownloadJob::retrying, this,
             [this, address](const QString &text) { Q_EMIT retrying(address, text); });
-    connect(job, &DownloadJob::notice, this, &DownloadQueue::notice);
+    connect(job, &DownloadJob::remark, this, &DownloadQueue::remark);
     connect(job, &DownloadJob::finished, this, &DownloadQueue::onJobFinished);
     if (m_archive && !job->videoId().isEmpty() && m_archive->contains(job->videoId()))
         job->skip();

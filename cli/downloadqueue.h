@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cli/addressoutcome.h"
+#include "cli/downloadjob.h"
 #include "cli/options.h"
 #include "cli/outputfolder.h"
 
@@ -13,7 +14,6 @@
 #include <memory>
 
 class DownloadArchive;
-class DownloadJob;
 class Network;
 
 class DownloadQueue final : public QObject
@@ -25,6 +25,8 @@ public:
                   QObject *parent = nullptr);
     ~DownloadQueue() override;
 
+    // With -o -: where the video's bytes go.
+    void setVideoSink(DownloadJob::VideoSink sink) { m_sink = std::move(sink); }
     // Starts with the first address; finished() tells the exit status once all were tried.
     void start(const QStringList &addresses);
     // Stops at once, leaving neither spool nor partial file (unless it is to be kept): the address
@@ -41,7 +43,7 @@ Q_SIGNALS:
     void videoEnded();
     void note(const QString &address, const QString &text);
     void retrying(const QString &address, const QString &text);
-    void notice(const QString &text);
+    void remark(const QString &text);
     // Once per address, in order, those not reached included.
     void addressFinished(const AddressOutcome &outcome);
     void finished(int exitStatus);
@@ -56,6 +58,7 @@ private:
     const DownloadOptions m_options;
     DownloadArchive *m_archive;
     OutputFolder m_folder;
+    DownloadJob::VideoSink m_sink;
     QStringList m_addresses;
     qsizetype m_current = -1;
     std::unique_ptr<DownloadJob> m_job;

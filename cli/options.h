@@ -3,6 +3,7 @@
 // where the window shares it.
 #pragma once
 
+#include "cli/outputtemplate.h"
 #include "transfer/fetch.h"
 #include "transfer/proxysettings.h"
 #include "transfer/retrypolicy.h"
@@ -15,9 +16,14 @@
 struct DownloadOptions
 {
     QString service;      // the checked service address: --service, else VANTREL_SERVICE, else the default
-    QString outputFolder; // empty: the "download" folder beside the program, else the user's downloads
-    bool quiet = false;   // no progress, and no word of the tries to come
-    bool keepPartial = false;  // --continue: a failed or interrupted download is kept for a later run
+    QString outputFolder; // -P: empty for the current folder
+    OutputTemplate outputName = OutputTemplate::standard(); // -o: the name under the folder
+    bool toStandardOutput = false; // -o -: the video's bytes on stdout, with no file, part or resume
+    bool forceOverwrites = false;  // a file of the video's name is replaced (once the new one is whole)
+    bool quiet = false;            // no progress, and no word of the tries to come
+    // A failed or interrupted download is kept as NAME.part, which the next run continues;
+    // --no-continue starts over instead, removing such a part.
+    bool keepPartial = true;
     bool abortOnError = false; // no address is tried after the first that failed
     std::chrono::milliseconds timeout = defaultTransferTimeout;    // without progress, before a step fails
     int tries = defaultTries;                                      // of one address, for passing failures
@@ -35,6 +41,8 @@ struct CommandLine
     ProxySettings proxy;
     bool help = false;
     bool version = false;
+    // vantrel-gui: print the folder the window saves in, chosen and made as a save does, and exit.
+    bool showDownloadFolder = false;
     bool batchFileGiven = false; // then there is no window, even when the files held no address
     QStringList addresses;       // those of the batch files first, then the arguments
     QString error;               // a usage error, for stderr with exit status 2

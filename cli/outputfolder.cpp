@@ -1,17 +1,23 @@
 #include "cli/outputfolder.h"
 
-#include "transfer/downloadfolder.h"
+#include <QDir>
 
-#include <QCoreApplication>
+using namespace Qt::StringLiterals;
 
 OutputFolder::OutputFolder(const QString &given)
-    : m_policy(given.isEmpty() ? downloadFolder(QCoreApplication::applicationDirPath()) : given,
-               !given.isEmpty())
+    : m_given(given), m_policy(given.isEmpty() ? u"."_s : given, true)
 {}
 
-QString OutputFolder::prepare(QString *notice, QString *error)
+QString OutputFolder::pathOf(const QString &name) const
 {
-    if (m_folder.isEmpty())
-        m_folder = m_policy.chooseFolder(notice, error);
-    return m_folder;
+    return m_given.isEmpty() ? name : QDir(m_given).filePath(name);
+}
+
+bool OutputFolder::prepare(QString *error)
+{
+    if (!m_prepared) {
+        QString notice; // none: a folder the user chose has no fallback
+        m_prepared = !m_policy.chooseFolder(&notice, error).isEmpty();
+    }
+    return m_prepared;
 }

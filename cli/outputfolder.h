@@ -1,4 +1,5 @@
-// The folder a headless run saves in, prepared once for all its addresses.
+// The folder a headless run saves in, as curl -O and wget do: the one given with --output-dir, else the
+// current folder; prepared once for all its addresses.
 #pragma once
 
 #include "transfer/savepolicy.h"
@@ -8,16 +9,19 @@
 class OutputFolder final
 {
 public:
-    // `given` as the user named it; empty for the "download" folder beside the program, which gives
-    // way to the user's downloads when it cannot be written (an installed program).
+    // `given` as the user named it; empty for the current folder.
     explicit OutputFolder(const QString &given);
 
-    // The folder, prepared at its first use; *notice tells, that once only, when it is the user's
-    // downloads instead. Empty, with the cause in *error, when none can be used: the next address
-    // tries again.
-    QString prepare(QString *notice, QString *error);
+    // `name`, a relative path, under the folder as it is shown: without a folder given, relative to the
+    // current folder ("ID.flv"), as the user would type it.
+    QString pathOf(const QString &name) const;
+
+    // Prepares the folder at its first use. False, with the cause in *error, when it cannot be used:
+    // the next address tries again.
+    bool prepare(QString *error);
 
 private:
+    QString m_given;
     SavePolicy m_policy;
-    QString m_folder;
+    bool m_prepared = false;
 };

@@ -1,17 +1,15 @@
 #include "cli/outputtemplate.h"
 
 #include "transfer/downloadfolder.h"
+#include "transfer/messages.h"
 
 #include <QStringView>
+
+#include <algorithm>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString refusal(const QString &text, const QString &reason)
-{
-    return u"the output template \"%1\" %2"_s.arg(text, reason);
-}
 
 // The id's escape, and a leading "-" too, which a name may not start with: %2D reads back as "-".
 QString idInName(const QString &videoId)
@@ -38,11 +36,11 @@ std::optional<OutputTemplate::Field> OutputTemplate::fieldNamed(QStringView name
 std::optional<OutputTemplate> OutputTemplate::parse(const QString &text, QString *error)
 {
     if (text.isEmpty()) {
-        *error = u"the output template is empty"_s;
+        *error = messages::emptyOutputTemplate();
         return std::nullopt;
     }
     if (text.startsWith(u'/')) {
-        *error = refusal(text, u"is an absolute path; it names a file under the output folder"_s);
+        *error = messages::outputTemplateRefused(text, messages::TemplateFault::Absolute);
         return std::nullopt;
     }
     OutputTemplate parsed;
@@ -67,14 +65,14 @@ std::optional<OutputTemplate> OutputTemplate::parse(const QString &text, QString
         }
         const qsizetype close = text.indexOf(u")s"_s, at);
         if (!text.sliced(at).startsWith(u"%(") || close < 0) {
-            *error = refusal(text, u"has a \"%\" that starts no field (write %% for a \"%\")"_s);
+            *error = messages::outputTemplateRefused(text, messages::TemplateFault::StrayPercent);
             return std::nullopt;
         }
         const QStringView name = QStringView(text).sliced(at + 2, close - at - 2);
         const std::optional<Field> field = fieldNamed(name);
         if (!field) {
-            *error = refusal(text, u"has an unknown field %(%1)s (known: %(id)s, %(timestamp)s, %(date)s, "
-                                   "%(ext)s, and %% for a \"%\")"_s.arg(name));
+            *error =
+                messages::outputTemplateRefused(text, messages::TemplateFault::UnknownField, name.toString());
             return std::nullopt;
         }
         parsed.m_pieces.append({*field, {}});
@@ -83,14 +81,28 @@ std::optional<OutputTemplate> OutputTemplate::parse(const QString &text, QString
     }
     const QStringList components = shape.split(u'/');
     if (components.contains(u".."_s)) {
-        *error = refusal(text, u"leads out of the output folder with \"..\""_s);
+        *error = messages::outputTemplateRefused(text, messages::TemplateFault::LeadsOut);
         return std::nullopt;
     }
     if (components.last().isEmpty() || components.last() == u"."_s) {
-        *error = refusal(text, u"names a folder, not a file"_s);
+        *error = messages::outputTemplateRefused(text, messages::TemplateFault::NamesFolder);
         return std::nullopt;
     }
     return parsed;
+}
+
+OutputTemplate OutputTemplate::standard()
+{
+    OutputTemplate standard;
+    standard.m_pieces = {{Field::Id, {}}, {Field::Text, u"."_s}, {Field::Extension, {}}};
+    return standard;
+}
+
+bool OutputTemplate::namesTime() const
+{
+    return std::any_of(m_pieces.cbegin(), m_pieces.cend(), [](const Piece &piece) {
+        return piece.field == Field::Timestamp || piece.field == Field::Date;
+    });
 }
 
 QString OutputTemplate::expand(const QString &videoId, const QDateTime &when, const QString &extension) const

@@ -20,6 +20,12 @@ public:
     // template is empty, absolute, has a ".." component, an unknown field or a "%" that starts none,
     // or names no file (ends in "/" or "."); the caller puts the option's name before *error.
     static std::optional<OutputTemplate> parse(const QString &text, QString *error);
+    // "%(id)s.%(ext)s".
+    static OutputTemplate standard();
+
+    // Whether names come from the clock (%(timestamp)s, %(date)s): such a name says nothing of the
+    // video, so a name taken is no video saved before, and the next free one ("-2", "-3") is used.
+    bool namesTime() const;
 
     // The path of the video under the output folder, folders joined with "/". The id is written as
     // idForFileName() writes it, with a leading "-" as "%2D" too, so that no name reads as an

@@ -2,11 +2,9 @@
 
 #include "cli/partlock.h"
 #include "transfer/answerheaders.h"
-#include "transfer/downloadfolder.h"
 #include "transfer/messages.h"
 #include "transfer/ownregularfile.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -20,6 +18,13 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// ".NAMESUFFIX" in the folder of `path` "…/NAME".
+QString hiddenBeside(const QString &path, const QString &suffix)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return path.left(slash + 1) + u'.' + path.sliced(slash + 1) + suffix;
+}
 
 struct KeptPart
 {
@@ -123,33 +128,47 @@ std::optional<KeptPart> takeKeptPart(const QString &partPath, QString *note)
     return KeptPart{std::move(body), *info};
 }
 
+// Starting over: the part and its details go, unless they are no regular file of the user's (which
+// are left as they are).
+void removeKeptPart(const QString &partPath)
+{
+    removePartInfo(partPath);
+    QString cause;
+    if (OwnRegularFile::open(partPath, OwnRegularFile::Mode::Read, &cause).isOpen())
+        QFile::remove(partPath);
+}
+
 } // namespace
 
-QString partFileName(const QString &videoId)
+QString partPathFor(const QString &videoPath)
 {
-    return u"."_s + idForFileName(videoId) + u".part"_s;
+    return videoPath + u".part"_s;
 }
 
 QString partInfoPath(const QString &partPath)
 {
-    return partPath + u".info"_s;
+    return hiddenBeside(partPath, u".info"_s);
 }
 
 QString partLockPath(const QString &partPath)
 {
-    return partPath + u".lock"_s;
+    return hiddenBeside(partPath, u".lock"_s);
 }
 
 PartFile::PartFile() = default;
 
 PartFile::~PartFile() = default;
 
-bool PartFile::open(const QString &folder, const QString &videoId, QString *note, QString *error)
+bool PartFile::open(const QString &videoPath, bool continueKept, QString *note, QString *error)
 {
-    const QString path = QDir(folder).filePath(partFileName(videoId));
+    const QString path = partPathFor(videoPath);
     m_lock = PartLock::take(path, error);
     if (!m_lock)
         return false;
+    if (!continueKept) {
+        removeKeptPart(path);
+        return true;
+    }
     m_path = path;
     std::optional<KeptPart> kept = takeKeptPart(path, note);
     if (kept) {
@@ -189,13 +208,16 @@ void PartFile::drop()
     m_info = {};
 }
 
-bool PartFile::keep(QString *error)
+bool PartFile::keep(qint64 *kept, QString *error)
 {
+    *kept = 0;
     if (m_path.isEmpty() || !m_body)
         return true;
-    const bool kept = m_body->keepAs(m_path, error) && writePartInfo(m_path, m_info, error);
+    const bool done = m_body->keepAs(m_path, error) && writePartInfo(m_path, m_info, error);
+    if (done)
+        *kept = m_body->size();
     m_body.reset();
-    return kept;
+    return done;
 }
 
 void PartFile::saved()

@@ -1,4 +1,4 @@
-// The lock that keeps two processes from writing one kept part (--continue) at the same time.
+// The lock that keeps two processes from writing one kept part at the same time.
 #pragma once
 
 #include "transfer/ownregularfile.h"
@@ -10,7 +10,7 @@
 class PartLock final
 {
 public:
-    // Locks the part at `partPath` through ".ID.part.lock", a regular file of the user's opened
+    // Locks the part at `partPath` through ".NAME.part.lock", a regular file of the user's opened
     // without following a symbolic link. Null, with *error saying why, when another process holds
     // it or the lock file cannot be used. The system drops the lock of a process that is gone.
     static std::unique_ptr<PartLock> take(const QString &partPath, QString *error);

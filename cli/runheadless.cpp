@@ -37,8 +37,13 @@ int runHeadless(const CommandLine &line, Network &network, Terminal &terminal)
     QObject::connect(
         &queue, &DownloadQueue::retrying, &queue,
         [&terminal](const QString &address, const QString &text) { terminal.retrying(address, text); });
-    QObject::connect(&queue, &DownloadQueue::notice, &queue,
-                     [&terminal](const QString &text) { terminal.notice(text); });
+    QObject::connect(&queue, &DownloadQueue::remark, &queue,
+                     [&terminal](const QString &text) { terminal.note(text); });
+    if (line.download.toStandardOutput) {
+        terminal.setVideoOnStandardOutput();
+        queue.setVideoSink(
+            [&terminal](QByteArrayView bytes, QString *error) { return terminal.writeVideo(bytes, error); });
+    }
     QObject::connect(&queue, &DownloadQueue::addressFinished, &queue,
                      [&terminal](const AddressOutcome &outcome) { terminal.outcome(outcome); });
     if (line.verbose) {

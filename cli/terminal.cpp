@@ -7,6 +7,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <cerrno>
+#include <cstring>
+
 #include <unistd.h>
 
 using namespace Qt::StringLiterals;
@@ -74,14 +77,14 @@ std::optional<int> Terminal::replyWithoutWork(const CommandLine &line, const QSt
     return std::nullopt;
 }
 
+void Terminal::answer(const QString &text)
+{
+    writeLine(m_out, text.toLocal8Bit());
+}
+
 void Terminal::failure(const QString &text)
 {
     writeLine(m_err, messages::fromProgram(m_program, text).toLocal8Bit());
-}
-
-void Terminal::notice(const QString &text)
-{
-    writeLine(m_err, text.toLocal8Bit());
 }
 
 void Terminal::note(const QString &text)
@@ -111,12 +114,25 @@ void Terminal::outcome(const AddressOutcome &outcome)
     // Failures and skips go to stderr in both forms: stdout stays what a script reads.
     if (outcome.status() == AddressOutcome::Status::Failed)
         aboutAddress(outcome.address, outcome.error);
-    else if (outcome.status() == AddressOutcome::Status::Skipped)
+    else if (outcome.archived)
         note(messages::aboutAddress(outcome.address, messages::alreadyArchived()));
+    else if (!outcome.alreadyAt.isEmpty())
+        note(messages::alreadySaved(outcome.alreadyAt));
+    // With the video on stdout, the JSON lines go to stderr and there is no path to print.
     if (m_json)
-        writeLine(m_out, outcomeJson(outcome));
-    else if (!outcome.path.isEmpty())
+        writeLine(m_videoOnOut ? m_err : m_out, outcomeJson(outcome));
+    else if (!outcome.path.isEmpty() && !m_videoOnOut)
         writeLine(m_out, outcome.path.toLocal8Bit());
+}
+
+bool Terminal::writeVideo(QByteArrayView bytes, QString *error)
+{
+    if (std::fwrite(bytes.data(), 1, size_t(bytes.size()), m_out) != size_t(bytes.size()) ||
+        std::fflush(m_out) != 0) {
+        *error = messages::standardOutputFailed(QString::fromLocal8Bit(std::strerror(errno)));
+        return false;
+    }
+    return true;
 }
 
 void Terminal::beginProgress(const QString &label, qint64 resumedFrom)

@@ -35,11 +35,13 @@ public:
     void setQuiet(bool quiet) { m_quiet = quiet; }
     // Plain progress lines even on a terminal.
     void setNewline(bool newline) { m_plainProgress = m_plainProgress || newline; }
+    // -o -: stdout carries the video's bytes and nothing else; the JSON lines go to stderr.
+    void setVideoOnStandardOutput() { m_videoOnOut = true; }
 
+    // A line on stdout that answers the command line, such as the window's download folder.
+    void answer(const QString &text);
     // "vantrel: TEXT": why the program cannot go on.
     void failure(const QString &text);
-    // A line as it stands, such as the folder that is saved in instead.
-    void notice(const QString &text);
     // "vantrel: note: TEXT", unless quiet: something the user may want to know that is no failure,
     // such as a video skipped or a part kept for the next run.
     void note(const QString &text);
@@ -52,6 +54,10 @@ public:
     // What became of an address: its failure, or a note of its skip, on stderr; the saved path, or a
     // JSON line for every address, on stdout.
     void outcome(const AddressOutcome &outcome);
+
+    // The video's bytes as they arrive, on stdout. False, with the cause in *error, when they cannot
+    // be written (a reader gone).
+    bool writeVideo(QByteArrayView bytes, QString *error);
 
     // The progress of a video's body, unless quiet: one updating line on a terminal, otherwise a plain
     // line every 10 s and one at the end. `label` goes before the figures; empty for none. The body
@@ -72,6 +78,7 @@ private:
     bool m_plainProgress; // lines, not one updating line
     bool m_json = false;
     bool m_quiet = false;
+    bool m_videoOnOut = false;
     QString m_label;
     ProgressMeter m_meter;
     bool m_progressLineOpen = false;

@@ -84,7 +84,7 @@ struct Fetch::Private
     bool openBody();
     bool takePart();
     bool writeBody(const char *data, qint64 size);
-    qint64 bodySize() const { return result.body->size() + unwritten.size(); }
+    qint64 bodySize() const { return (result.body ? result.body->size() : sunk) + unwritten.size(); }
     bool writeOut(QString *cause);
     bool sniff(bool complete);
     bool failWithin(const QString &cause, bool passing);
@@ -113,7 +113,8 @@ struct Fetch::Private
     qint64 received = 0;   // bytes of the current answer's body
     qint64 announced = -1; // bytes the current answer announced
     QByteArray start;      // the body's first bytes, while it may still turn out to be a web page
-    QByteArray unwritten;  // bytes of the kept body not yet in the spool
+    QByteArray unwritten;  // bytes of the kept body not yet in the spool (or the sink)
+    qint64 sunk = 0;       // bytes handed to the request's body sink
     QElapsedTimer sinceWritten;
     bool sniffed = false;
     // A failure found from within curl's callbacks, which can only stop the transfer.
@@ -223,7 +224,7 @@ bool Fetch::Private::headersArrived()
         announced = *length;
     }
     result.expectedSize = announced;
-    if (request.spoolFolder.isEmpty())
+    if (request.spoolFolder.isEmpty() && !request.bodySink)
         return true;
     if (request.refuseWebPage && isWebPageType(headerValues("Content-Type").value(0)))
         return failWithin(messages::webPageInsteadOfVideo(), false);
@@ -234,6 +235,11 @@ bool Fetch::Private::openBody()
 {
     if (head.status() == 206)
         return takePart();
+    if (request.bodySink) {
+        keepBody = true;
+        sinceWritten.start();
+        return true;
+    }
     QString cause;
     if (request.partial) {
         if (rangeAsked())
@@ -297,8 +303,10 @@ bool Fetch::Private::writeBody(const char *data, qint64 size)
     unwritten.append(data, size);
     const bool whole = bodySize() == result.expectedSize;
     QString cause;
-    if ((unwritten.size() >= spoolWriteSize || whole || sinceWritten.elapsed() >= longestUnwritten.count()) &&
-        !writeOut(&cause))
+    // What a sink is handed cannot be taken back: nothing goes before the body is known to be no web page.
+    const bool due =
+        unwritten.size() >= spoolWriteSize || whole || sinceWritten.elapsed() >= longestUnwritten.count();
+    if (due && (sniffed || !request.bodySink) && !writeOut(&cause))
         return failWithin(cause, false);
     Q_EMIT q->progress(bodySize(), result.expectedSize);
     return true;
@@ -308,7 +316,10 @@ bool Fetch::Private::writeOut(QString *cause)
 {
     if (unwritten.isEmpty())
         return true;
-    const bool written = result.body->append(unwritten.constData(), unwritten.size(), cause);
+    const bool written = result.body ? result.body->append(unwritten.constData(), unwritten.size(), cause)
+                                     : request.bodySink(unwritten, cause);
+    if (!result.body)
+        sunk += unwritten.size();
     unwritten.resize(0); // the capacity stays for the next piece
     sinceWritten.start();
     return written;
@@ -395,7 +406,7 @@ void Fetch::Private::hopEnded(CURLcode code)
         return;
     }
     QString cause;
-    if (keepBody && (!writeOut(&cause) || !result.body->finishWriting(&cause))) {
+    if (keepBody && (!writeOut(&cause) || (result.body && !result.body->finishWriting(&cause)))) {
         finish(FetchResult::Outcome::Failed, cause, false);
         return;
     }
@@ -435,9 +446,9 @@ void Fetch::Private::finish(FetchResult::Outcome outcome, const QString &cause, 
 {
     endHop();
     // What arrived goes to the spool, to be continued; should the disk refuse it, the body's size
-    // still says what it holds.
+    // still says what it holds. A sink is handed nothing more: the body failed.
     QString unwrittenCause;
-    if (keepBody)
+    if (keepBody && result.body)
         writeOut(&unwrittenCause);
     FetchResult done = std::move(result);
     done.outcome = outcome;

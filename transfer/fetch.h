@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -26,6 +27,10 @@ struct FetchRequest
     // Where a successful body goes: dropped as it arrives when empty, else into a hidden spool file
     // created in this folder once the answer's headers are in.
     QString spoolFolder{};
+    // Where a successful body goes instead, when set: handed over as it arrives, and neither kept nor
+    // continued (no spool, no `partial`). False, with the cause in *error, fails the request. For a
+    // video written to a pipe.
+    std::function<bool(QByteArrayView bytes, QString *error)> bodySink{};
     // Fails the request when a successful answer is a web page (by its type or its first bytes).
     bool refuseWebPage = false;
     // A partial body to continue: the bytes after it are asked for (Range), with If-Range when a

@@ -124,6 +124,18 @@ QString batchFileNotRead(const QString &path, const QString &cause);
 QString standardInputClosed();
 // `action` as in "open", "read", "write to".
 QString archiveFailure(const char *action, const QString &path, const QString &cause);
+// What is wrong with an -o template, as in: the output template "../x" leads out of the output folder
+// with ".."; `field` is the unknown field's name.
+enum class TemplateFault { Absolute, StrayPercent, UnknownField, LeadsOut, NamesFolder };
+QString emptyOutputTemplate();
+QString outputTemplateRefused(const QString &text, TemplateFault fault, const QString &field = {});
+// -o: `refusal` says what is wrong with the template.
+QString badOutputTemplate(const QString &refusal);
+QString outputTemplateIsAddress(const QString &given);
+QString outputWithoutAddress();
+// -o -, and what it cannot go with: `option` as "--output-dir".
+QString standardOutputTakesOneAddress(qsizetype count);
+QString standardOutputWithout(const QString &option);
 
 // "ADDRESS: TEXT", the address shortened to 100 characters: the lines about one address.
 QString aboutAddress(const QString &address, const QString &text);
@@ -131,6 +143,12 @@ QString aboutAddress(const QString &address, const QString &text);
 // both its start (the service) and its end (the id) stay readable.
 QString shortenedAddress(const QString &address);
 QString alreadyArchived();
+// Notes: the video's file is there from before, and a download kept for the next run.
+QString alreadySaved(const QString &path);
+QString partKept(qint64 bytes, const QString &partPath);
+// -o -: bytes of the video went out before `cause` ended it, and cannot be taken back.
+QString failedAfterStandardOutput(const QString &cause, qint64 written);
+QString standardOutputFailed(const QString &cause);
 QString partDetailsNotKept(const QString &path, const QString &cause);
 // A kept part that is refused and left as it is.
 QString startingOver(const QString &refusal);

@@ -60,8 +60,14 @@ QString usage()
            "program vantrel-gui (from this program's folder, else from the PATH) with the same options.\n"
            "\n"_s +
            serviceOptionHelp() +
-           u"      --output DIR       where videos are saved; default: the \"download\" folder beside the\n"
-           "                         program, or ~/Downloads/Vantrel when that folder cannot be written\n"
+           u"  -P, --output-dir DIR   the folder videos are saved in; default: the current folder\n"
+           "  -o, --output TEMPLATE  the name of each video's file under that folder; default:\n"
+           "                         %(id)s.%(ext)s; fields: %(id)s, %(ext)s, %(date)s\n"
+           "                         (YYYY-MM-DD_HH-MM-SS), %(timestamp)s (the window's names,\n"
+           "                         month_day_hour_minute_second), and %% for a %; a / makes sub-folders;\n"
+           "                         - writes the one video given to standard output instead\n"
+           "      --force-overwrites download a video whose file is there already, and replace that file\n"
+           "                         once the new one is whole\n"
            "  -a, --batch-file FILE  read watch addresses from FILE, one a line, before those given as\n"
            "                         arguments; blank lines and lines starting with # are skipped; - reads\n"
            "                         standard input; may be given more than once\n"
@@ -80,8 +86,8 @@ QString usage()
            "      --newline          progress as plain lines even on a terminal: one every 10 s and one\n"
            "                         at the end, as when stderr is no terminal\n"
            "      --abort-on-error   stop after the first address that fails (exit status 1)\n"
-           "  -c, --continue         keep a download that fails or is interrupted as .ID.part in the\n"
-           "                         output folder, and continue such a kept download\n"
+           "      --no-continue      start over instead of continuing a kept NAME.part, and keep none\n"
+           "  -c, --continue         accepted for scripts: continuing is the default\n"
            "  -v, --verbose          each request and redirection on stderr: method, address, status\n"
            "      --json             one JSON object a line on stdout for every address, instead of\n"
            "                         the saved file's path: address, id, status (saved, skipped, failed\n"
@@ -97,25 +103,36 @@ QString usage()
            "again. Every failure is told on stderr as \"vantrel: ADDRESS: cause\"; what is no failure,\n"
            "such as a video skipped, as \"vantrel: note: ...\".\n"
            "\n"
+           "A video whose file is there already is not downloaded again (unless its name comes from the\n"
+           "clock, %(timestamp)s or %(date)s: then \"-2\", \"-3\" go before the extension). A download that\n"
+           "fails or is interrupted is kept as NAME.part beside NAME, and the next run continues it. An id\n"
+           "that starts with - is given after --. With -o -, a failure after the first byte is not tried\n"
+           "again, and --json writes to stderr.\n"
+           "\n"
            "Proxies come from http_proxy, https_proxy (or HTTPS_PROXY), all_proxy (or ALL_PROXY) and\n"
            "no_proxy (or NO_PROXY), read as curl reads them: HTTP_PROXY in capitals is ignored, and\n"
            "loopback addresses go through the proxy too unless no_proxy names them.\n"
            "\n"
-           "Exit status: 0 every video saved (or already in the download archive), 1 any download\n"
-           "failed, 2 usage error or no window program to start, 130 interrupted.\n"_s.arg(
-               pause(0), pause(1), pause(2),
-               QString::number(std::chrono::duration_cast<std::chrono::minutes>(longestRetryPause).count()));
+           "Exit status: 0 every video saved (or already in the download archive, or its file already\n"
+           "there), 1 any download failed, 2 usage error or no window program to start, 130 interrupted.\n"_s
+               .arg(pause(0), pause(1), pause(2),
+                    QString::number(
+                        std::chrono::duration_cast<std::chrono::minutes>(longestRetryPause).count()));
 }
 
 QString windowUsage()
 {
-    return u"Usage: vantrel-gui [--service URL] [--proxy URL]\n"
+    return u"Usage: vantrel-gui [--service URL] [--proxy URL] [--show-download-folder]\n"
            "\n"
            "Opens Vantrel's window: paste a watch address into it and press Download. To download\n"
            "without a window, from a terminal or a script, give the addresses to vantrel instead.\n"
            "\n"_s +
            serviceOptionHelp() + proxyOptionHelp() +
-           u"  -h, --help             this text\n"
+           u"      --show-download-folder\n"
+           "                         print the folder the window saves in, creating it as a save does\n"
+           "                         (the \"download\" folder beside the program, else\n"
+           "                         ~/Downloads/Vantrel), and exit without opening the window\n"
+           "  -h, --help             this text\n"
            "  -V, --version          the program's version\n"
            "\n"
            "The other options of vantrel are accepted and do nothing here, so that vantrel can hand\n"
@@ -204,6 +221,63 @@ QString archiveFailure(const char *action, const QString &path, const QString &c
     return u"Cannot %1 the download archive %2: %3"_s.arg(QLatin1StringView(action), quotedPath(path), cause);
 }
 
+QString emptyOutputTemplate()
+{
+    return u"the output template is empty"_s;
+}
+
+QString outputTemplateRefused(const QString &text, TemplateFault fault, const QString &field)
+{
+    QString reason;
+    switch (fault) {
+    case TemplateFault::Absolute:
+        reason = u"is an absolute path; it names a file under the output folder"_s;
+        break;
+    case TemplateFault::StrayPercent:
+        reason = u"has a \"%\" that starts no field (write %% for a \"%\")"_s;
+        break;
+    case TemplateFault::UnknownField:
+        reason = u"has an unknown field %(%1)s (known: %(id)s, %(timestamp)s, %(date)s, %(ext)s, and %% for "
+                 "a \"%\")"_s.arg(field);
+        break;
+    case TemplateFault::LeadsOut:
+        reason = u"leads out of the output folder with \"..\""_s;
+        break;
+    case TemplateFault::NamesFolder:
+        reason = u"names a folder, not a file"_s;
+        break;
+    }
+    return u"the output template \"%1\" %2"_s.arg(text, reason);
+}
+
+QString badOutputTemplate(const QString &refusal)
+{
+    return u"--output: %1 (see --help)"_s.arg(refusal);
+}
+
+QString outputTemplateIsAddress(const QString &given)
+{
+    return u"--output takes a file name template, not the watch address '%1'; the folder is given with "
+           "--output-dir"_s.arg(given);
+}
+
+QString outputWithoutAddress()
+{
+    return u"--output names the files of downloads: give the watch addresses to download too"_s;
+}
+
+QString standardOutputTakesOneAddress(qsizetype count)
+{
+    return u"--output - writes one video to standard output: give exactly one watch address, not %1"_s.arg(
+        count);
+}
+
+QString standardOutputWithout(const QString &option)
+{
+    return u"--output - writes the video to standard output and saves no file: %1 cannot go with it"_s.arg(
+        option);
+}
+
 QString aboutAddress(const QString &address, const QString &text)
 {
     return shortenedAddress(withoutCredentials(address)) + u": "_s + text;
@@ -222,6 +296,26 @@ QString shortenedAddress(const QString &address)
 QString alreadyArchived()
 {
     return u"Already in the download archive"_s;
+}
+
+QString alreadySaved(const QString &path)
+{
+    return u"already saved as %1; --force-overwrites downloads it again"_s.arg(quotedPath(path));
+}
+
+QString partKept(qint64 bytes, const QString &partPath)
+{
+    return u"kept %1 in %2; run again to continue"_s.arg(byteSize(double(bytes)), partPath);
+}
+
+QString failedAfterStandardOutput(const QString &cause, qint64 written)
+{
+    return u"%1; not tried again, as %2 had gone to standard output"_s.arg(cause, byteSize(double(written)));
+}
+
+QString standardOutputFailed(const QString &cause)
+{
+    return u"Cannot write the video to standard output: %1"_s.arg(cause);
 }
 
 QString partDetailsNotKept(const QString &path, const QString &cause)

@@ -5,6 +5,7 @@
 #include "transfer/videofile.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 SavePolicy::SavePolicy(QString preferred, bool chosenByUser)
     : m_preferred(std::move(preferred)), m_chosenByUser(chosenByUser)
@@ -26,13 +27,30 @@ QString SavePolicy::chooseFolder(QString *notice, QString *error)
     return folder;
 }
 
-bool SavePolicy::place(SpoolFile &body, const QString &folder, const QDateTime &when, QString *path,
-                       QString *error)
+SavePolicy::Placed SavePolicy::place(SpoolFile &body, QString *path, WhenTaken whenTaken, QString *error)
 {
-    const auto moveTo = [&body](const QString &target, QString *moveError) {
-        return body.moveTo(target, moveError);
-    };
-    return placeFile(moveTo, folder, timestampFileName(when), error, path);
+    switch (whenTaken) {
+    case WhenTaken::Replace:
+        return body.keepAs(*path, error) ? Placed::Saved : Placed::Failed;
+    case WhenTaken::NextFreeName: {
+        const QFileInfo target(*path);
+        const auto moveTo = [&body](const QString &candidate, QString *moveError) {
+            return body.moveTo(candidate, moveError);
+        };
+        QString placed;
+        if (!placeFile(moveTo, target.path(), target.fileName(), error, &placed))
+            return Placed::Failed;
+        // placeFile() joins with "/": a name given without a folder keeps none.
+        *path = path->contains(u'/') ? placed : QFileInfo(placed).fileName();
+        return Placed::Saved;
+    }
+    case WhenTaken::Keep:
+        break;
+    }
+    if (body.moveTo(*path, error))
+        return Placed::Saved;
+    const QFileInfo target(*path);
+    return target.exists() || target.isSymLink() ? Placed::NameTaken : Placed::Failed;
 }
 
 bool SavePolicy::create(VideoFile &file, const QString &folder, const QDateTime &when, QString *error)

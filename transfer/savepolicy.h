@@ -20,10 +20,16 @@ public:
     // dead processes left in the folder are removed the first time it is chosen.
     QString chooseFolder(QString *notice, QString *error);
 
-    // Renames a finished spool, which must lie on the folder's file system, into `folder` under the
-    // video's name for `when`; on success *path is where it now is.
-    static bool place(SpoolFile &body, const QString &folder, const QDateTime &when, QString *path,
-                      QString *error);
+    // What to do when the name a finished video is to take is taken.
+    enum class WhenTaken {
+        Keep,         // the file there stays, and the video is not saved
+        NextFreeName, // "-2", "-3"... before the extension, as the window names its files
+        Replace,      // the file there is replaced, at once, by the whole video
+    };
+    enum class Placed { Saved, NameTaken, Failed };
+    // Renames a finished spool, which must lie on the same file system, to `path`; on success *path
+    // is where it now is. Failed, with the cause in *error, when it cannot be moved.
+    static Placed place(SpoolFile &body, QString *path, WhenTaken whenTaken, QString *error);
     // Creates the file that a body is copied into, in `folder` under the video's name for `when`.
     static bool create(VideoFile &file, const QString &folder, const QDateTime &when, QString *error);
 

@@ -2,7 +2,7 @@
 # package's helpers. vantrel-gui's completion uses its helpers too.
 
 # Sets the caller's cur and prev to the word being completed and the word before it. Bash splits
-# "--output=DIR" at the "=", so the option is one or two words back.
+# "--output-dir=DIR" at the "=", so the option is one or two words back.
 _vantrel_option_words()
 {
     cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
@@ -31,7 +31,7 @@ _vantrel()
 
     # compopt fails when the function is called outside completion (as tests do); the offers stand.
     case $prev in
-    --output)
+    -P | --output-dir)
         compopt -o filenames 2>/dev/null
         mapfile -t COMPREPLY < <(compgen -d -- "$cur")
         return
@@ -41,13 +41,13 @@ _vantrel()
         mapfile -t COMPREPLY < <(compgen -f -- "$cur")
         return
         ;;
-    --service | --proxy | --timeout | --tries | --limit-rate)
+    -o | --output | --service | --proxy | --timeout | --tries | --limit-rate)
         COMPREPLY=()
         return
         ;;
     esac
-    _vantrel_offer_options '--service --output --timeout --tries -q --quiet -a --batch-file
-        --download-archive --limit-rate -v --verbose --json --newline --abort-on-error --proxy -c --continue
-        -V --version -h --help' "$cur"
+    _vantrel_offer_options '--service -o --output -P --output-dir --force-overwrites --timeout --tries
+        -q --quiet -a --batch-file --download-archive --limit-rate -v --verbose --json --newline
+        --abort-on-error --proxy --no-continue -c --continue -V --version -h --help' "$cur"
 }
 complete -F _vantrel vantrel

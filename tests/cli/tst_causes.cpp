@@ -32,7 +32,7 @@ class TestCauses : public QObject
 
     QTemporaryDir m_output;
 
-    // `vantrel --output DIR --tries 1 ARGUMENTS`, without the proxies of the caller's environment.
+    // `vantrel --output-dir DIR --tries 1 ARGUMENTS`, without the proxies of the caller's environment.
     HeadlessRun run(const QStringList &arguments)
     {
         QProcess process;
@@ -42,7 +42,7 @@ class TestCauses : public QObject
             environment.remove(name);
         process.setProcessEnvironment(environment);
         return runHeadlessProgram(
-            process, QStringList{u"--output"_s, m_output.path(), u"--tries"_s, u"1"_s} + arguments,
+            process, QStringList{u"--output-dir"_s, m_output.path(), u"--tries"_s, u"1"_s} + arguments,
             u"vantrel: "_s, 30000);
     }
 

@@ -94,7 +94,7 @@ class TestHeadless : public QObject
         }
         process.setProcessEnvironment(variables);
         const QStringList command = program +
-                                    QStringList{qEnvironmentVariable("VANTREL_BINARY"), u"--output"_s,
+                                    QStringList{qEnvironmentVariable("VANTREL_BINARY"), u"--output-dir"_s,
                                                 outputFolder, u"--service"_s, m_service->baseAddress()} +
                                     arguments;
         process.start(command.constFirst(), command.mid(1));
@@ -139,6 +139,10 @@ class TestHeadless : public QObject
         flag(line.newline, u"newline"_s);
         flag(line.download.abortOnError, u"abort-on-error"_s);
         flag(!line.archiveFile.isEmpty(), u"archive="_s + line.archiveFile);
+        flag(!line.download.outputFolder.isEmpty(), u"folder="_s + line.download.outputFolder);
+        flag(line.download.toStandardOutput, u"stdout"_s);
+        flag(line.download.forceOverwrites, u"force"_s);
+        flag(!line.download.keepPartial, u"no-continue"_s);
         flag(line.download.bytesPerSecond != 0, u"rate="_s + QString::number(line.download.bytesPerSecond));
         flag(!line.addresses.isEmpty(), u"addresses="_s + line.addresses.join(u','));
         flag(!line.help && !line.version && line.opensWindow(), u"window"_s);
@@ -188,7 +192,7 @@ private Q_SLOTS:
     }
 
     // Every address is tried; the saved paths go to stdout, the failures to stderr, each naming its
-    // address as given.
+    // address as given; a video saved before in the run is not downloaded again.
     void downloadsEachAddressInTurn()
     {
         QTemporaryDir output;
@@ -197,14 +201,13 @@ private Q_SLOTS:
             runVantrel({watch(u"clip"_s), u"ftp://nowhere/watch?v=x"_s, longAddress, watch(u"clip"_s)},
                        output.path() + u"/new/folder"_s);
         QCOMPARE(run.exitCode, 1);
-        QCOMPARE(run.stdoutLines.size(), 2);
-        QVERIFY(run.stdoutLines[0] != run.stdoutLines[1]);
-        for (const QString &path : run.stdoutLines) {
-            QVERIFY2(QFileInfo(path).fileName().contains(
-                         QRegularExpression(u"^\\d+_\\d+_\\d+_\\d+_\\d+(-\\d+)?\\.flv$"_s)),
-                     qPrintable(path));
-            QCOMPARE(contents(path), m_clip);
-        }
+        const QString folder = output.path() + u"/new/folder"_s;
+        QCOMPARE(run.stdoutLines, QStringList{folder + u"/clip.flv"_s});
+        QCOMPARE(contents(run.stdoutLines[0]), m_clip);
+        QVERIFY2(
+            run.stderrText.endsWith(u"vantrel: note: already saved as \"%1/clip.flv\"; --force-overwrites "
+                                    "downloads it again\n"_s.arg(folder)),
+            qPrintable(run.stderrText));
         QVERIFY2(
             run.stderrText.contains(
                 u"vantrel: ftp://nowhere/watch?v=x: not a watch address (expected http(s)://HOST/watch?v=ID or an id)\n"_s),
@@ -216,7 +219,10 @@ private Q_SLOTS:
                                     "before the whole video arrived"_s),
             qPrintable(run.stderrText));
         QVERIFY(!run.stderrText.contains(u"Warning"_s));
-        QCOMPARE(QDir(output.path() + u"/new/folder"_s).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        // The cut one keeps what arrived for the next run.
+        QCOMPARE(
+            QDir(folder).entryList(QDir::Files | QDir::Hidden),
+            QStringList({u".x_cut-100__clip.flv.part.info"_s, u"clip.flv"_s, u"x_cut-100__clip.flv.part"_s}));
     }
 
     void shortenedAddress_data()
@@ -531,7 +537,7 @@ private Q_SLOTS:
             QSKIP("script(1), which gives the program a terminal, is not installed");
         QTemporaryDir output;
         QStringList command{qEnvironmentVariable("VANTREL_BINARY"),
-                            u"--output"_s,
+                            u"--output-dir"_s,
                             output.path(),
                             u"--service"_s,
                             m_service->baseAddress(),
@@ -574,12 +580,13 @@ private Q_SLOTS:
         QTemporaryDir output;
         const QString archive = output.filePath(u"archive.txt"_s);
         writeFile(archive, "other\n");
-        QStringList arguments{u"--output"_s,
+        QStringList arguments{u"--output-dir"_s,
                               output.filePath(u"videos"_s),
                               u"--service"_s,
                               m_service->baseAddress(),
                               u"--json"_s,
                               u"--tries=1"_s,
+                              u"--no-continue"_s, // no part kept of the cut and the interrupted video
                               u"--download-archive"_s,
                               archive};
         for (const Row &row : rows)
@@ -867,7 +874,7 @@ private Q_SLOTS:
         QVERIFY(process.waitForFinished(10000));
         QCOMPARE(process.exitCode(), 0);
         const QString help = QString::fromUtf8(process.readAllStandardOutput());
-        QVERIFY(help.contains(u"--output DIR"_s));
+        QVERIFY(help.contains(u"--output-dir DIR"_s));
         QVERIFY(help.contains(u"tried again"_s));
         QVERIFY(help.contains(u"--timeout SECONDS"_s));
         QVERIFY(help.contains(u"--tries N"_s));
@@ -930,6 +937,47 @@ private Q_SLOTS:
             << QStringList{u"--limit-rate"_s} << none << none << u"--limit-rate needs a value"_s;
         QTest::newRow("batch file without value")
             << QStringList{u"-a"_s} << none << none << u"-a needs a value"_s;
+
+        // Where videos go and under what name. A template is checked as it is read, and -o never takes a
+        // watch address for a name; -o - takes exactly one address and leaves no file to choose.
+        QTest::newRow("-P and --force-overwrites")
+            << QStringList{u"-P"_s, u"d"_s, u"--force-overwrites"_s, u"a"_s} << none
+            << QStringList{u"folder=d"_s, u"force"_s, u"addresses=a"_s} << accepted;
+        QTest::newRow("-c is accepted and changes nothing")
+            << QStringList{u"-c"_s, u"a"_s} << none << oneAddress << accepted;
+        QTest::newRow("--no-continue") << QStringList{u"--no-continue"_s, u"a"_s} << none
+                                       << QStringList{u"no-continue"_s, u"addresses=a"_s} << accepted;
+        QTest::newRow("-o -") << QStringList{u"-o"_s, u"-"_s, u"a"_s} << none
+                              << QStringList{u"stdout"_s, u"addresses=a"_s} << accepted;
+        QTest::newRow("an id with a leading dash after --")
+            << QStringList{u"-o"_s, u"%(id)s"_s, u"--"_s, u"-a"_s} << none << QStringList{u"addresses=-a"_s}
+            << accepted;
+        QTest::newRow("template leading out") << QStringList{u"-o"_s, u"x/../../y"_s, u"a"_s} << none << none
+                                              << u"--output: the output template \"x/../../y\" leads out"_s;
+        QTest::newRow("absolute template")
+            << QStringList{u"--output=/tmp/%(id)s"_s, u"a"_s} << none << none << u"is an absolute path"_s;
+        QTest::newRow("unknown field") << QStringList{u"-o"_s, u"%(title)s"_s, u"a"_s} << none << none
+                                       << u"has an unknown field %(title)s"_s;
+        QTest::newRow("-o with its value forgotten")
+            << QStringList{u"a"_s, u"-o"_s} << none << none << u"-o needs a value"_s;
+        QTest::newRow("--output with an address for its value")
+            << QStringList{u"--output"_s, u"http://v.example/watch?v=a"_s, u"b"_s} << none << none
+            << u"--output takes a file name template, not the watch address 'http://v.example/watch?v=a'"_s;
+        QTest::newRow("-o swallowing the only address")
+            << QStringList{u"-o"_s, u"dQw4w9WgXcQ"_s} << none << none
+            << u"--output names the files of downloads: give the watch addresses to download too"_s;
+        QTest::newRow("-o - with two addresses")
+            << QStringList{u"-o"_s, u"-"_s, u"a"_s, u"b"_s} << none << none
+            << u"--output - writes one video to standard output: give exactly one watch address, not 2"_s;
+        QTest::newRow("-o - with a batch file of two") << QStringList{u"-o"_s, u"-"_s, u"-a"_s, list} << none
+                                                       << none << u"exactly one watch address, not 2"_s;
+        QTest::newRow("-o - without an address")
+            << QStringList{u"-o"_s, u"-"_s} << none << none << u"--output names the files of downloads"_s;
+        QTest::newRow("-o - with -P") << QStringList{u"-o-"_s, u"-P"_s, u"d"_s, u"a"_s} << none << none
+                                      << u"--output-dir cannot go with it"_s;
+        QTest::newRow("-o - with --force-overwrites")
+            << QStringList{u"--output=-"_s, u"--force-overwrites"_s, u"a"_s} << none << none
+            << u"--force-overwrites cannot go with it"_s;
 
         // Batch files: their addresses first, then the arguments.
         QTest::newRow("batch file") << QStringList{u"b"_s, u"-a"_s, list} << none
@@ -1075,14 +1123,15 @@ private Q_SLOTS:
         QCOMPARE(::bypassesProxy(host, noProxy), bypassed);
     }
 
-    // Ctrl-C in the middle of a transfer: exit status 130, neither spool nor partial file left.
+    // Ctrl-C in the middle of a transfer with --no-continue: exit status 130, neither spool nor
+    // partial file left.
     void interruptLeavesNothing()
     {
         QTemporaryDir output;
         QProcess process;
         process.start(qEnvironmentVariable("VANTREL_BINARY"),
-                      {u"--output"_s, output.path(), u"--service"_s, m_service->baseAddress(),
-                       watch(u"x_throttle-20000__clip"_s)});
+                      {u"--output-dir"_s, output.path(), u"--service"_s, m_service->baseAddress(),
+                       u"--no-continue"_s, watch(u"x_throttle-20000__clip"_s)});
         QTRY_VERIFY_WITH_TIMEOUT(!QDir(output.path()).entryList(QDir::Files | QDir::Hidden).isEmpty(), 10000);
         ::kill(pid_t(process.processId()), SIGINT);
         QVERIFY(process.waitForFinished(10000));

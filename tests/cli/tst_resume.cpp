@@ -1,5 +1,6 @@
 // Continuing an interrupted download: the next try asks only for the rest, and a file that results
-// is byte for byte the video, or the download starts over; with --continue, across runs.
+// is byte for byte the video, or the download starts over; across runs too, unless --no-continue.
+#include "cli/outputtemplate.h"
 #include "cli/partfile.h"
 #include "tests/support/foreignserver.h"
 #include "tests/support/serviceprocess.h"
@@ -19,6 +20,23 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr qint64 clipSize = 200'000;
+
+// The name a video of `id` is saved under by default, and that of its kept part: "ID.flv.part".
+QString videoName(const QString &id)
+{
+    return OutputTemplate::standard().expand(id, QDateTime::currentDateTime(), u"flv"_s);
+}
+
+QString partName(const QString &id)
+{
+    return partPathFor(videoName(id));
+}
+
+// The part and its details as filesInFolder() lists them.
+QStringList keptFiles(const QString &id)
+{
+    return {u"."_s + partName(id) + u".info"_s, partName(id)};
+}
 
 } // namespace
 
@@ -40,14 +58,14 @@ class TestResume final : public QObject
     QString logPath() const { return m_scratch.filePath(u"service.log"_s); }
     QString watch(const QString &id) const { return m_service->baseAddress() + u"/watch?v="_s + id; }
 
-    // Not quiet: the notes on stderr, such as a kept part refused, are what several tests read.
+    // Not `quiet` for a test that reads the notes.
     void startVantrel(QProcess &process, const QString &output, const QStringList &arguments,
-                      const QString &service = {})
+                      const QString &service = {}, bool quiet = true)
     {
         process.start(qEnvironmentVariable("VANTREL_BINARY"),
                       QStringList{u"--service"_s, service.isEmpty() ? m_service->baseAddress() : service,
-                                  u"--output"_s, output, u"--timeout"_s, u"5"_s} +
-                          arguments);
+                                  u"--output-dir"_s, output, u"--timeout"_s, u"5"_s} +
+                          (quiet ? QStringList{u"--quiet"_s} : QStringList{}) + arguments);
         QVERIFY(process.waitForStarted());
     }
 
@@ -125,54 +143,76 @@ private Q_SLOTS:
             QCOMPARE(files.size(), 1);
             QVERIFY(fileBytes(output.filePath(files[0])) == m_clip);
         } else {
+            // What arrived is kept for the next run.
             QCOMPARE(status, 1);
-            QCOMPARE(files, QStringList());
+            QCOMPARE(files, keptFiles(id));
         }
     }
 
-    // Interrupted mid-body, a run with --continue keeps the part; the next one asks for the rest.
+    // Interrupted mid-body, a run keeps the part, says so, and the next one asks for the rest; -c, which
+    // asked for that before it was the default, changes nothing. --no-continue keeps nothing, and
+    // given to the next run, starts over and removes the part.
     void continueAcrossRuns_data()
     {
         QTest::addColumn<int>("signal");
-        QTest::addColumn<bool>("keep");
-        QTest::newRow("SIGINT") << int(SIGINT) << true;
-        QTest::newRow("SIGTERM") << int(SIGTERM) << true;
-        QTest::newRow("SIGHUP") << int(SIGHUP) << true;
-        QTest::newRow("SIGHUP without --continue") << int(SIGHUP) << false;
+        // Bytes a second: a body of 2 s keeps the first run busy long enough to interrupt it. Each row's
+        // rate differs, so that each reads its own requests from the log.
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<QStringList>("firstOptions");
+        QTest::addColumn<QStringList>("secondOptions");
+        QTest::addColumn<bool>("kept");      // by the first run
+        QTest::addColumn<bool>("continued"); // by the second run
+        const QStringList none;
+        const QStringList noContinue{u"--no-continue"_s};
+        QTest::newRow("SIGINT") << int(SIGINT) << 100'001 << none << none << true << true;
+        QTest::newRow("SIGTERM") << int(SIGTERM) << 100'002 << none << none << true << true;
+        QTest::newRow("SIGHUP") << int(SIGHUP) << 100'003 << none << none << true << true;
+        QTest::newRow("-c, as scripts give it")
+            << int(SIGINT) << 100'004 << QStringList{u"-c"_s} << QStringList{u"--continue"_s} << true << true;
+        QTest::newRow("--no-continue keeps nothing")
+            << int(SIGHUP) << 100'005 << noContinue << none << false << false;
+        QTest::newRow("--no-continue starts over")
+            << int(SIGINT) << 100'006 << none << noContinue << true << false;
     }
 
     void continueAcrossRuns()
     {
         QFETCH(int, signal);
-        QFETCH(bool, keep);
-        // A body of 2 s keeps the first run busy long enough to interrupt it; the id differs per row,
-        // so each row reads its own requests from the log.
-        const QString id = u"x_throttle-%1__clip"_s.arg(100'000 + signal * 10 + int(keep));
-        const QStringList continued = keep ? QStringList{u"--continue"_s} : QStringList{};
+        QFETCH(int, rate);
+        QFETCH(QStringList, firstOptions);
+        QFETCH(QStringList, secondOptions);
+        QFETCH(bool, kept);
+        QFETCH(bool, continued);
+        const QString id = u"x_throttle-%1__clip"_s.arg(rate);
         QTemporaryDir output;
         QProcess first;
-        startVantrel(first, output.path(), continued + QStringList{watch(id)});
+        startVantrel(first, output.path(), firstOptions + QStringList{watch(id)}, {}, false);
         QTRY_VERIFY_WITH_TIMEOUT(!filesInFolder(output.path()).filter(u".vantrel-"_s).isEmpty(), 10'000);
         QTest::qWait(500);
         ::kill(pid_t(first.processId()), signal);
         QVERIFY(first.waitForFinished(10'000));
         QCOMPARE(first.exitCode(), 130);
-        const QString part = partFileName(id);
-        if (!keep) {
+        const QString errors = QString::fromUtf8(first.readAllStandardError());
+        const QString part = output.filePath(partName(id));
+        if (!kept) {
             QCOMPARE(filesInFolder(output.path()), QStringList());
+            QVERIFY2(!errors.contains(u"kept"_s), qPrintable(errors));
             return;
         }
-        QCOMPARE(filesInFolder(output.path()), QStringList({part, part + u".info"_s}));
-        const qint64 kept = QFileInfo(output.filePath(part)).size();
-        QVERIFY(kept > 0 && kept < clipSize);
-        QVERIFY(fileBytes(output.filePath(part)) == m_clip.left(kept));
+        QCOMPARE(filesInFolder(output.path()), keptFiles(id));
+        const qint64 keptBytes = QFileInfo(part).size();
+        QVERIFY(keptBytes > 0 && keptBytes < clipSize);
+        QVERIFY(fileBytes(part) == m_clip.left(keptBytes));
+        const QString note = u"vantrel: note: kept %1 KiB in %2; run again to continue\n"_s
+                                 .arg(double(keptBytes) / 1024, 0, 'f', 1)
+                                 .arg(part);
+        QVERIFY2(errors.endsWith(note) && errors.count(u"kept"_s) == 1, qPrintable(errors));
 
-        QCOMPARE(runVantrel(output.path(), continued + QStringList{watch(id)}), 0);
-        const QStringList files = filesInFolder(output.path());
-        QCOMPARE(files.size(), 1);
-        QVERIFY(files[0].endsWith(u".flv"_s));
-        QVERIFY(fileBytes(output.filePath(files[0])) == m_clip);
-        QCOMPARE(videoRequests(id), QStringList({u"- 200"_s, u"bytes=%1- 206"_s.arg(kept)}));
+        QCOMPARE(runVantrel(output.path(), secondOptions + QStringList{watch(id)}), 0);
+        QCOMPARE(filesInFolder(output.path()), QStringList{videoName(id)});
+        QVERIFY(fileBytes(output.filePath(videoName(id))) == m_clip);
+        QCOMPARE(videoRequests(id),
+                 QStringList({u"- 200"_s, continued ? u"bytes=%1- 206"_s.arg(keptBytes) : u"- 200"_s}));
     }
 
     // nginx honours ranges and If-Range by itself: an interrupted run, then one range request.
@@ -183,17 +223,17 @@ private Q_SLOTS:
         const QString address = nginx.baseAddress() + u"/watch?v=slowclip"_s;
         QTemporaryDir output;
         QProcess first;
-        startVantrel(first, output.path(), {u"--continue"_s, address}, nginx.baseAddress());
+        startVantrel(first, output.path(), {address}, nginx.baseAddress());
         QTRY_VERIFY_WITH_TIMEOUT(!filesInFolder(output.path()).filter(u".vantrel-"_s).isEmpty(), 10'000);
         QTest::qWait(500);
         ::kill(pid_t(first.processId()), SIGINT);
         QVERIFY(first.waitForFinished(10'000));
         QCOMPARE(first.exitCode(), 130);
-        const qint64 kept = QFileInfo(output.filePath(partFileName(u"slowclip"_s))).size();
+        const qint64 kept = QFileInfo(output.filePath(partName(u"slowclip"_s))).size();
         QVERIFY(kept > 0 && kept < clipSize);
 
         QProcess second;
-        startVantrel(second, output.path(), {u"--continue"_s, address}, nginx.baseAddress());
+        startVantrel(second, output.path(), {address}, nginx.baseAddress());
         QVERIFY(second.waitForFinished(20'000));
         QCOMPARE(second.exitCode(), 0);
         const QStringList files = filesInFolder(output.path());
@@ -210,10 +250,10 @@ private Q_SLOTS:
         const QString id = u"x_throttle-150000__clip"_s;
         QTemporaryDir output;
         QProcess first;
-        startVantrel(first, output.path(), {u"--continue"_s, watch(id)});
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(output.filePath(partLockPath(partFileName(id)))), 10'000);
+        startVantrel(first, output.path(), {watch(id)});
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(partLockPath(output.filePath(partName(id)))), 10'000);
         QProcess second;
-        startVantrel(second, output.path(), {u"--continue"_s, watch(id)});
+        startVantrel(second, output.path(), {watch(id)});
         QVERIFY(second.waitForFinished(10'000));
         QCOMPARE(second.exitCode(), 1);
         const QString errors = QString::fromUtf8(second.readAllStandardError());
@@ -225,7 +265,7 @@ private Q_SLOTS:
         QVERIFY(fileBytes(output.filePath(files[0])) == m_clip);
     }
 
-    // With --continue, a part or its details that are a symbolic link, a second name of a file
+    // A part or its details that are a symbolic link, a second name of a file
     // elsewhere (a hard link) or another user's file are neither used nor written, cut or removed
     // through: the download starts over, and the video saved is a regular file. A download that fails
     // keeps its part under the name, in place of the link.
@@ -262,7 +302,7 @@ private Q_SLOTS:
         const QString id = cut ? u"x_cut-60000__clip"_s : u"clip"_s;
         QTemporaryDir output;
         QTemporaryDir elsewhere;
-        const QString part = output.filePath(partFileName(id));
+        const QString part = output.filePath(partName(id));
         const QString info = partInfoPath(part);
         // Each file is one that the program would take up if it followed the name.
         const QByteArray partBytes = m_clip.left(50'000);
@@ -281,7 +321,7 @@ private Q_SLOTS:
             QCOMPARE(::chown(QFile::encodeName(outside).constData(), 65534, 65534), 0);
 
         QProcess run;
-        startVantrel(run, output.path(), {u"--continue"_s, u"--tries"_s, u"1"_s, watch(id)});
+        startVantrel(run, output.path(), {u"--tries"_s, u"1"_s, watch(id)}, {}, false);
         QVERIFY(run.waitForFinished(30'000));
         const QString errors = QString::fromUtf8(run.readAllStandardError());
         QVERIFY(fileBytes(outside) == targetBytes);
@@ -297,9 +337,7 @@ private Q_SLOTS:
             QVERIFY(fileBytes(part) == m_clip.left(60'000));
             return;
         }
-        const QStringList videos = filesInFolder(output.path()).filter(u".flv"_s);
-        QCOMPARE(videos.size(), 1);
-        const QFileInfo saved(output.filePath(videos[0]));
+        const QFileInfo saved(output.filePath(videoName(id)));
         QVERIFY(saved.isFile() && !saved.isSymLink());
         QVERIFY(fileBytes(saved.filePath()) == m_clip);
     }
@@ -312,10 +350,10 @@ private Q_SLOTS:
         QTemporaryDir elsewhere;
         const QString outside = elsewhere.filePath(u"precious"_s);
         writeFile(outside, "not a lock");
-        const QString lock = partLockPath(output.filePath(partFileName(u"clip"_s)));
+        const QString lock = partLockPath(output.filePath(partName(u"clip"_s)));
         QVERIFY(QFile::link(outside, lock));
         QProcess run;
-        startVantrel(run, output.path(), {u"--continue"_s, watch(u"clip"_s)});
+        startVantrel(run, output.path(), {watch(u"clip"_s)});
         QVERIFY(run.waitForFinished(30'000));
         const QString errors = QString::fromUtf8(run.readAllStandardError());
         QCOMPARE(run.exitCode(), 1);
@@ -350,35 +388,38 @@ private Q_SLOTS:
         alive.waitForFinished();
     }
 
-    void partNamesStayInTheFolder_data()
+    // The part lies beside the video's file, in a sub-folder too; its details and lock are hidden.
+    void partNamesBesideTheVideo_data()
     {
-        QTest::addColumn<QString>("id");
-        QTest::addColumn<QString>("name");
-        QTest::newRow("plain") << u"abc_-9"_s << u".abc_-9.part"_s;
-        QTest::newRow("slash") << u"a/b"_s << u".a%2Fb.part"_s;
-        QTest::newRow("parent") << u".."_s << u".%2E%2E.part"_s;
-        QTest::newRow("percent") << u"50%"_s << u".50%25.part"_s;
-        QTest::newRow("spaces") << u"a b"_s << u".a%20b.part"_s;
-        QTest::newRow("backslash") << u"a\\b"_s << u".a%5Cb.part"_s;
-        QTest::newRow("non-ASCII") << u"vid\u00e9o"_s << u".vid%C3%A9o.part"_s;
-        QTest::newRow("empty") << u""_s << u"..part"_s;
+        QTest::addColumn<QString>("video");
+        QTest::addColumn<QStringList>("names"); // part, details, lock
+        QTest::newRow("plain") << u"clip.flv"_s
+                               << QStringList{u"clip.flv.part"_s, u".clip.flv.part.info"_s,
+                                              u".clip.flv.part.lock"_s};
+        QTest::newRow("sub-folder") << u"out/2026/clip.flv"_s
+                                    << QStringList{u"out/2026/clip.flv.part"_s,
+                                                   u"out/2026/.clip.flv.part.info"_s,
+                                                   u"out/2026/.clip.flv.part.lock"_s};
+        QTest::newRow("absolute") << u"/tmp/a.b/x"_s
+                                  << QStringList{u"/tmp/a.b/x.part"_s, u"/tmp/a.b/.x.part.info"_s,
+                                                 u"/tmp/a.b/.x.part.lock"_s};
     }
 
-    void partNamesStayInTheFolder()
+    void partNamesBesideTheVideo()
     {
-        QFETCH(QString, id);
-        QFETCH(QString, name);
-        QCOMPARE(partFileName(id), name);
-        const QString folder = m_scratch.path();
-        QCOMPARE(QFileInfo(QDir(folder).filePath(partFileName(id))).absolutePath(), folder);
+        QFETCH(QString, video);
+        QFETCH(QStringList, names);
+        const QString part = partPathFor(video);
+        QCOMPARE((QStringList{part, partInfoPath(part), partLockPath(part)}), names);
     }
 
+    // A long id still gives names a file system takes, the hidden details' included.
     void longIdsGiveShortNames()
     {
         const QString id(1000, u'x');
-        const QString name = partFileName(id);
-        QVERIFY(name.size() <= 210);
-        QVERIFY(name != partFileName(id + u'y'));
+        const QString info = partInfoPath(partName(id));
+        QVERIFY(info.toUtf8().size() <= 255);
+        QVERIFY(partName(id) != partName(id + u'y'));
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -92,8 +93,8 @@ private Q_SLOTS:
         QTest::newRow("service and proxy") << QStringList{u"--service"_s, u"http://127.0.0.1:9"_s,
                                                           u"--proxy"_s, u"socks5h://proxy.example:1080"_s};
         QTest::newRow("spellings kept") << QStringList{u"--service=http://video.example"_s, u"-qv"_s,
-                                                       u"--timeout=1.5"_s, u"--output"_s, u"two words"_s};
-        QTest::newRow("not ASCII") << QStringList{u"--output"_s, u"Vidéos/ビデオ"_s};
+                                                       u"--timeout=1.5"_s, u"--output-dir"_s, u"two words"_s};
+        QTest::newRow("not ASCII") << QStringList{u"-P"_s, u"Vidéos/ビデオ"_s};
     }
 
     void handsTheLineOn()
@@ -175,8 +176,8 @@ private Q_SLOTS:
         QTest::newRow("service") << QStringList{u"--service=http://127.0.0.1:8765"_s} << true
                                  << u"http://127.0.0.1:8765"_s << QString();
         QTest::newRow("vantrel's other options")
-            << QStringList{u"-qc"_s, u"--output"_s, u"out"_s, u"--tries=2"_s, u"--json"_s} << true << fallback
-            << QString();
+            << QStringList{u"-qc"_s, u"--output-dir"_s, u"out"_s, u"--tries=2"_s, u"--json"_s} << true
+            << fallback << QString();
         QTest::newRow("a watch address")
             << QStringList{u"http://www.youtube.com/watch?v=a"_s} << true << QString()
             << u"The window takes no watch address; vantrel downloads them without one"_s;
@@ -223,6 +224,27 @@ private Q_SLOTS:
         QVERIFY(version.waitForFinished(10000));
         QCOMPARE(version.exitCode(), 0);
         QCOMPARE(version.readAllStandardOutput(), QByteArray("vantrel-gui " VANTREL_VERSION "\n"));
+    }
+
+    // --show-download-folder answers where the window saves, made as a save makes it, with no display
+    // and no window: a copy of the program in a folder of its own saves into "download" beside it.
+    void showsItsDownloadFolder()
+    {
+        QTemporaryDir programFolder;
+        const QString program = programFolder.filePath(u"vantrel-gui"_s);
+        QVERIFY(QFile::copy(qEnvironmentVariable("VANTREL_GUI_BINARY"), program));
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString &name : {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s})
+            environment.remove(name);
+        process.setProcessEnvironment(environment);
+        process.start(program, {u"--show-download-folder"_s});
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.readAllStandardError(), QByteArray());
+        QCOMPARE(process.exitCode(), 0);
+        const QString folder = programFolder.filePath(u"download"_s);
+        QCOMPARE(process.readAllStandardOutput(), (folder + u'\n').toLocal8Bit());
+        QVERIFY(QFileInfo(folder).isDir());
     }
 };
 

@@ -109,15 +109,17 @@ class TestHeadlessFaults : public QObject
         return service + u"/watch?v="_s + id;
     }
 
-    // Runs `vantrel --service SERVICE --output OUTPUT ADDRESS` with the short time-out and a single
-    // try; `extra` comes after those and may override them. `process` may come set up by the caller.
+    // Runs `vantrel --service SERVICE --output-dir OUTPUT ADDRESS` with the short time-out, a single
+    // try and --no-continue, so that anything a failure leaves is a fault (the parts kept by default
+    // are tst_resume's); `extra` comes after those and may override them. `process` may come set up by
+    // the caller.
     static Run runVantrel(QProcess &process, const QString &service, const QString &address,
                           const QString &output, const QStringList &extra = {})
     {
         return runHeadlessProgram(
             process,
-            QStringList{u"--service"_s, service, u"--output"_s, output, u"--timeout"_s, timeoutSeconds,
-                        u"--tries"_s, u"1"_s} +
+            QStringList{u"--service"_s, service, u"--output-dir"_s, output, u"--timeout"_s, timeoutSeconds,
+                        u"--tries"_s, u"1"_s, u"--no-continue"_s} +
                 extra + QStringList{address},
             messages::fromProgram("vantrel", messages::aboutAddress(address, QString())), 30000);
     }
@@ -326,8 +328,9 @@ private Q_SLOTS:
         QCOMPARE(fileContents(blocker.fileName()), QByteArray("mine"));
     }
 
-    // The time-stamped name is taken: the video takes the next free one and the other file stays as it
-    // was. The clock is real, so every name of the next minute is taken beforehand.
+    // The time-stamped name (-o %(timestamp)s.%(ext)s, the window's) is taken: the video takes the
+    // next free one and the other file stays as it was. The clock is real, so every name of the next
+    // minute is taken beforehand.
     void nameTaken()
     {
         QTemporaryDir output;
@@ -338,7 +341,7 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::WriteOnly) && file.write("taken") == 5);
             taken << QFileInfo(file).fileName();
         }
-        const Run run = download(u"clip"_s, output.path());
+        const Run run = download(u"clip"_s, output.path(), {u"-o"_s, u"%(timestamp)s.%(ext)s"_s});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.causes, QStringList());
         QCOMPARE(run.stdoutLines.size(), 1);

@@ -2,7 +2,7 @@
 // framing that cannot be read or stops short, a body ended by a reset, lengths that lie or are no
 // number, empty answers, a coding or a range nobody asked for, a kept-alive connection dropped under
 // the client, and validators that change or cannot be sent back. A cut or changed video is never
-// reported as saved, nothing is left behind but a part that --continue keeps, the requests stay
+// reported as saved, nothing is left behind but a part kept for the next run, the requests stay
 // bounded, and a whole body, plain or chunked, is saved byte for byte.
 #include "app/form1.h"
 #include "cli/partfile.h"
@@ -26,7 +26,7 @@ using namespace Qt::StringLiterals;
 Q_DECLARE_METATYPE(HostileAnswer)
 Q_DECLARE_METATYPE(HostileAnswer::End)
 
-// What the first request of a run with --continue after a cut one must be.
+// What the first request of a run after a cut one, which kept a part, must be.
 enum class SecondRun {
     AsksForTheRest,   // a range from the end of the kept part, If-Range carrying the first answer's ETag
     AsksForTheWhole,  // no range
@@ -40,6 +40,9 @@ namespace {
 constexpr qint64 videoSize = 100'007;
 constexpr qsizetype servedChunkSize = 4096;
 const QByteArray videoId = "clip";
+// The part a cut download keeps, and its details: "clip.flv.part", ".clip.flv.part.info".
+const QString partName = partPathFor(QString::fromLatin1(videoId) + u".flv"_s);
+const QStringList keptPart{partInfoPath(partName), partName};
 
 constexpr int headlessTries = 2;
 constexpr int windowTries = 1;
@@ -164,14 +167,14 @@ QStringList entriesIn(const QString &folder)
                                   QDir::Name);
 }
 
-// `vantrel --service SERVICE --output OUTPUT --timeout 1.5 --tries 2 EXTRA... SERVICE/watch?v=clip`.
+// `vantrel --service SERVICE --output-dir OUTPUT --timeout 1.5 --tries 2 EXTRA... SERVICE/watch?v=clip`.
 HeadlessRun runHeadless(const QString &service, const QString &output, const QStringList &extra = {})
 {
     const QString address = service + u"/watch?v="_s + QString::fromLatin1(videoId);
     QProcess process;
     // A client that loops on an answer would run for ever; the bounded requests tell it apart.
     return runHeadlessProgram(process,
-                              QStringList{u"--service"_s, service, u"--output"_s, output, u"--timeout"_s,
+                              QStringList{u"--service"_s, service, u"--output-dir"_s, output, u"--timeout"_s,
                                           headlessTimeout, u"--tries"_s, QString::number(headlessTries)} +
                                   extra + QStringList{address},
                               messages::fromProgram("vantrel", messages::aboutAddress(address, QString())),
@@ -340,8 +343,8 @@ class TestHostile final : public QObject
         return server.baseAddress() + u"/watch?v="_s + QString::fromLatin1(videoId);
     }
 
-    // A failure leaves nothing in the output folder but, with --continue, a part and its details: the
-    // start of the video itself, never bytes taken from the wrong place or still coded.
+    // A failure leaves nothing in the output folder but, unless --no-continue, a part and its details:
+    // the start of the video itself, never bytes taken from the wrong place or still coded.
     void verifyHeadlessRow(const QStringList &extra)
     {
         QFETCH(bool, headlessSaves);
@@ -358,13 +361,12 @@ class TestHostile final : public QObject
         }
         verifyHeadlessFailed(run, cause);
         const QStringList left = entriesIn(output.path());
-        if (!extra.contains(u"--continue"_s) || left.isEmpty()) {
+        if (extra.contains(u"--no-continue"_s) || left.isEmpty()) {
             QCOMPARE(left, QStringList());
             return;
         }
-        const QString part = partFileName(QString::fromLatin1(videoId));
-        QCOMPARE(left, QStringList({part, part + u".info"_s}));
-        const QByteArray kept = fileBytes(output.filePath(part));
+        QCOMPARE(left, keptPart);
+        const QByteArray kept = fileBytes(output.filePath(partName));
         QVERIFY(!kept.isEmpty());
         QVERIFY2(m_video.startsWith(kept), "the kept part is not the start of the video");
     }
@@ -378,12 +380,13 @@ private Q_SLOTS:
         qunsetenv("XDG_CONFIG_HOME");
     }
 
+    // With --no-continue, a failure leaves nothing at all.
     void headless_data() { hostileAnswers(); }
-    void headless() { verifyHeadlessRow({}); }
+    void headless() { verifyHeadlessRow({u"--no-continue"_s}); }
 
-    // With --continue, a failure may also keep a part to go on from.
+    // By default, a failure may also keep a part to go on from.
     void headlessContinuing_data() { hostileAnswers(); }
-    void headlessContinuing() { verifyHeadlessRow({u"--continue"_s}); }
+    void headlessContinuing() { verifyHeadlessRow({}); }
 
     void window_data() { hostileAnswers(); }
 
@@ -420,7 +423,7 @@ private Q_SLOTS:
         verifyRequests(server, windowTries, windowSaves);
     }
 
-    // A first run is cut with --continue and keeps a part; a second run with --continue meets the
+    // A first run is cut and keeps a part; a second run meets the
     // server's validator. The server answers any range with the rest of the video it holds now,
     // whatever If-Range said, and a request without one with the whole.
     void resume_data()
@@ -455,22 +458,20 @@ private Q_SLOTS:
         QByteArray second = m_video;
         if (replaced)
             std::reverse(second.begin(), second.end());
-        const QString part = partFileName(QString::fromLatin1(videoId));
+        const QString part = partName;
         QTemporaryDir output;
 
         HostileServer server;
         server.serveToken(videoId, "tok123");
         server.answer("/get_video",
                       cutAfter(withLength(first, {"ETag: " + firstTag}), 40'000, HostileAnswer::End::Close));
-        const HeadlessRun cut =
-            runHeadless(server.baseAddress(), output.path(), {u"--continue"_s, u"--tries"_s, u"1"_s});
+        const HeadlessRun cut = runHeadless(server.baseAddress(), output.path(), {u"--tries"_s, u"1"_s});
         verifyHeadlessFailed(cut, anyFailure());
         const QStringList kept = entriesIn(output.path());
         if (resumes)
-            QCOMPARE(kept, QStringList({part, part + u".info"_s}));
+            QCOMPARE(kept, keptPart);
         else
-            QVERIFY2(kept.isEmpty() || kept == QStringList({part, part + u".info"_s}),
-                     qPrintable(kept.join(u' ')));
+            QVERIFY2(kept.isEmpty() || kept == keptPart, qPrintable(kept.join(u' ')));
         const qint64 keptSize = QFileInfo(output.filePath(part)).size();
         const qsizetype firstRunRequests = server.requestsFor("/get_video").size();
 
@@ -483,7 +484,7 @@ private Q_SLOTS:
                                      QByteArray::number(second.size());
             return withLength(second.sliced(from), {"ETag: " + secondTag, range}, "206 Partial Content");
         });
-        const HeadlessRun run = runHeadless(server.baseAddress(), output.path(), {u"--continue"_s});
+        const HeadlessRun run = runHeadless(server.baseAddress(), output.path());
         verifyHeadlessSaved(run, output.path(), second);
 
         const QList<HostileRequest> asked = server.requestsFor("/get_video").sliced(firstRunRequests);

@@ -34,11 +34,21 @@ class TestRequestsOnce final : public QObject
     QTemporaryDir m_output;
     QByteArray m_clip;
 
-    // The headless mode, one process for all addresses; false with the reason when it failed.
+    // The headless mode, one process for all addresses; false with the reason when it failed. Names
+    // from the clock, as the window's, so that the same video is saved once for every address.
     bool downloadHeadless(const QString &service, int count)
     {
-        QStringList arguments{u"--service"_s, service, u"--output"_s,  m_output.path(), u"--quiet"_s,
-                              u"--tries"_s,   u"1"_s,  u"--timeout"_s, u"10"_s};
+        QStringList arguments{u"--service"_s,
+                              service,
+                              u"--output-dir"_s,
+                              m_output.path(),
+                              u"--quiet"_s,
+                              u"--tries"_s,
+                              u"1"_s,
+                              u"--timeout"_s,
+                              u"10"_s,
+                              u"-o"_s,
+                              u"%(timestamp)s.%(ext)s"_s};
         for (int i = 0; i < count; ++i)
             arguments << service + u"/watch?v=clip"_s;
         QProcess vantrel;

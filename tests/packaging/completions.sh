@@ -38,13 +38,16 @@ check '--batch-file ' vantrel --bat
 check '--verbose --version ' vantrel --ver
 check '--abort-on-error ' vantrel --abo
 check '--newline ' vantrel --ne
-check 'videos ' vantrel --output ''
-check 'videos ' vantrel --output = ''
-check 'videos ' vantrel --output =
+check 'videos ' vantrel --output-dir ''
+check 'videos ' vantrel --output-dir = ''
+check 'videos ' vantrel --output-dir =
+check 'videos ' vantrel -P ''
+check '' vantrel -o ''
+check '--no-continue ' vantrel --no-
 check 'list.txt videos ' vantrel -a ''
 check 'list.txt videos ' vantrel --download-archive = ''
 check '' vantrel --tries ''
-check '--help --proxy --service --version ' vantrel-gui --
+check '--help --proxy --service --show-download-folder --version ' vantrel-gui --
 check '--version ' vantrel-gui --ver
 check '' vantrel-gui --proxy ''
 

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The two packages installed with dpkg: the installed vantrel, run as root and as an ordinary user
-# without --output, saves into ~/Downloads/Vantrel and creates nothing under /usr (no /usr/bin/download),
-# and removing the packages leaves nothing of theirs behind. The window program chooses its folder
-# with the same code when it saves, so the command-line program speaks for both.
+# The two packages installed with dpkg: the installed window program, asked as root and as an ordinary
+# user for the folder it saves in (vantrel-gui --show-download-folder, which chooses and creates it as
+# a save does), answers ~/Downloads/Vantrel and creates nothing under /usr (no /usr/bin/download); the
+# installed vantrel saves into the folder it runs in; and removing the packages leaves nothing of
+# theirs behind.
 # Needs root and a free dpkg; exits with 77 (skipped) otherwise, and when a vantrel package is already
 # installed, which this test would replace and remove:
 # dpkginstall.sh BUILD_DIR VERSION SERVICE_PROGRAM VIDEOS_FOLDER
@@ -67,31 +68,39 @@ dpkg -L vantrel vantrel-gui | sort -u >"$scratch/packaged"
 
 start_stand_in_service "$service" "$videos" "$scratch/service.out"
 
-# download_as WHO COMMAND...: the installed vantrel, started by COMMAND in a bare environment with a
-# home of its own, saves the sample into that home's Downloads/Vantrel and says it did not use its own
-# folder.
-download_as() {
-    local who=$1 home saved
+# check_as WHO COMMAND...: in a bare environment with a home of its own, started by COMMAND, the
+# installed window program's folder is that home's Downloads/Vantrel, made and named with a note that
+# its own folder was not used; and the installed vantrel, run in that home, saves the sample there.
+check_as() {
+    local who=$1 home folder saved
     shift
     home=$(mktemp -d "$scratch/home-XXXXXX")
     [ "$who" = root ] || chown "$user" "$home"
-    if ! saved=$("$@" env -i HOME="$home" PATH=/usr/bin:/bin /usr/bin/vantrel --quiet --service "$address" \
-        "$address/watch?v=vantrelDemo" 2>"$home.err"); then
+    if ! folder=$(cd "$home" && "$@" env -i HOME="$home" PATH=/usr/bin:/bin QT_QPA_PLATFORM=offscreen \
+        /usr/bin/vantrel-gui --show-download-folder 2>"$home.err"); then
+        fail "vantrel-gui --show-download-folder as $who failed:"$'\n'"$(cat "$home.err")"
+        return
+    fi
+    [ "$folder" = "$home/Downloads/Vantrel" ] ||
+        fail "vantrel-gui as $who saves into '$folder', not into $home/Downloads/Vantrel"
+    [ -d "$home/Downloads/Vantrel" ] || fail "vantrel-gui as $who did not create $home/Downloads/Vantrel"
+    grep -qF "saving to \"$home/Downloads/Vantrel\"" "$home.err" ||
+        fail "vantrel-gui as $who did not say it saves into $home/Downloads/Vantrel:"$'\n'"$(cat "$home.err")"
+    if ! saved=$(cd "$home" && "$@" env -i HOME="$home" PATH=/usr/bin:/bin /usr/bin/vantrel --quiet \
+        --service "$address" "$address/watch?v=vantrelDemo" 2>"$home.err"); then
         fail "vantrel as $who failed:"$'\n'"$(cat "$home.err")"
         return
     fi
-    [[ $saved == "$home/Downloads/Vantrel/"*.flv ]] ||
-        fail "vantrel as $who saved '$saved', not into $home/Downloads/Vantrel"
-    cmp -s "$saved" "$videos/vantrelDemo.flv" || fail "vantrel as $who saved a file other than the sample"
-    grep -qF "saving to \"$home/Downloads/Vantrel\"" "$home.err" ||
-        fail "vantrel as $who did not say it saves into $home/Downloads/Vantrel:"$'\n'"$(cat "$home.err")"
+    [ "$saved" = vantrelDemo.flv ] || fail "vantrel as $who saved '$saved', not vantrelDemo.flv"
+    cmp -s "$home/vantrelDemo.flv" "$videos/vantrelDemo.flv" ||
+        fail "vantrel as $who did not save the sample into the folder it ran in"
 }
 usr_entries >"$scratch/usr-installed"
-download_as root
-download_as "$user" setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups
+check_as root
+check_as "$user" setpriv --reuid="$user" --regid="$(id -g "$user")" --clear-groups
 [ ! -e /usr/bin/download ] || fail "/usr/bin/download was created"
 if ! difference=$(diff "$scratch/usr-installed" <(usr_entries)); then
-    fail "Running vantrel changed /usr (< removed, > created):"$'\n'"$difference"
+    fail "Running the programs changed /usr (< removed, > created):"$'\n'"$difference"
 fi
 
 dpkg -r vantrel-gui vantrel >"$scratch/remove.log" 2>&1 || { cat "$scratch/remove.log" >&2; exit 1; }

@@ -277,9 +277,10 @@ private Q_SLOTS:
         });
         QElapsedTimer clock;
         clock.start();
+        // Names from the clock, as the window's: the videos come round again, and each is saved anew.
         process.start(qEnvironmentVariable("VANTREL_BINARY"),
-                      QStringList{u"--service"_s, m_service->baseAddress(), u"--output"_s, output.path(),
-                                  u"--quiet"_s} +
+                      QStringList{u"--service"_s, m_service->baseAddress(), u"--output-dir"_s, output.path(),
+                                  u"--quiet"_s, u"-o"_s, u"%(timestamp)s.%(ext)s"_s} +
                           addresses);
         QVERIFY2(process.waitForStarted(), qPrintable(process.errorString()));
         sampler.start(5);
