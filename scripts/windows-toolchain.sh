@@ -90,3 +90,25 @@ new_wine_prefix() {
     WINEPREFIX=$1 WINEDEBUG=-all wineboot -i >/dev/null 2>&1
     WINEPREFIX=$1 wineserver -w
 }
+
+# Sets windows_httplib to a folder with cpp-httplib's single header, of the version installed for the
+# host, unpacked from Debian's source package: Debian ships the library for Linux only, and the
+# tests' loopback servers need it on Windows too. Fetched once through a private apt folder, which
+# leaves the system's own sources alone.
+fetch_windows_httplib() {
+    local root=$PWD/$windows_build/httplib version
+    version=$(dpkg-query -W -f='${source:Version}' libcpp-httplib-dev)
+    windows_httplib=$root/cpp-httplib-$version
+    [ -f "$windows_httplib/httplib.h" ] && return 0
+    rm -rf "$root"
+    mkdir -p "$root/apt/lists/partial" "$root/apt/cache/archives/partial" "$root/apt/sources.list.d"
+    sed 's/^Types: deb$/Types: deb-src/' /etc/apt/sources.list.d/debian.sources \
+        >"$root/apt/sources.list.d/debian-src.sources"
+    local apt=(-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts="$root/apt/sources.list.d"
+        -o Dir::State::Lists="$root/apt/lists" -o Dir::Cache="$root/apt/cache" -o APT::Sandbox::User=root)
+    apt-get "${apt[@]}" update -qq
+    (cd "$root" && apt-get "${apt[@]}" source --download-only -qq "cpp-httplib=$version" >/dev/null)
+    # dpkg-source applies Debian's patches (security fixes) to the header as for the host's library;
+    # apt has checked the files against the signed archive already.
+    dpkg-source --no-check -x "$root"/cpp-httplib_*.dsc "$windows_httplib" >/dev/null
+}

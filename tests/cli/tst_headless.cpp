@@ -7,7 +7,9 @@
 #include "tests/support/forwardingproxy.h"
 #include "tests/support/loopbackserver.h"
 #include "tests/support/serviceprocess.h"
+#ifndef Q_OS_WIN
 #include "tests/support/socksproxy.h"
+#endif
 #include "transfer/network.h"
 #include "transfer/noproxy.h"
 
@@ -26,8 +28,10 @@
 #include <functional>
 #include <mutex>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
 #include <sys/types.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -324,6 +328,9 @@ private Q_SLOTS:
 
     void batchFileSources()
     {
+#ifdef Q_OS_WIN
+        QSKIP("runs vantrel from a bash script, which wine cannot start (README, Windows)");
+#else
         QFETCH(QString, script);
         QTemporaryDir output;
         const QString fifo = output.filePath(u"list"_s);
@@ -334,6 +341,7 @@ private Q_SLOTS:
         QVERIFY2(run.exitCode == 0, qPrintable(run.stderrText));
         QCOMPARE(run.stdoutLines.size(), 1);
         QCOMPARE(contents(run.stdoutLines[0]), m_other);
+#endif
     }
 
     // What cannot be read ends the program at once with the cause and exit status 2, nothing fetched.
@@ -356,6 +364,9 @@ private Q_SLOTS:
 
     void batchFileUnreadable()
     {
+#ifdef Q_OS_WIN
+        QSKIP("runs vantrel from a bash script, which wine cannot start (README, Windows)");
+#else
         QFETCH(QString, script);
         QFETCH(QString, message);
         QTemporaryDir output;
@@ -365,6 +376,7 @@ private Q_SLOTS:
         QCOMPARE(run.stderrText.count(u'\n'), 1);
         QCOMPARE(run.stdoutLines, QStringList());
         QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+#endif
     }
 
     // Addresses, hops and folders hold "%" followed by digits ("%0D", "%2F", "%1"): every line shows
@@ -450,6 +462,9 @@ private Q_SLOTS:
 
     void fileModeFollowsUmask()
     {
+#ifdef Q_OS_WIN
+        QSKIP("runs vantrel from a bash script, which wine cannot start (README, Windows)");
+#else
         QFETCH(QString, umask);
         QFETCH(int, mode);
         QTemporaryDir output;
@@ -459,6 +474,7 @@ private Q_SLOTS:
         struct stat status = {};
         QCOMPARE(::stat(QFile::encodeName(run.stdoutLines.value(0)).constData(), &status), 0);
         QCOMPARE(int(status.st_mode & 07777), mode);
+#endif
     }
 
     // Nothing to download and nowhere to show the window: said before Qt would abort on its own.
@@ -548,6 +564,9 @@ private Q_SLOTS:
 
     void socksProxies()
     {
+#ifdef Q_OS_WIN
+        QSKIP("its SOCKS proxy is written on POSIX sockets (README, Windows)");
+#else
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, environment);
         QFETCH(QString, named);
@@ -568,6 +587,7 @@ private Q_SLOTS:
         QVERIFY2(run.stderrText.contains(u"vantrel: GET %1/v/other -> 303 (through the proxy %2)\n"_s.arg(
                      m_service->baseAddress(), named.arg(proxy.port()))),
                  qPrintable(run.stderrText));
+#endif
     }
 
     // A proxy that cannot be reached fails the download with a line that names it.
@@ -850,6 +870,9 @@ private Q_SLOTS:
     // Ctrl-C in the middle of a transfer: exit status 130, neither spool nor partial file left.
     void interruptLeavesNothing()
     {
+#ifdef Q_OS_WIN
+        QSKIP("interrupts vantrel with a POSIX signal, which Windows has not (README, Windows)");
+#else
         QTemporaryDir output;
         QProcess process;
         process.start(qEnvironmentVariable("VANTREL_BINARY"),
@@ -861,6 +884,7 @@ private Q_SLOTS:
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 130);
         QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+#endif
     }
 
     // Passing failures start again from the token; a 4xx answer is not tried again.

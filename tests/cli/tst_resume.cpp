@@ -12,7 +12,12 @@
 
 #include <csignal>
 
+#ifdef Q_OS_WIN
+#define NOMINMAX
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -132,16 +137,23 @@ private Q_SLOTS:
     // Interrupted mid-body, a run with --continue keeps the part; the next one asks for the rest.
     void continueAcrossRuns_data()
     {
+#ifdef Q_OS_WIN
+        QSKIP("interrupts vantrel with POSIX signals, which Windows has not (README, Windows)");
+#else
         QTest::addColumn<int>("signal");
         QTest::addColumn<bool>("keep");
         QTest::newRow("SIGINT") << int(SIGINT) << true;
         QTest::newRow("SIGTERM") << int(SIGTERM) << true;
         QTest::newRow("SIGHUP") << int(SIGHUP) << true;
         QTest::newRow("SIGHUP without --continue") << int(SIGHUP) << false;
+#endif
     }
 
     void continueAcrossRuns()
     {
+#ifdef Q_OS_WIN
+        QSKIP("interrupts vantrel with POSIX signals, which Windows has not (README, Windows)");
+#else
         QFETCH(int, signal);
         QFETCH(bool, keep);
         // A body of 2 s keeps the first run busy long enough to interrupt it; the id differs per row,
@@ -172,11 +184,15 @@ private Q_SLOTS:
         QVERIFY(files[0].endsWith(u".flv"_s));
         QVERIFY(fileBytes(output.filePath(files[0])) == m_clip);
         QCOMPARE(videoRequests(id), QStringList({u"- 200"_s, u"bytes=%1- 206"_s.arg(kept)}));
+#endif
     }
 
     // nginx honours ranges and If-Range by itself: an interrupted run, then one range request.
     void continueFromNginx()
     {
+#ifdef Q_OS_WIN
+        QSKIP("starts nginx by its Unix path and interrupts vantrel with a POSIX signal (README, Windows)");
+#else
         QFile::copy(m_videos.filePath(u"clip.flv"_s), m_videos.filePath(u"slowclip.flv"_s));
         ForeignServer nginx(ForeignServer::Kind::Nginx, m_videos.path());
         const QString address = nginx.baseAddress() + u"/watch?v=slowclip"_s;
@@ -201,6 +217,7 @@ private Q_SLOTS:
         const QStringList ranged = nginx.requests().filter(u"bytes="_s);
         QCOMPARE(ranged, QStringList({u"GET /get_video 302 bytes=%1-"_s.arg(kept),
                                       u"GET /videos/slowclip.flv 206 bytes=%1-"_s.arg(kept)}));
+#endif
     }
 
     // Two processes never write one part: the second fails for that address and the first saves it.
@@ -256,8 +273,14 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(bool, cut);
         QFETCH(QString, note);
+#ifdef Q_OS_WIN
+        // QFile::link makes a shortcut there, no link; who owns a file is left to its access list.
+        if (kind != u"hard link"_s)
+            QSKIP("no symbolic link from QFile::link, and owners are left to access lists on Windows");
+#else
         if (kind == u"another user's"_s && ::geteuid() != 0)
             QSKIP("giving a file to another user needs root");
+#endif
         const QString id = cut ? u"x_cut-60000__clip"_s : u"clip"_s;
         QTemporaryDir output;
         QTemporaryDir elsewhere;
@@ -273,11 +296,17 @@ private Q_SLOTS:
         writeFile(outside, targetBytes);
         if (kind == u"symbolic link"_s)
             QVERIFY(QFile::link(outside, target));
+#ifdef Q_OS_WIN
+        else if (kind == u"hard link"_s)
+            QVERIFY(::CreateHardLinkW(reinterpret_cast<const wchar_t *>(target.utf16()),
+                                      reinterpret_cast<const wchar_t *>(outside.utf16()), nullptr));
+#else
         else if (kind == u"hard link"_s)
             QCOMPARE(::link(QFile::encodeName(outside).constData(), QFile::encodeName(target).constData()),
                      0);
         else
             QCOMPARE(::chown(QFile::encodeName(outside).constData(), 65534, 65534), 0);
+#endif
 
         QProcess run;
         startVantrel(run, output.path(), {u"--continue"_s, u"--tries"_s, u"1"_s, watch(id)});
@@ -307,6 +336,9 @@ private Q_SLOTS:
     // fails with the cause, and the file it points to stays as it was.
     void lockNeverFollowsLink()
     {
+#ifdef Q_OS_WIN
+        QSKIP("QFile::link makes a shortcut on Windows, no symbolic link (README, Windows)");
+#endif
         QTemporaryDir output;
         QTemporaryDir elsewhere;
         const QString outside = elsewhere.filePath(u"precious"_s);

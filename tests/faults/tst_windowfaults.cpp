@@ -25,7 +25,11 @@
 #include <condition_variable>
 #include <mutex>
 
+#ifdef Q_OS_WIN
+#include <QStandardPaths>
+#else
 #include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -118,7 +122,18 @@ class TestWindowFaults : public QObject
 
     Form1 &form() { return *m_form; }
     QString downloadFolder() const { return m_program.path() + u"/download"_s; }
-    QString fallbackFolder() const { return m_home.path() + u"/Downloads/Vantrel"_s; }
+#ifdef Q_OS_WIN
+    // The shell's known folder, which no variable moves; the wine prefix is the test run's own.
+    static QString fallbackFolder()
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + u"/Vantrel"_s;
+    }
+#else
+    QString fallbackFolder() const
+    {
+        return m_home.path() + u"/Downloads/Vantrel"_s;
+    }
+#endif
 
     void makeForm(const QString &service)
     {
@@ -200,6 +215,9 @@ private Q_SLOTS:
         QDir(downloadFolder()).removeRecursively();
         QFile::remove(downloadFolder());
         QDir(m_home.path() + u"/Downloads"_s).removeRecursively();
+#ifdef Q_OS_WIN
+        QDir(fallbackFolder()).removeRecursively();
+#endif
     }
 
     // The service cannot be reached: the cause is named, nothing is started.
@@ -313,6 +331,10 @@ private Q_SLOTS:
     void nameTakenByOther()
     {
         QFETCH(QString, kind);
+#ifdef Q_OS_WIN
+        if (kind != u"folder")
+            QSKIP("QFile::link makes a shortcut on Windows, no symbolic link (README, Windows)");
+#endif
         QVERIFY(QDir().mkpath(downloadFolder()));
         const QString taken = downloadFolder() + u'/' + savedName;
         const QString target = m_home.path() + u"/precious"_s;
@@ -354,14 +376,20 @@ private Q_SLOTS:
     {
         QFETCH(bool, fileInTheWay);
         QFETCH(bool, fallbackWorks);
+#ifdef Q_OS_WIN
+        if (!fileInTheWay || !fallbackWorks)
+            QSKIP("neither a folder's mode nor HOME stop a download there on Windows (README, Windows)");
+#endif
         QString preferredCause;
         if (fileInTheWay) {
             QFile blocker(downloadFolder());
             QVERIFY(blocker.open(QIODevice::WriteOnly));
             preferredCause = u"Cannot create the folder \"%1\": Not a directory"_s.arg(downloadFolder());
         } else {
+#ifndef Q_OS_WIN
             if (geteuid() == 0)
                 QSKIP("Permissions do not stop root from writing");
+#endif
             QVERIFY(QDir().mkpath(downloadFolder()));
             QVERIFY(QFile::setPermissions(downloadFolder(), QFile::ReadOwner | QFile::ExeOwner));
             preferredCause = u"Cannot write in the folder \"%1\": Permission denied"_s.arg(downloadFolder());
