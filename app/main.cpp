@@ -2,6 +2,7 @@
 #include "app/fonts.h"
 #include "app/form1.h"
 #include "cli/commandline.h"
+#include "cli/platform/standardstreams.h"
 #include "cli/usagereply.h"
 #include "transfer/network.h"
 
@@ -26,6 +27,7 @@ int showWindow(int argc, char *argv[], const CommandLine &line)
 
 int main(int argc, char *argv[])
 {
+    writeStandardStreamsAsIs();
     QCoreApplication::setApplicationName(QStringLiteral("Vantrel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
     const CommandLine line = parseWindowCommandLine(commandLineArguments(argc, argv));

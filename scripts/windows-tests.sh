@@ -25,14 +25,13 @@ tests=$windows_build/tests
 configure_windows "$tests" -DBUILD_TESTING=ON -DVANTREL_WINDOWS_HTTPLIB_DIR="$windows_httplib"
 cmake --build "$tests" -j"$(nproc)"
 
-# The tests and the programs find their libraries on wine's PATH; Qt finds its plugins beside
-# Qt6Core.dll's own folder in the toolchain, as it does in an installation.
+# The tests and the programs find their libraries on wine's PATH, and Qt its plugins in that folder.
 runtime=$PWD/$windows_build/test-runtime
 rm -rf "$runtime"
 copy_windows_runtime "$runtime"
 cp "$windows_toolchain"/bin/{Qt6Network,Qt6Test}.dll "$runtime/"
 
-export WINEPREFIX=$PWD/$windows_build/wine-tests WINEDEBUG=-all WINEPATH="Z:$runtime"
+export WINEPREFIX=$PWD/$windows_build/wine-tests WINEDEBUG=-all WINEPATH="Z:$runtime" WINEQT_PLUGIN_PATH="Z:$runtime"
 new_wine_prefix "$WINEPREFIX"
 # One wine server for the whole run rather than one per test program.
 wineserver -p

@@ -67,8 +67,9 @@ windows_runtime_libraries() {
         "$mingw_gcc"/{libstdc++-6,libgcc_s_seh-1}.dll "$mingw_lib"/libwinpthread-1.dll
 }
 # Plugin folders, each beside the program under its own name: the window's platforms (offscreen for
-# tests without a display), its JPEG pictures, and the style of its message boxes.
-windows_runtime_plugins=(platforms/qwindows.dll platforms/qoffscreen.dll imageformats/qjpeg.dll
+# tests without a display), its JPEG pictures, its icon and hand cursor (ICO), and the style of its
+# message boxes.
+windows_runtime_plugins=(platforms/qwindows.dll platforms/qoffscreen.dll imageformats/qjpeg.dll imageformats/qico.dll
     styles/qwindowsvistastyle.dll)
 
 # copy_windows_runtime FOLDER: puts what the programs need into FOLDER.

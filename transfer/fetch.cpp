@@ -5,6 +5,7 @@
 #include "transfer/curlmulti.h"
 #include "transfer/messages.h"
 #include "transfer/network.h"
+#include "transfer/platform/socketerror.h"
 #include "transfer/retrypolicy.h"
 #include "transfer/transferfailure.h"
 #include "transfer/webpage.h"
@@ -349,7 +350,7 @@ void Fetch::Private::hopEnded(CURLcode code)
                             .bodyAnnounced = keepBody ? result.expectedSize : announced};
         long systemError = 0;
         curl_easy_getinfo(easy.get(), CURLINFO_OS_ERRNO, &systemError);
-        state.systemError = int(systemError);
+        state.systemError = errnoOfSocketError(systemError);
         curl_easy_getinfo(easy.get(), CURLINFO_HTTP_CONNECTCODE, &state.proxyAnswer);
         const TransferFailure failure = describeTransferFailure(code, state);
         finish(FetchResult::Outcome::Failed, failure.cause, failure.passing);

@@ -425,15 +425,15 @@ private Q_SLOTS:
         blocker.close();
 #ifdef Q_OS_WIN
         // The shell's known folder, which no variable moves; the wine prefix is the test run's own.
-        const QString fallback =
-            QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + u"/Vantrel"_s;
+        const QString fallback = QDir::cleanPath(
+            QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + u"/Vantrel"_s);
 #else
         const QString fallback = m_home.path() + u"/Downloads/Vantrel"_s;
 #endif
 
         download(u"small"_s);
         QCOMPARE(m_hooks.messages.size(), 1);
-        QVERIFY(m_hooks.messages[0].prompt.contains(fallback));
+        QVERIFY2(m_hooks.messages[0].prompt.contains(fallback), qPrintable(m_hooks.messages[0].prompt));
         QCOMPARE(m_hooks.messages[0].style, 48);
         QCOMPARE(m_hooks.messages[0].title, u"Warning"_s);
         QCOMPARE(m_hooks.openedFolders, QStringList{fallback});

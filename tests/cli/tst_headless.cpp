@@ -480,6 +480,9 @@ private Q_SLOTS:
     // Nothing to download and nowhere to show the window: said before Qt would abort on its own.
     void noDisplay()
     {
+#ifdef Q_OS_WIN
+        QSKIP("a Windows session always has its desktop to show the window on");
+#endif
         QTemporaryDir output;
         const Run run =
             runVantrel({}, output.path(), {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s});
@@ -501,8 +504,11 @@ private Q_SLOTS:
             << none << QStringList{u"http_proxy=me:secret@127.0.0.1:%1"_s} << true;
         QTest::newRow("all_proxy") << none << QStringList{u"ALL_PROXY=http://127.0.0.1:%1"_s} << true;
         // As in curl: the capital form may come from a web server's "Proxy:" request header.
+        // Windows does not tell HTTP_PROXY from http_proxy: its variables ignore case.
+#ifndef Q_OS_WIN
         QTest::newRow("HTTP_PROXY ignored")
             << none << QStringList{u"HTTP_PROXY=http://127.0.0.1:%1"_s} << false;
+#endif
         QTest::newRow("https_proxy only for https")
             << none << QStringList{u"https_proxy=http://127.0.0.1:%1"_s} << false;
         QTest::newRow("no_proxy names the host")
@@ -736,8 +742,10 @@ private Q_SLOTS:
 
         // The window, and where there is none to show.
         QTest::newRow("window") << none << none << window << accepted;
+#ifndef Q_OS_WIN
         QTest::newRow("no display") << none << QStringList{u"DISPLAY="_s} << none
                                     << u"no display to open the window"_s;
+#endif
         QTest::newRow("Wayland") << none << QStringList{u"DISPLAY="_s, u"WAYLAND_DISPLAY=wayland-0"_s}
                                  << window << accepted;
         QTest::newRow("platform chosen")
@@ -756,13 +764,19 @@ private Q_SLOTS:
         QTest::newRow("port 1080 when none, credentials decoded")
             << justA << QStringList{u"http_proxy=u%40x:p%3Aw@p"_s}
             << QStringList{u"addresses=a"_s, u"http->u@x:p:w@p:1080"_s} << accepted;
+        // Windows does not tell HTTP_PROXY from http_proxy: its variables ignore case.
+#ifndef Q_OS_WIN
         QTest::newRow("HTTP_PROXY never")
             << justA << QStringList{u"HTTP_PROXY=http://p:1"_s} << oneAddress << accepted;
+#endif
         QTest::newRow("HTTPS_PROXY") << justA << QStringList{u"HTTPS_PROXY=p:2"_s}
                                      << QStringList{u"addresses=a"_s, u"https->p:2"_s} << accepted;
+        // Windows does not tell HTTP_PROXY from http_proxy: its variables ignore case.
+#ifndef Q_OS_WIN
         QTest::newRow("lower case first")
             << justA << QStringList{u"https_proxy=lower:1"_s, u"HTTPS_PROXY=upper:2"_s}
             << QStringList{u"addresses=a"_s, u"https->lower:1"_s} << accepted;
+#endif
         QTest::newRow("all_proxy where the scheme has none")
             << justA << QStringList{u"all_proxy=socks5h://s:9"_s, u"http_proxy=p:1"_s}
             << QStringList{u"addresses=a"_s, u"http->p:1"_s, u"https->socks5h://s:9"_s} << accepted;

@@ -361,11 +361,19 @@ private Q_SLOTS:
     {
         QTemporaryDir output;
         QProcess gone;
+        QProcess alive;
+#ifdef Q_OS_WIN
+        // Programs of ours: one that ends at once, and the window, which stays until it is closed.
+        gone.start(qEnvironmentVariable("VANTREL_BINARY"), {u"--version"_s});
+        QVERIFY(gone.waitForFinished());
+        const qint64 goneId = gone.processId() ? gone.processId() : 0;
+        alive.start(qEnvironmentVariable("VANTREL_GUI_BINARY"));
+#else
         gone.start(u"true"_s);
         QVERIFY(gone.waitForFinished());
         const qint64 goneId = gone.processId() ? gone.processId() : 0;
-        QProcess alive;
         alive.start(u"sleep"_s, {u"30"_s});
+#endif
         QVERIFY(alive.waitForStarted());
         const QString orphan = u".vantrel-%1-0123456789ab.part"_s.arg(goneId ? goneId : 999'999'999);
         const QString living = u".vantrel-%1-0123456789ab.part"_s.arg(alive.processId());

@@ -126,7 +126,8 @@ class TestWindowFaults : public QObject
     // The shell's known folder, which no variable moves; the wine prefix is the test run's own.
     static QString fallbackFolder()
     {
-        return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + u"/Vantrel"_s;
+        return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) +
+                               u"/Vantrel"_s);
     }
 #else
     QString fallbackFolder() const
