@@ -45,6 +45,7 @@ CONF
 nginx -p "$work/nginx" -e "$work/nginx/error.log" -c "$work/nginx/nginx.conf" &
 nginx_pid=$!
 wineboot -i >/dev/null 2>&1
+wineserver -w
 wineserver -p
 sleep 1
 address=http://127.0.0.1:$port

@@ -46,9 +46,7 @@ QString downloadFolder(const QString &programFolder)
 
 QString fallbackDownloadFolder()
 {
-    // Cleaned: Windows may name the downloads with backslashes, and one folder must read one way.
-    return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) +
-                           u"/Vantrel"_s);
+    return QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + u"/Vantrel"_s;
 }
 
 bool prepareFolder(const QString &folder, QString *error)

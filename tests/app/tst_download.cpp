@@ -433,7 +433,8 @@ private Q_SLOTS:
 
         download(u"small"_s);
         QCOMPARE(m_hooks.messages.size(), 1);
-        QVERIFY2(m_hooks.messages[0].prompt.contains(fallback), qPrintable(m_hooks.messages[0].prompt));
+        QVERIFY2(m_hooks.messages[0].prompt.contains(QDir::toNativeSeparators(fallback)),
+                 qPrintable(m_hooks.messages[0].prompt));
         QCOMPARE(m_hooks.messages[0].style, 48);
         QCOMPARE(m_hooks.messages[0].title, u"Warning"_s);
         QCOMPARE(m_hooks.openedFolders, QStringList{fallback});

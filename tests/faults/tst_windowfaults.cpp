@@ -411,7 +411,8 @@ private Q_SLOTS:
         if (fallbackWorks) {
             QCOMPARE(m_hooks.messages.size(), 1);
             QCOMPARE(m_hooks.messages[0].prompt,
-                     preferredCause + u"; saving to \"%1\" instead"_s.arg(fallbackFolder()));
+                     preferredCause +
+                         u"; saving to \"%1\" instead"_s.arg(QDir::toNativeSeparators(fallbackFolder())));
             QCOMPARE(m_hooks.messages[0].style, 48);
             QCOMPARE(m_hooks.messages[0].title, u"Warning"_s);
             verifySaved(fallbackFolder(), m_clip);
@@ -448,9 +449,10 @@ private Q_SLOTS:
                 QFile::resize(downloadFolder() + u'/' + spools[0], total / 2);
         });
         download(u"clip"_s);
+        // The message names the spool the system's way: with backslashes on Windows.
         const QString cause =
-            u"Cannot read back the video from %1/.vantrel-[^/]+\\.part: it ended after %2 of %3 bytes"_s
-                .arg(QRegularExpression::escape(downloadFolder()))
+            u"Cannot read back the video from %1\\.vantrel-[^/\\\\]+\\.part: it ended after %2 of %3 bytes"_s
+                .arg(QRegularExpression::escape(QDir::toNativeSeparators(downloadFolder() + u'/')))
                 .arg(clipSize / 2)
                 .arg(clipSize);
         verifyFailed(QRegularExpression(u"\\A"_s + QRegularExpression::escape(messages::downloadFailed({})) +
