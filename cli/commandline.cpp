@@ -119,6 +119,11 @@ void readBatchFiles(const QStringList &paths, CommandLine &line)
 // the window would end the program with Qt's own, less helpful, message.
 bool hasDisplay(const QProcessEnvironment &environment)
 {
+#ifdef Q_OS_WIN
+    // A Windows session always has its desktop to show the window on.
+    Q_UNUSED(environment)
+    return true;
+#endif
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         if (!environment.value(QLatin1StringView(name)).isEmpty())
             return true;

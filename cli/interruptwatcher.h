@@ -1,12 +1,11 @@
 // Turns Ctrl-C (SIGINT), SIGTERM and SIGHUP into a Qt signal on the main thread, so a download can stop
-// cleanly instead of leaving files behind.
+// cleanly instead of leaving files behind. On Windows the same is done for the console's Ctrl-C,
+// Ctrl-Break and its closing (cli/platform/interruptwatcher_windows.cpp).
 #pragma once
 
 #include <QObject>
 
 #include <memory>
-
-class QSocketNotifier;
 
 class InterruptWatcher final : public QObject
 {
@@ -20,5 +19,6 @@ Q_SIGNALS:
     void interrupted();
 
 private:
-    std::unique_ptr<QSocketNotifier> m_notifier;
+    // What wakes the main loop when the system reports an interrupt.
+    std::unique_ptr<QObject> m_notifier;
 };

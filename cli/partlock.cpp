@@ -1,14 +1,10 @@
 #include "cli/partlock.h"
 
 #include "cli/partfile.h"
+#include "cli/platform/filelock.h"
 #include "transfer/messages.h"
 
 #include <QFile>
-
-#include <cerrno>
-#include <cstring>
-
-#include <sys/file.h>
 
 using namespace Qt::StringLiterals;
 
@@ -24,10 +20,11 @@ std::unique_ptr<PartLock> PartLock::take(const QString &partPath, QString *error
             *error = messages::fileFailure("use", path, cause);
             return nullptr;
         }
-        if (::flock(file.handle(), LOCK_EX | LOCK_NB) != 0) {
-            *error = errno == EWOULDBLOCK
+        const LockOutcome lock = lockWithoutWaiting(file.handle(), &cause);
+        if (lock != LockOutcome::Taken) {
+            *error = lock == LockOutcome::HeldElsewhere
                          ? u"the video is being downloaded by another process"_s
-                         : messages::fileFailure("lock", path, QString::fromLocal8Bit(std::strerror(errno)));
+                         : messages::fileFailure("lock", path, cause);
             return nullptr;
         }
         if (file.isNamed(path))

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Checks the formatting, sets everything up, builds, and runs every test three ways: the ordinary
 # build; a build with the address (leak check on) and undefined-behaviour sanitizers, where any
-# report fails its test (build-asan/); and a bounded libFuzzer run of every fuzz target (build-fuzz/,
-# VANTREL_FUZZ_SECONDS a target, 60 by default). --quick stops after the ordinary build's tests.
+# report fails its test (build-asan/); a bounded libFuzzer run of every fuzz target (build-fuzz/,
+# VANTREL_FUZZ_SECONDS a target, 60 by default); and, where the Windows toolchain is found, the
+# Windows stage (scripts/windows-tests.sh: the Windows build's tests under wine, and its zip).
+# --quick stops after the ordinary build's tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,3 +24,12 @@ cmake --build build-asan -j"$(nproc)"
 ctest --test-dir build-asan --output-on-failure -j2
 
 scripts/fuzz.sh "${VANTREL_FUZZ_SECONDS:-60}"
+
+# The Windows toolchain named by VANTREL_WINDOWS_TOOLCHAIN must be there; without the variable, the
+# stage runs when ../shared holds the toolchain, and is skipped, saying so, when it does not.
+source scripts/windows-toolchain.sh
+if [ -n "${VANTREL_WINDOWS_TOOLCHAIN:-}" ] || [ -e "$(windows_toolchain_source)" ]; then
+    scripts/windows-tests.sh
+else
+    echo "SKIPPED: the Windows stage (no toolchain at $(windows_toolchain_source); see README, Windows)."
+fi

@@ -5,7 +5,6 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryFile>
@@ -82,7 +81,9 @@ bool prepareFolder(const QString &folder, QString *error)
         return false;
     }
     std::error_code failure;
-    std::filesystem::create_directories(QFile::encodeName(folder).toStdString(), failure);
+    // From UTF-16, the path is the system's own on every system: wide on Windows, where a user name
+    // with letters outside the local code page would not survive the narrow one.
+    std::filesystem::create_directories(std::filesystem::path(folder.toStdU16String()), failure);
     if (failure) {
         *error = messages::folderFailure("create", folder, QString::fromLocal8Bit(failure.message()));
         return false;

@@ -5,6 +5,7 @@
 #include "transfer/curlmulti.h"
 #include "transfer/messages.h"
 #include "transfer/network.h"
+#include "transfer/platform/socketerror.h"
 #include "transfer/retrypolicy.h"
 #include "transfer/transferfailure.h"
 #include "transfer/webpage.h"
@@ -365,7 +366,7 @@ TransferState Fetch::Private::transferState() const
     state.connected = connectTime > 0;
     long systemError = 0;
     curl_easy_getinfo(easy.get(), CURLINFO_OS_ERRNO, &systemError);
-    state.systemError = int(systemError);
+    state.systemError = errnoOfSocketError(systemError);
     curl_easy_getinfo(easy.get(), CURLINFO_HTTP_CONNECTCODE, &state.proxyAnswer);
     curl_easy_getinfo(easy.get(), CURLINFO_PROXY_ERROR, &state.proxyError);
     return state;

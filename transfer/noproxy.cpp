@@ -2,7 +2,11 @@
 
 #include <QRegularExpression>
 
+#ifdef Q_OS_WIN
+#include <ws2tcpip.h>
+#else
 #include <arpa/inet.h>
+#endif
 
 #include <array>
 #include <optional>

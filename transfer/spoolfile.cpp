@@ -2,6 +2,9 @@
 
 #include "transfer/messages.h"
 #include "transfer/ownregularfile.h"
+#include "transfer/platform/exclusivecreate.h"
+#include "transfer/platform/processalive.h"
+#include "transfer/platform/renamefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -9,12 +12,11 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
-#include <cstdio>
 #include <cstring>
+
+#ifdef __linux__
 #include <fcntl.h>
-#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -32,17 +34,22 @@ QString spoolFileName(qint64 processId)
 std::unique_ptr<SpoolFile> SpoolFile::create(const QString &directory, QString *error)
 {
     std::unique_ptr<SpoolFile> spool(new SpoolFile);
-    // NewOnly never opens a file that exists; a new file gets the mode the user's umask gives, which
-    // the video keeps once the spool is moved into place.
+    // A new file only, never one that exists; it gets the mode the user's umask gives, which the video
+    // keeps once the spool is moved into place.
+    QString cause;
     for (int attempt = 0; attempt < 100; ++attempt) {
         spool->m_path = QDir(directory).filePath(spoolFileName(QCoreApplication::applicationPid()));
-        spool->m_file.setFileName(spool->m_path);
-        if (spool->m_file.open(QIODevice::ReadWrite | QIODevice::NewOnly))
-            return spool;
+        const int handle = createNewFile(spool->m_path, &cause);
+        if (handle != -1) {
+            if (spool->m_file.open(handle, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle))
+                return spool;
+            cause = spool->m_file.errorString();
+            break;
+        }
         if (!QFileInfo::exists(spool->m_path))
             break;
     }
-    *error = messages::spoolNotCreated(directory, spool->m_file.errorString());
+    *error = messages::spoolNotCreated(directory, cause);
     spool->m_kept = true; // nothing of ours to remove
     return nullptr;
 }
@@ -90,8 +97,9 @@ bool SpoolFile::keepAs(const QString &path, QString *error)
             *error = messages::notSavedAs(path, u"it belongs to another user"_s);
             return false;
         }
-        if (std::rename(QFile::encodeName(m_path).constData(), QFile::encodeName(path).constData()) != 0) {
-            *error = messages::notSavedAs(path, QString::fromLocal8Bit(std::strerror(errno)));
+        QString cause;
+        if (!renameReplacing(m_path, path, &cause)) {
+            *error = messages::notSavedAs(path, cause);
             return false;
         }
     }
@@ -193,44 +201,16 @@ void SpoolFile::refill()
     }
 }
 
-static bool hardLinksUnsupported(int error)
-{
-    return error == EPERM || error == EOPNOTSUPP || error == ENOSYS;
-}
-
 bool SpoolFile::moveTo(const QString &path, QString *error)
 {
-    const QByteArray source = QFile::encodeName(m_path);
-    const QByteArray target = QFile::encodeName(path);
-    // link() never replaces an existing file (EEXIST); removing the spool name then leaves the body
-    // under `path` alone.
-    if (::link(source.constData(), target.constData()) == 0) {
-        m_file.close();
-        QFile::remove(m_path);
-        m_kept = true;
-        return true;
+    QString cause;
+    if (!renameWithoutReplacing(m_path, path, &cause)) {
+        *error = messages::notSavedAs(path, cause);
+        return false;
     }
-    int cause = errno;
-    if (hardLinksUnsupported(cause) && !QFileInfo::exists(path)) {
-        if (::rename(source.constData(), target.constData()) == 0) {
-            m_kept = true;
-            return true;
-        }
-        cause = errno;
-    }
-    *error = messages::notSavedAs(path, QString::fromLocal8Bit(std::strerror(cause)));
-    return false;
-}
-
-// Whether the process may still be running: only a sure "no such process" counts as gone.
-static bool processIsGone(qint64 processId)
-{
-#ifdef Q_OS_UNIX
-    return processId > 0 && ::kill(pid_t(processId), 0) != 0 && errno == ESRCH;
-#else
-    Q_UNUSED(processId);
-    return false;
-#endif
+    m_file.close();
+    m_kept = true;
+    return true;
 }
 
 void removeOrphanedSpools(const QString &folder)

@@ -1,6 +1,8 @@
 #include "transfer/videofile.h"
 
 #include "transfer/messages.h"
+#include "transfer/platform/exclusivecreate.h"
+#include "transfer/platform/removefile.h"
 
 #include <QDir>
 #include <QFile>
@@ -96,11 +98,10 @@ bool VideoFile::create(const QString &folder, const QString &fileName, QString *
     m_reserved = false;
 
     const auto createNew = [this](const QString &path, QString *failure) {
-        const int fd =
-            ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        QString cause;
+        const int fd = createNewFile(path, &cause);
         if (fd < 0) {
-            const int cause = errno;
-            *failure = messages::fileFailure("create", path, systemError(cause));
+            *failure = messages::fileFailure("create", path, cause);
             return false;
         }
         m_fd = fd;
@@ -226,10 +227,9 @@ void VideoFile::releaseUnwrittenReserve()
 
 void VideoFile::removePartial()
 {
-    if (::unlink(QFile::encodeName(m_path).constData()) != 0 && !m_error.isEmpty()) {
-        const int cause = errno;
-        m_error += messages::partialNotRemoved(systemError(cause));
-    }
+    QString cause;
+    if (!removeFile(m_path, &cause) && !m_error.isEmpty())
+        m_error += messages::partialNotRemoved(cause);
 }
 
 bool placeFile(const std::function<bool(const QString &path, QString *error)> &moveTo, const QString &folder,

@@ -16,7 +16,11 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#ifdef Q_OS_WIN
+#include <QStandardPaths>
+#else
 #include <sys/resource.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -354,6 +358,9 @@ private Q_SLOTS:
     // rather than where the failed copy stopped.
     void failedWriteRemovesThePartialFile()
     {
+#ifdef Q_OS_WIN
+        QSKIP("a file-size limit (setrlimit) is a POSIX resource limit (README, Windows)");
+#else
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit original{};
         getrlimit(RLIMIT_FSIZE, &original);
@@ -395,6 +402,7 @@ private Q_SLOTS:
         QCOMPARE(next.widthsWhenShown, QList<int>{0});
         QCOMPARE(next.widths.first(), 6); // the first pass: 1024 of 65536 bytes
         QCOMPARE(savedFiles(), QStringList{u"12_31_23_59_59.flv"_s});
+#endif
     }
 
     void missingFolderIsCreated()
@@ -411,11 +419,18 @@ private Q_SLOTS:
         QFile blocker(downloadFolder());
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
+#ifdef Q_OS_WIN
+        // The shell's known folder, which no variable moves; the wine prefix is the test run's own.
+        const QString fallback = QDir::cleanPath(
+            QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) + u"/Vantrel"_s);
+#else
         const QString fallback = m_home.path() + u"/Downloads/Vantrel"_s;
+#endif
 
         download(u"small"_s);
         QCOMPARE(m_hooks.messages.size(), 1);
-        QVERIFY(m_hooks.messages[0].prompt.contains(fallback));
+        QVERIFY2(m_hooks.messages[0].prompt.contains(QDir::toNativeSeparators(fallback)),
+                 qPrintable(m_hooks.messages[0].prompt));
         QCOMPARE(m_hooks.messages[0].style, 48);
         QCOMPARE(m_hooks.messages[0].title, u"Warning"_s);
         QCOMPARE(m_hooks.openedFolders, QStringList{fallback});
@@ -423,6 +438,10 @@ private Q_SLOTS:
         download(u"small"_s);
         QCOMPARE(m_hooks.messages.size(), 1);
         QDir(fallback).removeRecursively();
+#ifdef Q_OS_WIN
+        QVERIFY(QFile::remove(blocker.fileName()));
+        return; // no variable moves the user's downloads to make them fail too
+#endif
 
         const QByteArray home = qgetenv("HOME");
         qputenv("HOME", QByteArray(blocker.fileName().toLocal8Bit() + "/home"));

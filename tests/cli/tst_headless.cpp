@@ -5,7 +5,9 @@
 #include "tests/support/forwardingproxy.h"
 #include "tests/support/loopbackserver.h"
 #include "tests/support/serviceprocess.h"
+#ifndef Q_OS_WIN
 #include "tests/support/socksproxy.h"
+#endif
 #include "transfer/messages.h"
 #include "transfer/network.h"
 #include "transfer/noproxy.h"
@@ -26,8 +28,10 @@
 #include <functional>
 #include <mutex>
 
+#ifndef Q_OS_WIN
 #include <sys/stat.h>
 #include <sys/types.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -347,6 +351,9 @@ private Q_SLOTS:
 
     void batchFileSources()
     {
+#ifdef Q_OS_WIN
+        QSKIP("runs vantrel from a bash script, which wine cannot start (README, Windows)");
+#else
         QFETCH(QString, script);
         QTemporaryDir output;
         const QString fifo = output.filePath(u"list"_s);
@@ -357,6 +364,7 @@ private Q_SLOTS:
         QVERIFY2(run.exitCode == 0, qPrintable(run.stderrText));
         QCOMPARE(run.stdoutLines.size(), 1);
         QCOMPARE(contents(run.stdoutLines[0]), m_other);
+#endif
     }
 
     // What cannot be read ends the program at once with the cause and exit status 2, nothing fetched.
@@ -379,6 +387,9 @@ private Q_SLOTS:
 
     void batchFileUnreadable()
     {
+#ifdef Q_OS_WIN
+        QSKIP("runs vantrel from a bash script, which wine cannot start (README, Windows)");
+#else
         QFETCH(QString, script);
         QFETCH(QString, message);
         QTemporaryDir output;
@@ -388,6 +399,7 @@ private Q_SLOTS:
         QCOMPARE(run.stderrText.count(u'\n'), 1);
         QCOMPARE(run.stdoutLines, QStringList());
         QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+#endif
     }
 
     // Addresses, hops and folders hold "%" followed by digits ("%0D", "%2F", "%1"): every line shows
@@ -694,6 +706,9 @@ private Q_SLOTS:
 
     void fileModeFollowsUmask()
     {
+#ifdef Q_OS_WIN
+        QSKIP("runs vantrel from a bash script, which wine cannot start (README, Windows)");
+#else
         QFETCH(QString, umask);
         QFETCH(int, mode);
         QTemporaryDir output;
@@ -703,11 +718,15 @@ private Q_SLOTS:
         struct stat status = {};
         QCOMPARE(::stat(QFile::encodeName(run.stdoutLines.value(0)).constData(), &status), 0);
         QCOMPARE(int(status.st_mode & 07777), mode);
+#endif
     }
 
     // Nothing to download and nowhere to show the window: said before Qt would abort on its own.
     void noDisplay()
     {
+#ifdef Q_OS_WIN
+        QSKIP("a Windows session always has its desktop to show the window on");
+#endif
         QTemporaryDir output;
         const Run run =
             runVantrel({}, output.path(), {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"QT_QPA_PLATFORM"_s});
@@ -729,8 +748,11 @@ private Q_SLOTS:
             << none << QStringList{u"http_proxy=me:secret@127.0.0.1:%1"_s} << true;
         QTest::newRow("all_proxy") << none << QStringList{u"ALL_PROXY=http://127.0.0.1:%1"_s} << true;
         // As in curl: the capital form may come from a web server's "Proxy:" request header.
+        // Windows does not tell HTTP_PROXY from http_proxy: its variables ignore case.
+#ifndef Q_OS_WIN
         QTest::newRow("HTTP_PROXY ignored")
             << none << QStringList{u"HTTP_PROXY=http://127.0.0.1:%1"_s} << false;
+#endif
         QTest::newRow("https_proxy only for https")
             << none << QStringList{u"https_proxy=http://127.0.0.1:%1"_s} << false;
         QTest::newRow("no_proxy names the host")
@@ -786,6 +808,9 @@ private Q_SLOTS:
 
     void socksProxies()
     {
+#ifdef Q_OS_WIN
+        QSKIP("its SOCKS proxy is written on POSIX sockets (README, Windows)");
+#else
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, environment);
         QFETCH(QString, named);
@@ -800,6 +825,7 @@ private Q_SLOTS:
         QVERIFY2(run.stderrText.contains(u"vantrel: GET %1/v/other -> 303 (through the proxy %2)\n"_s.arg(
                      m_service->baseAddress(), named.arg(proxy.port()))),
                  qPrintable(run.stderrText));
+#endif
     }
 
     // A proxy that cannot be reached fails the download with a line that names it.
@@ -992,8 +1018,10 @@ private Q_SLOTS:
 
         // The window, and where there is none to show.
         QTest::newRow("window") << none << none << window << accepted;
+#ifndef Q_OS_WIN
         QTest::newRow("no display") << none << QStringList{u"DISPLAY="_s} << none
                                     << u"No display to open the window"_s;
+#endif
         QTest::newRow("Wayland") << none << QStringList{u"DISPLAY="_s, u"WAYLAND_DISPLAY=wayland-0"_s}
                                  << window << accepted;
         QTest::newRow("platform chosen")
@@ -1012,13 +1040,19 @@ private Q_SLOTS:
         QTest::newRow("port 1080 when none, credentials decoded")
             << justA << QStringList{u"http_proxy=u%40x:p%3Aw@p"_s}
             << QStringList{u"addresses=a"_s, u"http->u@x:p:w@p:1080"_s} << accepted;
+        // Windows does not tell HTTP_PROXY from http_proxy: its variables ignore case.
+#ifndef Q_OS_WIN
         QTest::newRow("HTTP_PROXY never")
             << justA << QStringList{u"HTTP_PROXY=http://p:1"_s} << oneAddress << accepted;
+#endif
         QTest::newRow("HTTPS_PROXY") << justA << QStringList{u"HTTPS_PROXY=p:2"_s}
                                      << QStringList{u"addresses=a"_s, u"https->p:2"_s} << accepted;
+        // Windows does not tell HTTP_PROXY from http_proxy: its variables ignore case.
+#ifndef Q_OS_WIN
         QTest::newRow("lower case first")
             << justA << QStringList{u"https_proxy=lower:1"_s, u"HTTPS_PROXY=upper:2"_s}
             << QStringList{u"addresses=a"_s, u"https->lower:1"_s} << accepted;
+#endif
         QTest::newRow("all_proxy where the scheme has none")
             << justA << QStringList{u"all_proxy=socks5h://s:9"_s, u"http_proxy=p:1"_s}
             << QStringList{u"addresses=a"_s, u"http->p:1"_s, u"https->socks5h://s:9"_s} << accepted;
@@ -1127,6 +1161,9 @@ private Q_SLOTS:
     // partial file left.
     void interruptLeavesNothing()
     {
+#ifdef Q_OS_WIN
+        QSKIP("interrupts vantrel with a POSIX signal, which Windows has not (README, Windows)");
+#else
         QTemporaryDir output;
         QProcess process;
         process.start(qEnvironmentVariable("VANTREL_BINARY"),
@@ -1138,6 +1175,7 @@ private Q_SLOTS:
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 130);
         QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+#endif
     }
 
     // Passing failures start again from the token; a 4xx answer is not tried again.

@@ -13,7 +13,12 @@
 
 #include <csignal>
 
+#ifdef Q_OS_WIN
+#define NOMINMAX
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -154,6 +159,9 @@ private Q_SLOTS:
     // given to the next run, starts over and removes the part.
     void continueAcrossRuns_data()
     {
+#ifdef Q_OS_WIN
+        QSKIP("interrupts vantrel with POSIX signals, which Windows has not (README, Windows)");
+#else
         QTest::addColumn<int>("signal");
         // Bytes a second: a body of 2 s keeps the first run busy long enough to interrupt it. Each row's
         // rate differs, so that each reads its own requests from the log.
@@ -173,10 +181,14 @@ private Q_SLOTS:
             << int(SIGHUP) << 100'005 << noContinue << none << false << false;
         QTest::newRow("--no-continue starts over")
             << int(SIGINT) << 100'006 << none << noContinue << true << false;
+#endif
     }
 
     void continueAcrossRuns()
     {
+#ifdef Q_OS_WIN
+        QSKIP("interrupts vantrel with POSIX signals, which Windows has not (README, Windows)");
+#else
         QFETCH(int, signal);
         QFETCH(int, rate);
         QFETCH(QStringList, firstOptions);
@@ -213,11 +225,15 @@ private Q_SLOTS:
         QVERIFY(fileBytes(output.filePath(videoName(id))) == m_clip);
         QCOMPARE(videoRequests(id),
                  QStringList({u"- 200"_s, continued ? u"bytes=%1- 206"_s.arg(keptBytes) : u"- 200"_s}));
+#endif
     }
 
     // nginx honours ranges and If-Range by itself: an interrupted run, then one range request.
     void continueFromNginx()
     {
+#ifdef Q_OS_WIN
+        QSKIP("starts nginx by its Unix path and interrupts vantrel with a POSIX signal (README, Windows)");
+#else
         QFile::copy(m_videos.filePath(u"clip.flv"_s), m_videos.filePath(u"slowclip.flv"_s));
         ForeignServer nginx(ForeignServer::Kind::Nginx, m_videos.path());
         const QString address = nginx.baseAddress() + u"/watch?v=slowclip"_s;
@@ -242,6 +258,7 @@ private Q_SLOTS:
         const QStringList ranged = nginx.requests().filter(u"bytes="_s);
         QCOMPARE(ranged, QStringList({u"GET /get_video 302 bytes=%1-"_s.arg(kept),
                                       u"GET /videos/slowclip.flv 206 bytes=%1-"_s.arg(kept)}));
+#endif
     }
 
     // Two processes never write one part: the second fails for that address and the first saves it.
@@ -297,8 +314,14 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(bool, cut);
         QFETCH(QString, note);
+#ifdef Q_OS_WIN
+        // QFile::link makes a shortcut there, no link; who owns a file is left to its access list.
+        if (kind != u"hard link"_s)
+            QSKIP("no symbolic link from QFile::link, and owners are left to access lists on Windows");
+#else
         if (kind == u"another user's"_s && ::geteuid() != 0)
             QSKIP("giving a file to another user needs root");
+#endif
         const QString id = cut ? u"x_cut-60000__clip"_s : u"clip"_s;
         QTemporaryDir output;
         QTemporaryDir elsewhere;
@@ -314,11 +337,17 @@ private Q_SLOTS:
         writeFile(outside, targetBytes);
         if (kind == u"symbolic link"_s)
             QVERIFY(QFile::link(outside, target));
+#ifdef Q_OS_WIN
+        else if (kind == u"hard link"_s)
+            QVERIFY(::CreateHardLinkW(reinterpret_cast<const wchar_t *>(target.utf16()),
+                                      reinterpret_cast<const wchar_t *>(outside.utf16()), nullptr));
+#else
         else if (kind == u"hard link"_s)
             QCOMPARE(::link(QFile::encodeName(outside).constData(), QFile::encodeName(target).constData()),
                      0);
         else
             QCOMPARE(::chown(QFile::encodeName(outside).constData(), 65534, 65534), 0);
+#endif
 
         QProcess run;
         startVantrel(run, output.path(), {u"--tries"_s, u"1"_s, watch(id)}, {}, false);
@@ -346,6 +375,9 @@ private Q_SLOTS:
     // fails with the cause, and the file it points to stays as it was.
     void lockNeverFollowsLink()
     {
+#ifdef Q_OS_WIN
+        QSKIP("QFile::link makes a shortcut on Windows, no symbolic link (README, Windows)");
+#endif
         QTemporaryDir output;
         QTemporaryDir elsewhere;
         const QString outside = elsewhere.filePath(u"precious"_s);
@@ -368,11 +400,19 @@ private Q_SLOTS:
     {
         QTemporaryDir output;
         QProcess gone;
+        QProcess alive;
+#ifdef Q_OS_WIN
+        // Programs of ours: one that ends at once, and the window, which stays until it is closed.
+        gone.start(qEnvironmentVariable("VANTREL_BINARY"), {u"--version"_s});
+        QVERIFY(gone.waitForFinished());
+        const qint64 goneId = gone.processId() ? gone.processId() : 0;
+        alive.start(qEnvironmentVariable("VANTREL_GUI_BINARY"));
+#else
         gone.start(u"true"_s);
         QVERIFY(gone.waitForFinished());
         const qint64 goneId = gone.processId() ? gone.processId() : 0;
-        QProcess alive;
         alive.start(u"sleep"_s, {u"30"_s});
+#endif
         QVERIFY(alive.waitForStarted());
         const QString orphan = u".vantrel-%1-0123456789ab.part"_s.arg(goneId ? goneId : 999'999'999);
         const QString living = u".vantrel-%1-0123456789ab.part"_s.arg(alive.processId());

@@ -26,9 +26,11 @@
 #include <algorithm>
 #include <csignal>
 
+#ifndef Q_OS_WIN
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -46,8 +48,10 @@ constexpr qint64 clipSize = 100'007;
 constexpr qint64 slowClipSize = 120'000;
 constexpr int slowRate = 40'000;
 
+#ifndef Q_OS_WIN
 // Under this file-size limit the program cannot write the clip.
 constexpr rlim_t fileSizeLimit = 64 * 1024;
+#endif
 
 using Run = HeadlessRun;
 
@@ -316,9 +320,16 @@ private Q_SLOTS:
         QVERIFY(blocker.open(QIODevice::WriteOnly) && blocker.write("mine") == 4);
         blocker.close();
         const QString locked = output.filePath(u"locked"_s);
+#ifdef Q_OS_WIN
+        // A folder's read-only attribute does not stop files being made in it; its access list would.
+        QVERIFY(QDir().mkdir(locked));
+        if (folder == u"locked")
+            QSKIP("no folder is made unwritable by its mode on Windows (README, Windows)");
+#else
         QVERIFY(QDir().mkdir(locked) && ::chmod(QFile::encodeName(locked).constData(), 0555) == 0);
         if (folder == u"locked" && ::geteuid() == 0)
             QSKIP("root writes in any folder whatever its permissions");
+#endif
 
         const QString path = output.filePath(folder);
         const Run run = download(u"clip"_s, path);
@@ -359,6 +370,9 @@ private Q_SLOTS:
     // no spool, and the cause in the warning.
     void writeFailure()
     {
+#ifdef Q_OS_WIN
+        QSKIP("a file-size limit (setrlimit) is a POSIX resource limit (README, Windows)");
+#else
         QTemporaryDir output;
         QProcess process;
         process.setChildProcessModifier([] {
@@ -372,6 +386,7 @@ private Q_SLOTS:
                      startingWith(messages::downloadFailed(u"Cannot write the video to "_s)) +
                          QRegularExpression::escape(u": File too large"_s),
                      output.path());
+#endif
     }
 
     // Without a window the spool lives in the output folder, so that the whole body is renamed into

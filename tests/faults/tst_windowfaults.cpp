@@ -27,7 +27,11 @@
 #include <condition_variable>
 #include <mutex>
 
+#ifdef Q_OS_WIN
+#include <QStandardPaths>
+#else
 #include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -116,7 +120,19 @@ class TestWindowFaults : public WindowTest
     QTcpServer m_silentService;
 
     QString downloadFolder() const { return m_program.path() + u"/download"_s; }
-    QString fallbackFolder() const { return m_home.path() + u"/Downloads/Vantrel"_s; }
+#ifdef Q_OS_WIN
+    // The shell's known folder, which no variable moves; the wine prefix is the test run's own.
+    static QString fallbackFolder()
+    {
+        return QDir::cleanPath(QStandardPaths::writableLocation(QStandardPaths::DownloadLocation) +
+                               u"/Vantrel"_s);
+    }
+#else
+    QString fallbackFolder() const
+    {
+        return m_home.path() + u"/Downloads/Vantrel"_s;
+    }
+#endif
 
     void makeForm(const QString &service)
     {
@@ -196,6 +212,9 @@ private Q_SLOTS:
         QDir(downloadFolder()).removeRecursively();
         QFile::remove(downloadFolder());
         QDir(m_home.path() + u"/Downloads"_s).removeRecursively();
+#ifdef Q_OS_WIN
+        QDir(fallbackFolder()).removeRecursively();
+#endif
     }
 
     // The service cannot be reached: the cause is named, nothing is started.
@@ -308,6 +327,10 @@ private Q_SLOTS:
     void nameTakenByOther()
     {
         QFETCH(QString, kind);
+#ifdef Q_OS_WIN
+        if (kind != u"folder")
+            QSKIP("QFile::link makes a shortcut on Windows, no symbolic link (README, Windows)");
+#endif
         QVERIFY(QDir().mkpath(downloadFolder()));
         const QString taken = downloadFolder() + u'/' + savedName;
         const QString target = m_home.path() + u"/precious"_s;
@@ -349,14 +372,20 @@ private Q_SLOTS:
     {
         QFETCH(bool, fileInTheWay);
         QFETCH(bool, fallbackWorks);
+#ifdef Q_OS_WIN
+        if (!fileInTheWay || !fallbackWorks)
+            QSKIP("neither a folder's mode nor HOME stop a download there on Windows (README, Windows)");
+#endif
         QString preferredCause;
         if (fileInTheWay) {
             QFile blocker(downloadFolder());
             QVERIFY(blocker.open(QIODevice::WriteOnly));
             preferredCause = u"Cannot create the folder \"%1\": Not a directory"_s.arg(downloadFolder());
         } else {
+#ifndef Q_OS_WIN
             if (geteuid() == 0)
                 QSKIP("Permissions do not stop root from writing");
+#endif
             QVERIFY(QDir().mkpath(downloadFolder()));
             QVERIFY(QFile::setPermissions(downloadFolder(), QFile::ReadOwner | QFile::ExeOwner));
             preferredCause = u"Cannot write in the folder \"%1\": Permission denied"_s.arg(downloadFolder());
@@ -377,7 +406,8 @@ private Q_SLOTS:
         if (fallbackWorks) {
             QCOMPARE(m_hooks.messages.size(), 1);
             QCOMPARE(m_hooks.messages[0].prompt,
-                     preferredCause + u"; saving to \"%1\" instead"_s.arg(fallbackFolder()));
+                     preferredCause +
+                         u"; saving to \"%1\" instead"_s.arg(QDir::toNativeSeparators(fallbackFolder())));
             QCOMPARE(m_hooks.messages[0].style, 48);
             QCOMPARE(m_hooks.messages[0].title, u"Warning"_s);
             verifySaved(fallbackFolder(), m_clip);
@@ -414,9 +444,10 @@ private Q_SLOTS:
                 QFile::resize(downloadFolder() + u'/' + spools[0], total / 2);
         });
         download(u"clip"_s);
+        // The message names the spool the system's way: with backslashes on Windows.
         const QString cause =
-            u"Cannot read back the video from \"%1/.vantrel-[^/]+\\.part\": it ended after %2 of %3 bytes"_s
-                .arg(QRegularExpression::escape(downloadFolder()))
+            u"Cannot read back the video from %1\\.vantrel-[^/\\\\]+\\.part: it ended after %2 of %3 bytes"_s
+                .arg(QRegularExpression::escape(QDir::toNativeSeparators(downloadFolder() + u'/')))
                 .arg(clipSize / 2)
                 .arg(clipSize);
         verifyFailed(QRegularExpression(u"\\A"_s + QRegularExpression::escape(messages::downloadFailed({})) +

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 
 #include <stdexcept>
 
@@ -18,13 +20,18 @@ std::runtime_error failure(const QString &what)
 
 ServiceProcess::ServiceProcess(const QString &videoDirectory, const QStringList &extraArguments)
 {
+    const QStringList arguments = QStringList{QStringLiteral("--videos"), videoDirectory,
+                                              QStringLiteral("--port"), QStringLiteral("0")} +
+                                  extraArguments;
+    if (const int launcherPort = qEnvironmentVariableIntValue("VANTREL_SERVICE_LAUNCHER")) {
+        launchOnHost(quint16(launcherPort), arguments);
+        return;
+    }
     const QString program = qEnvironmentVariable("VANTREL_SERVICE_BINARY");
     if (program.isEmpty())
         throw failure(QStringLiteral("VANTREL_SERVICE_BINARY is not set"));
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(program, QStringList{QStringLiteral("--videos"), videoDirectory, QStringLiteral("--port"),
-                                         QStringLiteral("0")} +
-                                 extraArguments);
+    m_process.start(program, arguments);
     if (!m_process.waitForStarted(startTimeoutMs))
         throw failure(QStringLiteral("cannot start %1: %2").arg(program, m_process.errorString()));
     while (!m_process.canReadLine()) {
@@ -42,8 +49,43 @@ ServiceProcess::~ServiceProcess()
     }
 }
 
+void ServiceProcess::launchOnHost(quint16 launcherPort, const QStringList &arguments)
+{
+    m_launcher.connectToHost(QStringLiteral("127.0.0.1"), launcherPort);
+    if (!m_launcher.waitForConnected(startTimeoutMs))
+        throw failure(QStringLiteral("no service launcher on port %1: %2")
+                          .arg(launcherPort)
+                          .arg(m_launcher.errorString()));
+    m_launcher.write(QJsonDocument(QJsonArray::fromStringList(arguments)).toJson(QJsonDocument::Compact) +
+                     '\n');
+    while (!m_launcher.canReadLine()) {
+        if (!m_launcher.waitForReadyRead(startTimeoutMs))
+            throw failure(
+                QStringLiteral("the service launcher answered nothing: %1").arg(m_launcher.errorString()));
+    }
+    const QString answer = QString::fromUtf8(m_launcher.readLine().trimmed());
+    if (!answer.startsWith(QStringLiteral("http://")))
+        throw failure(QStringLiteral("the service launcher could not start the service: %1").arg(answer));
+    m_baseAddress = answer;
+}
+
+// The launcher sends the service SIGTERM and tells how it ended; asked again, the answer stays.
+bool ServiceProcess::stopOnHost(int timeoutMs)
+{
+    if (m_launcher.state() == QAbstractSocket::ConnectedState) {
+        m_launcher.write("stop\n");
+        while (!m_launcher.canReadLine() && m_launcher.waitForReadyRead(timeoutMs + startTimeoutMs)) {
+        }
+        m_stoppedOnHost = m_launcher.readLine().trimmed() == "exit 0";
+        m_launcher.disconnectFromHost();
+    }
+    return m_stoppedOnHost;
+}
+
 bool ServiceProcess::stop(int timeoutMs)
 {
+    if (qEnvironmentVariableIsSet("VANTREL_SERVICE_LAUNCHER"))
+        return stopOnHost(timeoutMs);
     if (m_process.state() == QProcess::NotRunning)
         return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
     m_process.terminate();

@@ -1,10 +1,13 @@
 // The real vantrel-service (from VANTREL_SERVICE_BINARY) run for one test, and its fixture videos.
+// Under wine, which cannot start the Linux program, the launcher on the host that
+// VANTREL_SERVICE_LAUNCHER names by its loopback port starts it (tests/support/native_launcher.py).
 #pragma once
 
 #include <QByteArray>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTcpSocket>
 
 class ServiceProcess final
 {
@@ -21,7 +24,12 @@ public:
     bool stop(int timeoutMs = 3000);
 
 private:
+    void launchOnHost(quint16 launcherPort, const QStringList &arguments);
+    bool stopOnHost(int timeoutMs);
+
     QProcess m_process;
+    QTcpSocket m_launcher; // connected while the launcher runs the service
+    bool m_stoppedOnHost = false;
     QString m_baseAddress;
 };
 

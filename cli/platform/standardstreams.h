@@ -1,0 +1,6 @@
+// What the programs print on their standard output and error.
+#pragma once
+
+// Makes "\n" go out as it is: the Windows C library would write "\r\n" for it, which scripts reading
+// the saved paths and the messages would have to strip. POSIX systems write bytes as they are.
+void writeStandardStreamsAsIs();

@@ -1,0 +1,3 @@
+#include "cli/platform/standardstreams.h"
+
+void writeStandardStreamsAsIs() {}

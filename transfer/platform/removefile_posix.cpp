@@ -1,0 +1,15 @@
+#include "transfer/platform/removefile.h"
+
+#include "transfer/platform/systemerror.h"
+
+#include <QFile>
+
+#include <unistd.h>
+
+bool removeFile(const QString &path, QString *cause)
+{
+    if (::unlink(QFile::encodeName(path).constData()) == 0)
+        return true;
+    *cause = lastSystemError();
+    return false;
+}

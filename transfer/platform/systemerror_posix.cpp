@@ -1,0 +1,9 @@
+#include "transfer/platform/systemerror.h"
+
+#include <cerrno>
+#include <cstring>
+
+QString lastSystemError()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
