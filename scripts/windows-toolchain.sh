@@ -86,6 +86,8 @@ copy_windows_runtime() {
 # A wine prefix of its own for each run: nothing of an earlier run or of the user's wine counts.
 # new_wine_prefix FOLDER
 new_wine_prefix() {
+    # A server still running for an earlier prefix of that name would serve the new one.
+    WINEPREFIX=$1 wineserver -k 2>/dev/null || true
     rm -rf "$1"
     mkdir -p "$1"
     WINEPREFIX=$1 WINEDEBUG=-all wineboot -i >/dev/null 2>&1
