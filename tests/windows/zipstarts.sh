@@ -34,7 +34,7 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ -n "$address" ] || fail "the stand-in service did not start"
-folder=$work/Jürgen Åström
+folder="$work/Jürgen Åström"
 wine "$programs/vantrel.exe" --service "$address" --output "Z:$folder" "$address/watch?v=vantrelDemo" >/dev/null
 saved=("$folder"/*.flv)
 [ -f "${saved[0]}" ] || fail "vantrel.exe saved nothing in $folder"
