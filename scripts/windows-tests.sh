@@ -33,8 +33,10 @@ cp "$windows_toolchain"/bin/{Qt6Network,Qt6Test}.dll "$runtime/"
 
 export WINEPREFIX=$PWD/$windows_build/wine-tests WINEDEBUG=-all WINEPATH="Z:$runtime" WINEQT_PLUGIN_PATH="Z:$runtime"
 new_wine_prefix "$WINEPREFIX"
-# One wine server for the whole run rather than one per test program.
+# One wine server for the whole run rather than one per test program, with wine's own services
+# started here: started by the first test, they would hold its output open and ctest would wait on it.
 wineserver -p
+wine cmd /c exit >/dev/null 2>&1 </dev/null
 launcher_output=$(mktemp)
 python3 tests/support/native_launcher.py "$service" "$WINEPREFIX" >"$launcher_output" &
 launcher=$!
