@@ -4,16 +4,13 @@
 #include "transfer/answerheaders.h"
 #include "transfer/messages.h"
 #include "transfer/ownregularfile.h"
+#include "transfer/platform/renamefile.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryFile>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -61,9 +58,10 @@ bool writePartInfo(const QString &partPath, const PartInfo &info, QString *error
         *error = messages::partDetailsNotKept(path, file.errorString());
         return false;
     }
-    if (std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) !=
-        0) {
-        *error = messages::partDetailsNotKept(path, QString::fromLocal8Bit(std::strerror(errno)));
+    file.close(); // Windows renames no open file
+    QString cause;
+    if (!renameReplacing(file.fileName(), path, &cause)) {
+        *error = messages::partDetailsNotKept(path, cause);
         return false;
     }
     file.setAutoRemove(false);

@@ -572,6 +572,9 @@ private Q_SLOTS:
     // answer: the one under way at Ctrl-C and those not reached too.
     void jsonStatuses()
     {
+#ifdef Q_OS_WIN
+        QSKIP("interrupts vantrel with a POSIX signal, which Windows has not (README, Windows)");
+#else
         struct Row
         {
             QString address;
@@ -634,6 +637,7 @@ private Q_SLOTS:
         }
         QCOMPARE(QJsonDocument::fromJson(lines.last()).object().value(u"id"_s).toString(), u"clip"_s);
         QCOMPARE(QDir(output.filePath(u"videos"_s)).entryList(QDir::Files | QDir::Hidden).size(), 1);
+#endif
     }
 
     // --abort-on-error tries no address after the first failure, as the downloaders' option does;
