@@ -446,7 +446,7 @@ private Q_SLOTS:
         download(u"clip"_s);
         // The message names the spool the system's way: with backslashes on Windows.
         const QString cause =
-            u"Cannot read back the video from %1\\.vantrel-[^/\\\\]+\\.part: it ended after %2 of %3 bytes"_s
+            u"Cannot read back the video from \"%1\\.vantrel-[^/\\\\]+\\.part\": it ended after %2 of %3 bytes"_s
                 .arg(QRegularExpression::escape(QDir::toNativeSeparators(downloadFolder() + u'/')))
                 .arg(clipSize / 2)
                 .arg(clipSize);
