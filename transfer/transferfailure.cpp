@@ -11,7 +11,21 @@ namespace {
 
 QString systemText(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    // The C library of Windows has no words for the socket errors, which curl reports there too.
+    switch (error) {
+    case ECONNREFUSED:
+        return QStringLiteral("Connection refused");
+    case ECONNRESET:
+        return QStringLiteral("Connection reset by peer");
+    case ETIMEDOUT:
+        return QStringLiteral("Connection timed out");
+    case ENETUNREACH:
+        return QStringLiteral("Network is unreachable");
+    case EHOSTUNREACH:
+        return QStringLiteral("No route to host");
+    default:
+        return QString::fromLocal8Bit(std::strerror(error));
+    }
 }
 
 // curl's own words, when it has none of ours. They name hosts, never user details.

@@ -208,10 +208,10 @@ private Q_SLOTS:
         const QString folder = output.path() + u"/new/folder"_s;
         QCOMPARE(run.stdoutLines, QStringList{folder + u"/clip.flv"_s});
         QCOMPARE(contents(run.stdoutLines[0]), m_clip);
-        QVERIFY2(
-            run.stderrText.endsWith(u"vantrel: note: already saved as \"%1/clip.flv\"; --force-overwrites "
-                                    "downloads it again\n"_s.arg(folder)),
-            qPrintable(run.stderrText));
+        QVERIFY2(run.stderrText.endsWith(
+                     u"vantrel: note: already saved as \"%1\"; --force-overwrites "
+                     "downloads it again\n"_s.arg(QDir::toNativeSeparators(folder + u"/clip.flv"_s))),
+                 qPrintable(run.stderrText));
         QVERIFY2(
             run.stderrText.contains(
                 u"vantrel: ftp://nowhere/watch?v=x: not a watch address (expected http(s)://HOST/watch?v=ID or an id)\n"_s),
@@ -270,12 +270,13 @@ private Q_SLOTS:
         QTest::newRow("bad tries") << QStringList{u"--tries"_s, u"none"_s, clip} << 2 << u"--tries"_s;
         QTest::newRow("bad rate") << QStringList{u"--limit-rate"_s, u"fast"_s, clip} << 2
                                   << u"vantrel: --limit-rate needs bytes a second"_s;
-        QTest::newRow("batch file missing")
-            << QStringList{u"-a"_s, u"/nonexistent/list"_s, clip} << 2
-            << u"vantrel: Cannot read the batch file \"/nonexistent/list\": "_s;
+        QTest::newRow("batch file missing") << QStringList{u"-a"_s, u"/nonexistent/list"_s, clip} << 2
+                                            << u"vantrel: Cannot read the batch file \"%1\": "_s.arg(
+                                                   QDir::toNativeSeparators(u"/nonexistent/list"_s));
         QTest::newRow("archive cannot be made")
             << QStringList{u"--download-archive"_s, u"/nonexistent/archive"_s, clip} << 2
-            << u"vantrel: Cannot open the download archive \"/nonexistent/archive\": "_s;
+            << u"vantrel: Cannot open the download archive \"%1\": "_s.arg(
+                   QDir::toNativeSeparators(u"/nonexistent/archive"_s));
     }
 
     void exitStatus()

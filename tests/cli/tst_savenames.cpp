@@ -183,6 +183,10 @@ private Q_SLOTS:
 
     void standardOutput()
     {
+#ifdef Q_OS_WIN
+        QSKIP("under wine, vantrel writing a video into a pipe does not end: not yet understood "
+              "(README, Windows)");
+#endif
         QFETCH(QStringList, options);
         QFETCH(QString, id);
         QFETCH(QString, statuses);

@@ -333,7 +333,7 @@ private Q_SLOTS:
 
         const QString path = output.filePath(folder);
         const Run run = download(u"clip"_s, path);
-        const QString expected = warning.arg(path);
+        const QString expected = warning.arg(QDir::toNativeSeparators(path));
         verifyFailed(run, warning.endsWith(u": "_s) ? startingWith(expected) : exactly(expected), path);
         QCOMPARE(entriesIn(output.path()), (QStringList{u"blocker"_s, u"locked"_s}));
         QCOMPARE(fileContents(blocker.fileName()), QByteArray("mine"));

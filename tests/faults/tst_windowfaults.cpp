@@ -380,7 +380,8 @@ private Q_SLOTS:
         if (fileInTheWay) {
             QFile blocker(downloadFolder());
             QVERIFY(blocker.open(QIODevice::WriteOnly));
-            preferredCause = u"Cannot create the folder \"%1\": Not a directory"_s.arg(downloadFolder());
+            preferredCause = u"Cannot create the folder \"%1\": Not a directory"_s.arg(
+                QDir::toNativeSeparators(downloadFolder()));
         } else {
 #ifndef Q_OS_WIN
             if (geteuid() == 0)
@@ -388,7 +389,8 @@ private Q_SLOTS:
 #endif
             QVERIFY(QDir().mkpath(downloadFolder()));
             QVERIFY(QFile::setPermissions(downloadFolder(), QFile::ReadOwner | QFile::ExeOwner));
-            preferredCause = u"Cannot write in the folder \"%1\": Permission denied"_s.arg(downloadFolder());
+            preferredCause = u"Cannot write in the folder \"%1\": Permission denied"_s.arg(
+                QDir::toNativeSeparators(downloadFolder()));
         }
         // A home below a regular file cannot hold a download folder.
         const QString blockedHome = m_home.path() + u"/plain-file"_s;
