@@ -4,7 +4,6 @@
 #include "transfer/answerheaders.h"
 #include "transfer/messages.h"
 #include "transfer/ownregularfile.h"
-#include "transfer/platform/renamefile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -58,10 +57,11 @@ bool writePartInfo(const QString &partPath, const PartInfo &info, QString *error
         *error = messages::partDetailsNotKept(path, file.errorString());
         return false;
     }
-    file.close(); // Windows renames no open file
-    QString cause;
-    if (!renameReplacing(file.fileName(), path, &cause)) {
-        *error = messages::partDetailsNotKept(path, cause);
+    // What has the name goes first, a link itself rather than the file it points to, for Qt's rename
+    // replaces nothing; it closes the file before, which Windows needs.
+    QFile::remove(path);
+    if (!file.rename(path)) {
+        *error = messages::partDetailsNotKept(path, file.errorString());
         return false;
     }
     file.setAutoRemove(false);

@@ -150,10 +150,6 @@ private Q_SLOTS:
         } else {
             // What arrived is kept for the next run.
             QCOMPARE(status, 1);
-#ifdef Q_OS_WIN
-            QSKIP("under wine the details beside this part are missing after the run: not yet understood "
-                  "(README, Windows)");
-#endif
             QCOMPARE(files, keptFiles(id));
         }
     }
