@@ -48,7 +48,9 @@ done
 VANTREL_SERVICE_LAUNCHER=$(head -n 1 "$launcher_output")
 export VANTREL_SERVICE_LAUNCHER
 
-ctest --test-dir "$tests" --output-on-failure -j"$(nproc)"
+# Under load, wine's server now and then fails to start for a test program ("the wine server failed to
+# run"), which says nothing of the test: a program that fails is run once more, and the log keeps both.
+ctest --test-dir "$tests" --output-on-failure -j"$(nproc)" --repeat until-pass:2
 echo "Windows tests under wine passed ($((SECONDS - started)) s so far)."
 
 bash scripts/build-windows.sh
