@@ -55,7 +55,7 @@ seconds() { python3 -c 'import sys, time; print(f"{time.time():.3f}")'; }
 vantrel_times=() curl_times=()
 for run in $(seq "$runs"); do
     start=$(seconds)
-    wine "$programs/vantrel.exe" --service "$address" --output "Z:$work/out" "$address/watch?v=bench" >/dev/null
+    wine "$programs/vantrel.exe" --service "$address" --output-dir "Z:$work/out" "$address/watch?v=bench" >/dev/null
     vantrel_times+=("$(python3 -c "print(f'{$(seconds) - $start:.2f}')")")
     cmp -s "$work/videos/bench.flv" "$work/out"/*.flv || { echo "vantrel.exe saved other bytes" >&2; exit 1; }
     rm -f "$work/out"/*

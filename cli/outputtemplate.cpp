@@ -3,6 +3,7 @@
 #include "transfer/downloadfolder.h"
 #include "transfer/messages.h"
 
+#include <QDir>
 #include <QStringView>
 
 #include <algorithm>
@@ -39,7 +40,8 @@ std::optional<OutputTemplate> OutputTemplate::parse(const QString &text, QString
         *error = messages::emptyOutputTemplate();
         return std::nullopt;
     }
-    if (text.startsWith(u'/')) {
+    // "/x" everywhere, and "C:/x" or "//server/x" on Windows too.
+    if (text.startsWith(u'/') || QDir::isAbsolutePath(text)) {
         *error = messages::outputTemplateRefused(text, messages::TemplateFault::Absolute);
         return std::nullopt;
     }

@@ -35,7 +35,7 @@ for _ in $(seq 100); do
 done
 [ -n "$address" ] || fail "the stand-in service did not start"
 folder="$work/Jürgen Åström"
-wine "$programs/vantrel.exe" --service "$address" --output "Z:$folder" "$address/watch?v=vantrelDemo" >/dev/null
+wine "$programs/vantrel.exe" --service "$address" --output-dir "Z:$folder" "$address/watch?v=vantrelDemo" >/dev/null
 saved=("$folder"/*.flv)
 [ -f "${saved[0]}" ] || fail "vantrel.exe saved nothing in $folder"
 cmp "$videos/vantrelDemo.flv" "${saved[0]}" || fail "the saved video differs from the service's"
