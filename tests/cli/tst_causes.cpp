@@ -62,11 +62,11 @@ private Q_SLOTS:
                            u"http://vantrel-test.invalid:8767"_s, u"abc"_s}
             << u"vantrel: abc: Can not get the video file from this URL (Proxy not reachable "
                "(127.0.0.1:%1): Connection refused)\n"_s
-            << u"8767"_s;
+            << u"vantrel-test.invalid"_s;
         QTest::newRow("socks proxy refuses")
             << QStringList{u"--proxy"_s, u"socks5h://127.0.0.1:%1"_s, u"--service"_s,
                            u"https://vantrel-test.invalid"_s, u"abc"_s}
-            << u"(Proxy not reachable (127.0.0.1:%1): Connection refused)\n"_s << u"443"_s;
+            << u"(Proxy not reachable (127.0.0.1:%1): Connection refused)\n"_s << u"vantrel-test.invalid"_s;
     }
 
     void namesTheHopTried()
