@@ -2,7 +2,6 @@
 #include "app/fonts.h"
 #include "app/form1.h"
 #include "cli/commandline.h"
-#include "cli/platform/standardstreams.h"
 #include "cli/terminal.h"
 #include "transfer/downloadfolder.h"
 #include "transfer/messages.h"
@@ -49,10 +48,7 @@ int showDownloadFolder(int argc, char *argv[], Terminal &terminal)
 
 int main(int argc, char *argv[])
 {
-    writeStandardStreamsAsIs();
-    QCoreApplication::setApplicationName(QStringLiteral("Vantrel"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
-    const CommandLine line = parseWindowCommandLine(commandLineArguments(argc, argv));
+    const CommandLine line = parseWindowCommandLine(startProgram(argc, argv));
     Terminal terminal("vantrel-gui");
     if (const std::optional<int> status = terminal.replyWithoutWork(line, messages::windowUsage()))
         return *status;

@@ -2,10 +2,12 @@
 
 #include "cli/batchfile.h"
 #include "cli/byterate.h"
+#include "cli/platform/standardstreams.h"
 #include "resolve/serviceaddress.h"
 #include "transfer/messages.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 #include <cmath>
 
@@ -218,8 +220,11 @@ CommandLine readOptions(const QStringList &arguments, const QProcessEnvironment 
 
 } // namespace
 
-QStringList commandLineArguments(int argc, char *argv[])
+QStringList startProgram(int argc, char *argv[])
 {
+    writeStandardStreamsAsIs();
+    QCoreApplication::setApplicationName(QStringLiteral("Vantrel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));

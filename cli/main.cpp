@@ -1,7 +1,6 @@
 // vantrel, the command-line program: downloads the watch addresses it is given without a window, or,
 // given none, hands its command line on to the window program.
 #include "cli/commandline.h"
-#include "cli/platform/standardstreams.h"
 #include "cli/runheadless.h"
 #include "cli/terminal.h"
 #include "cli/windowprogram.h"
@@ -36,10 +35,7 @@ int handOverToWindow(int argc, char *argv[], Terminal &terminal)
 
 int main(int argc, char *argv[])
 {
-    writeStandardStreamsAsIs();
-    QCoreApplication::setApplicationName(QStringLiteral("Vantrel"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
-    const CommandLine line = parseCommandLine(commandLineArguments(argc, argv));
+    const CommandLine line = parseCommandLine(startProgram(argc, argv));
     Terminal terminal("vantrel");
     if (const std::optional<int> status = terminal.replyWithoutWork(line, messages::usage()))
         return *status;

@@ -4,6 +4,7 @@
 #include "transfer/answerheaders.h"
 #include "transfer/messages.h"
 #include "transfer/ownregularfile.h"
+#include "transfer/platform/renamefile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -51,20 +52,25 @@ bool writePartInfo(const QString &partPath, const PartInfo &info, QString *error
         return false;
     }
     // Made anew, under a name nothing else has (QSaveFile would follow a link at `path`).
-    QTemporaryFile file(path + u".XXXXXX"_s);
-    const QJsonObject object{{u"total"_s, info.total}, {u"validator"_s, QString::fromLatin1(info.validator)}};
-    if (!file.open() || file.write(QJsonDocument(object).toJson()) < 0 || !file.flush()) {
-        *error = messages::partDetailsNotKept(path, file.errorString());
+    QString written;
+    {
+        QTemporaryFile file(path + u".XXXXXX"_s);
+        const QJsonObject object{{u"total"_s, info.total},
+                                 {u"validator"_s, QString::fromLatin1(info.validator)}};
+        if (!file.open() || file.write(QJsonDocument(object).toJson()) < 0 || !file.flush()) {
+            *error = messages::partDetailsNotKept(path, file.errorString());
+            return false;
+        }
+        file.setAutoRemove(false);
+        written = file.fileName();
+    } // Only the destructor lets go of the handle (close() keeps it), and Windows renames no open file.
+    // One step that replaces what has the name, a link itself rather than the file it points to.
+    QString cause;
+    if (!renameReplacing(written, path, &cause)) {
+        QFile::remove(written);
+        *error = messages::partDetailsNotKept(path, cause);
         return false;
     }
-    // What has the name goes first, a link itself rather than the file it points to, for Qt's rename
-    // replaces nothing; it closes the file before, which Windows needs.
-    QFile::remove(path);
-    if (!file.rename(path)) {
-        *error = messages::partDetailsNotKept(path, file.errorString());
-        return false;
-    }
-    file.setAutoRemove(false);
     return true;
 }
 
