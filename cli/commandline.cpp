@@ -125,12 +125,13 @@ bool hasDisplay(const QProcessEnvironment &environment)
     // A Windows session always has its desktop to show the window on.
     Q_UNUSED(environment)
     return true;
-#endif
+#else
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         if (!environment.value(QLatin1StringView(name)).isEmpty())
             return true;
     }
     return false;
+#endif
 }
 
 void readTries(const QString &text, CommandLine &line)

@@ -14,8 +14,6 @@
 #include <QFileInfo>
 #include <QTimer>
 
-#include <algorithm>
-
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -224,10 +222,7 @@ void DownloadJob::retryOrFail(const QString &cause, bool passing,
         fail(messages::failedAfterStandardOutput(cause, m_written));
         return;
     }
-    // Doubling stops at a minute: with many tries, longer pauses would only stall the run.
-    const auto doubled = m_options.firstRetryPause * (1 << std::min(m_attempt - 1, 16));
-    const auto pause =
-        requestedPause.value_or(std::min<std::chrono::milliseconds>(doubled, longestRetryPause));
+    const auto pause = requestedPause.value_or(retryPause(m_options.firstRetryPause, m_attempt));
     Q_EMIT retrying(messages::retrying(cause, pause));
     QTimer::singleShot(pause, this, [this] {
         if (!m_stopped)

@@ -48,7 +48,7 @@ bool writePartInfo(const QString &partPath, const PartInfo &info, QString *error
 {
     const QString path = partInfoPath(partPath);
     if (isAnotherUsersFile(path)) {
-        *error = messages::partDetailsNotKept(path, u"it belongs to another user"_s);
+        *error = messages::partDetailsNotKept(path, messages::isAnotherUsersFile());
         return false;
     }
     // Made anew, under a name nothing else has (QSaveFile would follow a link at `path`).

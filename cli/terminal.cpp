@@ -1,7 +1,6 @@
 #include "cli/terminal.h"
 
 #include "transfer/addressdisplay.h"
-
 #include "transfer/messages.h"
 
 #include <QJsonDocument>

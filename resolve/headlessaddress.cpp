@@ -1,5 +1,7 @@
 #include "resolve/headlessaddress.h"
 
+#include "transfer/messages.h"
+
 #include <QUrl>
 
 #include <algorithm>
@@ -51,5 +53,5 @@ HeadlessAddress parseHeadlessAddress(const QString &argument)
                 return {parameter.sliced(2).toString(), {}};
         }
     }
-    return {{}, u"not a watch address (expected http(s)://HOST/watch?v=ID or an id)"_s};
+    return {{}, messages::notWatchAddress()};
 }

@@ -291,6 +291,31 @@ QString folderFailure(const char *action, const QString &path, const QString &ca
     return cannot(QLatin1StringView(action) + u" the folder"_s, path, cause);
 }
 
+QString isSymbolicLink()
+{
+    return u"it is a symbolic link"_s;
+}
+
+QString isNoRegularFile()
+{
+    return u"it is not a regular file"_s;
+}
+
+QString isAnotherUsersFile()
+{
+    return u"it belongs to another user"_s;
+}
+
+QString isHardLinked()
+{
+    return u"it has another name too (a hard link)"_s;
+}
+
+QString noFileDescriptorFree()
+{
+    return u"no file descriptor is free"_s;
+}
+
 QString amongSystemPrograms(const QString &folder)
 {
     return u"The folder "_s + quotedPath(folder) +

@@ -90,6 +90,13 @@ QString notSavedAs(const QString &path, const QString &cause);
 QString fileFailure(const char *action, const QString &path, const QString &cause);
 // "Cannot create the folder "PATH": CAUSE", "Cannot write in the folder ...".
 QString folderFailure(const char *action, const QString &path, const QString &cause);
+// Why a file in the program's way is not used as the user's own, as in "Cannot use the file "PATH":
+// it is a symbolic link": what it points to, or another user's file, must not be written through.
+QString isSymbolicLink();
+QString isNoRegularFile();
+QString isAnotherUsersFile();
+QString isHardLinked();
+QString noFileDescriptorFree();
 // A download folder that would lie among the system's programs, which is never created.
 QString amongSystemPrograms(const QString &folder);
 QString noFreeName(const QString &fileName, const QString &folder);
@@ -142,6 +149,8 @@ QString aboutAddress(const QString &address, const QString &text);
 // The address as given, with its middle replaced by "..." when longer than 100 characters, so that
 // both its start (the service) and its end (the id) stay readable.
 QString shortenedAddress(const QString &address);
+// An argument that is neither a watch address nor a video id.
+QString notWatchAddress();
 QString alreadyArchived();
 // Notes: the video's file is there from before, and a download kept for the next run.
 QString alreadySaved(const QString &path);

@@ -52,7 +52,9 @@ QString optionNeeds(const QString &option, const QString &what, const QString &g
 
 QString usage()
 {
-    const auto pause = [](int doublings) { return seconds(firstRetryPause * (1 << doublings)); };
+    const auto pause = [](int failedAttempts) {
+        return seconds(retryPause(firstRetryPause, failedAttempts));
+    };
     return u"Usage: vantrel [OPTION...] [WATCH_ADDRESS...]\n"
            "\n"
            "With addresses, given as arguments or in batch files, downloads each in turn without a window\n"
@@ -115,7 +117,7 @@ QString usage()
            "\n"
            "Exit status: 0 every video saved (or already in the download archive, or its file already\n"
            "there), 1 any download failed, 2 usage error or no window program to start, 130 interrupted.\n"_s
-               .arg(pause(0), pause(1), pause(2),
+               .arg(pause(1), pause(2), pause(3),
                     QString::number(
                         std::chrono::duration_cast<std::chrono::minutes>(longestRetryPause).count()));
 }
@@ -291,6 +293,11 @@ QString shortenedAddress(const QString &address)
     const qsizetype kept = longestAddress - ellipsis.size();
     const qsizetype head = (kept + 1) / 2;
     return address.left(head) + ellipsis + address.right(kept - head);
+}
+
+QString notWatchAddress()
+{
+    return u"not a watch address (expected http(s)://HOST/watch?v=ID or an id)"_s;
 }
 
 QString alreadyArchived()

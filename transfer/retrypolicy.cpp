@@ -1,5 +1,14 @@
 #include "transfer/retrypolicy.h"
 
+#include <algorithm>
+
+std::chrono::milliseconds retryPause(std::chrono::milliseconds first, int failedAttempts)
+{
+    // Sixteen doublings lie far beyond the longest pause; the bound keeps the shift defined.
+    const std::chrono::milliseconds doubled = first * (1 << std::clamp(failedAttempts - 1, 0, 16));
+    return std::min(doubled, longestRetryPause);
+}
+
 bool isPassingStatus(int status)
 {
     switch (status) {

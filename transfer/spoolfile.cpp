@@ -94,7 +94,7 @@ bool SpoolFile::keepAs(const QString &path, QString *error)
         // Renaming replaces whatever has the name, a link included, and never writes through it; only
         // another user's file is not ours to replace.
         if (isAnotherUsersFile(path)) {
-            *error = messages::notSavedAs(path, u"it belongs to another user"_s);
+            *error = messages::notSavedAs(path, messages::isAnotherUsersFile());
             return false;
         }
         QString cause;

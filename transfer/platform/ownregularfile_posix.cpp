@@ -1,5 +1,7 @@
 #include "transfer/ownregularfile.h"
 
+#include "transfer/messages.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -8,8 +10,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -25,12 +25,12 @@ QString refusal(int handle)
     if (::fstat(handle, &status) != 0)
         return systemText(errno);
     if (!S_ISREG(status.st_mode))
-        return u"it is not a regular file"_s;
+        return messages::isNoRegularFile();
     if (status.st_uid != ::geteuid())
-        return u"it belongs to another user"_s;
+        return messages::isAnotherUsersFile();
     // Another name could lie anywhere on the file system, outside the output folder too.
     if (status.st_nlink != 1)
-        return u"it has another name too (a hard link)"_s;
+        return messages::isHardLinked();
     return {};
 }
 
@@ -46,7 +46,7 @@ OwnRegularFile OwnRegularFile::open(const QString &path, Mode mode, QString *cau
     const int handle = ::open(QFile::encodeName(path).constData(), flags, 0600);
     if (handle == -1) {
         // Linux tells a final symbolic link by ELOOP, FreeBSD by EMLINK.
-        *cause = errno == ELOOP || errno == EMLINK ? u"it is a symbolic link"_s : systemText(errno);
+        *cause = errno == ELOOP || errno == EMLINK ? messages::isSymbolicLink() : systemText(errno);
         return OwnRegularFile(-1);
     }
     OwnRegularFile file(handle);

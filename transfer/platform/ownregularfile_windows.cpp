@@ -1,12 +1,11 @@
 #include "transfer/ownregularfile.h"
 
+#include "transfer/messages.h"
 #include "transfer/platform/systemerror.h"
 
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
-
-using namespace Qt::StringLiterals;
 
 // Windows gives a file's owner no say over who may replace it, as its access lists do: a file is
 // refused here for being a reparse point (a symbolic link or a junction), a device or pipe, or for
@@ -23,16 +22,16 @@ const wchar_t *nativeName(const QString &path)
 QString refusal(HANDLE file)
 {
     if (::GetFileType(file) != FILE_TYPE_DISK)
-        return u"it is not a regular file"_s;
+        return messages::isNoRegularFile();
     BY_HANDLE_FILE_INFORMATION information = {};
     if (!::GetFileInformationByHandle(file, &information))
         return lastSystemError();
     if (information.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT)
-        return u"it is a symbolic link"_s;
+        return messages::isSymbolicLink();
     if (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-        return u"it is not a regular file"_s;
+        return messages::isNoRegularFile();
     if (information.nNumberOfLinks != 1)
-        return u"it has another name too (a hard link)"_s;
+        return messages::isHardLinked();
     return {};
 }
 
@@ -66,7 +65,7 @@ OwnRegularFile OwnRegularFile::open(const QString &path, Mode mode, QString *cau
     const int handle =
         ::_open_osfhandle(reinterpret_cast<intptr_t>(file), _O_BINARY | (mode == Mode::Read ? _O_RDONLY : 0));
     if (handle == -1) {
-        *cause = u"no file descriptor is free"_s;
+        *cause = messages::noFileDescriptorFree();
         ::CloseHandle(file);
     }
     return OwnRegularFile(handle);
