@@ -53,6 +53,7 @@ export VANTREL_SERVICE_LAUNCHER
 ctest --test-dir "$tests" --output-on-failure -j"$(nproc)" --repeat until-pass:2
 echo "Windows tests under wine passed ($((SECONDS - started)) s so far)."
 
-bash scripts/build-windows.sh
+# The programs the tests ran against are the ones packed: built once.
+bash scripts/build-windows.sh "$tests"
 bash tests/windows/zipstarts.sh "$windows_build/vantrel-windows-x86_64.zip" "$service" service/videos
 echo "Windows stage passed in $((SECONDS - started)) s."
