@@ -1,4 +1,5 @@
-// The pause a Retry-After header asks for: seconds or a date, capped, and nothing for anything else.
+// The pauses between tries: the one a Retry-After header asks for (seconds or a date, capped, and
+// nothing for anything else), and otherwise the first pause doubled after every failure, capped too.
 #include "transfer/retryafter.h"
 
 #include <QTest>
@@ -84,6 +85,28 @@ private Q_SLOTS:
         QCOMPARE(pause.has_value(), pauseMs >= 0);
         if (pause)
             QCOMPARE(pause->count(), pauseMs);
+    }
+
+    void doubledPause_data()
+    {
+        QTest::addColumn<qint64>("firstMs");
+        QTest::addColumn<int>("failedAttempts");
+        QTest::addColumn<qint64>("pauseMs");
+        QTest::newRow("after the first failure") << qint64(1000) << 1 << qint64(1000);
+        QTest::newRow("after the second") << qint64(1000) << 2 << qint64(2000);
+        QTest::newRow("after the third") << qint64(1000) << 3 << qint64(4000);
+        QTest::newRow("last below a minute") << qint64(1000) << 6 << qint64(32'000);
+        QTest::newRow("capped at a minute") << qint64(1000) << 7 << qint64(60'000);
+        QTest::newRow("many failures stay capped") << qint64(1000) << 1000 << qint64(60'000);
+        QTest::newRow("a shorter first pause") << qint64(10) << 4 << qint64(80);
+    }
+
+    void doubledPause()
+    {
+        QFETCH(qint64, firstMs);
+        QFETCH(int, failedAttempts);
+        QFETCH(qint64, pauseMs);
+        QCOMPARE(retryPause(milliseconds(firstMs), failedAttempts).count(), pauseMs);
     }
 };
 
