@@ -686,17 +686,19 @@ private Q_SLOTS:
                  statuses.count(u"saved"_s));
     }
 
-    // A lower bound only: 2 MiB at 1 MiB/s cannot take much under 2 s, however fast the machine.
+    // A lower bound only, however fast the machine: 2 MiB at 256 KiB/s is 8 s. libcurl keeps to the rate
+    // on average over windows of 3 s and may read about 1.5 s worth at once in each, so a 2 s transfer
+    // once ended in 0.5 s; this one cannot end before about 4.9 s.
     void limitRate()
     {
         QTemporaryDir output;
         QElapsedTimer clock;
         clock.start();
-        const Run run = runVantrel({u"--limit-rate"_s, u"1M"_s, watch(u"big"_s)}, output.path());
+        const Run run = runVantrel({u"--limit-rate"_s, u"256K"_s, watch(u"big"_s)}, output.path());
         const qint64 elapsed = clock.elapsed();
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(QFileInfo(run.stdoutLines.value(0)).size(), 2 * 1024 * 1024);
-        QVERIFY2(elapsed >= 1500, qPrintable(u"%1 ms"_s.arg(elapsed)));
+        QVERIFY2(elapsed >= 4000, qPrintable(u"%1 ms"_s.arg(elapsed)));
     }
 
     // The spool is private while it fills; the saved video has the mode of any new file of the user's.
