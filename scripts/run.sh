@@ -28,13 +28,14 @@ else
     exit 1
 fi
 
-# Each example starts the service on port 8765 and stops it when the program ends.
+# Each example starts the service on port 8765 in a subshell whose trap stops it when the program ends,
+# Ctrl-C included: Ctrl-C never reaches a service started with &, which would otherwise keep the port.
 cat <<'EOF'
 
 The service is stopped again. To download without a window by hand (the saved file's path is printed):
-  build/service/vantrel-service --videos service/videos --port 8765 & pid=$!; build/bin/vantrel --service http://127.0.0.1:8765 -P "$(mktemp -d)" vantrelDemo; kill $pid
+  (build/service/vantrel-service --videos service/videos --port 8765 & trap "kill $!" EXIT; trap "exit 130" INT TERM; build/bin/vantrel --service http://127.0.0.1:8765 -P "$(mktemp -d)" vantrelDemo)
 
-To open the window against the same service (needs a display and the window program,
-cmake --build build --target vantrel-gui); closing the window stops the service:
-  build/service/vantrel-service --videos service/videos --port 8765 & pid=$!; build/bin/vantrel-gui --service http://127.0.0.1:8765; kill $pid
+To open the window against the same service (needs a display; builds the window program first);
+closing the window, or Ctrl-C, stops the service:
+  cmake --build build --target vantrel-gui && (build/service/vantrel-service --videos service/videos --port 8765 & trap "kill $!" EXIT; trap "exit 130" INT TERM; build/bin/vantrel-gui --service http://127.0.0.1:8765)
 EOF

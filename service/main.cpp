@@ -57,8 +57,13 @@ int main(int argc, char **argv)
     }
     const int port = service->bind();
     if (port <= 0) {
+        const int cause = errno;
         std::cerr << "vantrel-service: cannot listen on " << options.host << " port " << options.port << ": "
-                  << std::strerror(errno) << '\n';
+                  << std::strerror(cause);
+        if (cause == EADDRINUSE)
+            std::cerr << " (another program, perhaps another vantrel-service, listens there; stop it or "
+                         "choose another --port)";
+        std::cerr << '\n';
         return 1;
     }
     // Connections queue on the bound socket until the server thread accepts them, so the address can be

@@ -11,6 +11,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include <sys/socket.h>
+
 namespace {
 
 constexpr std::size_t workerCount = 32;
@@ -72,6 +74,13 @@ VideoService::VideoService(const ServiceOptions &options)
     // Each stalled or throttled body holds a worker for its whole time; the library's default of 8
     // would let a few slow tests starve the others.
     m_server.new_task_queue = [] { return new httplib::ThreadPool(workerCount); };
+    // The library's default, SO_REUSEPORT, lets a second service listen on the same port and take
+    // half of the connections, whose tokens the first then refuses. SO_REUSEADDR alone still allows
+    // a restart while the last run's connections linger, and refuses a port in use.
+    m_server.set_socket_options([](socket_t socket) {
+        const int yes = 1;
+        ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     addRoutes();
 }
 

@@ -7,8 +7,10 @@
 #include <QLocale>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
@@ -150,6 +152,8 @@ private Q_SLOTS:
     void extraHop();
     void expiredToken();
     void stopsWithStalledBody();
+    void refusesPortInUse_data();
+    void refusesPortInUse();
 
 private:
     QString at(const QString &target) const { return m_service->baseAddress() + target; }
@@ -691,6 +695,47 @@ void tst_Service::stopsWithStalledBody()
     RawExchange exchange(service.baseAddress(), videoTarget(id, service.baseAddress()));
     QTRY_VERIFY(exchange.headerComplete());
     QVERIFY(service.stop());
+}
+
+// A port that anything listens on is refused, with the cause and exit status 1: a second service
+// sharing it would take some of the first one's connections and refuse its tokens.
+void tst_Service::refusesPortInUse_data()
+{
+    QTest::addColumn<bool>("byAnotherService"); // else by a plain listening socket
+    QTest::newRow("another vantrel-service") << true;
+    QTest::newRow("another program") << false;
+}
+
+void tst_Service::refusesPortInUse()
+{
+    QFETCH(bool, byAnotherService);
+    QTcpServer listener;
+    std::unique_ptr<ServiceProcess> first;
+    int port = 0;
+    if (byAnotherService) {
+        first = std::make_unique<ServiceProcess>(m_videos.path());
+        port = QUrl(first->baseAddress()).port();
+    } else {
+        QVERIFY(listener.listen(QHostAddress::LocalHost));
+        port = listener.serverPort();
+    }
+    QProcess second;
+    second.start(qEnvironmentVariable("VANTREL_SERVICE_BINARY"),
+                 {u"--videos"_s, m_videos.path(), u"--port"_s, QString::number(port)});
+    if (!second.waitForFinished(10000)) {
+        second.kill();
+        second.waitForFinished();
+        QFAIL("a second service listens on a port in use");
+    }
+    const QString errors = QString::fromUtf8(second.readAllStandardError());
+    QCOMPARE(second.exitCode(), 1);
+    QCOMPARE(second.readAllStandardOutput(), QByteArray());
+    QVERIFY2(
+        errors.startsWith(
+            u"vantrel-service: cannot listen on 127.0.0.1 port %1: Address already in use ("_s.arg(port)),
+        qPrintable(errors));
+    if (first) // still the only one there, and whole
+        QCOMPARE(statusOf(*get(first->baseAddress() + u"/v/clip"_s)), 303);
 }
 
 QTEST_GUILESS_MAIN(tst_Service)
