@@ -368,6 +368,10 @@ TransferState Fetch::Private::transferState() const
     curl_easy_getinfo(easy.get(), CURLINFO_OS_ERRNO, &systemError);
     state.systemError = errnoOfSocketError(systemError);
     curl_easy_getinfo(easy.get(), CURLINFO_HTTP_CONNECTCODE, &state.proxyAnswer);
+    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &state.answer);
+    long headBytes = 0;
+    curl_easy_getinfo(easy.get(), CURLINFO_HEADER_SIZE, &headBytes);
+    state.headBytes = headBytes;
     curl_easy_getinfo(easy.get(), CURLINFO_PROXY_ERROR, &state.proxyError);
     return state;
 }

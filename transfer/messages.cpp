@@ -171,6 +171,16 @@ QString malformedChunkedBody()
     return serverSent(u"a malformed chunked body"_s);
 }
 
+QString tooManyHeaders()
+{
+    return serverSent(u"too many headers"_s);
+}
+
+QString headerLineTooLong()
+{
+    return serverSent(u"a header line too long"_s);
+}
+
 QString malformedAnswer(const QString &detail)
 {
     return serverSent(u"a malformed answer: "_s + detail);
@@ -229,6 +239,11 @@ QString proxyNotFound(const QString &proxyHop)
 QString proxyFailed(const QString &proxyHop, const QString &detail)
 {
     return u"Proxy failed (%1): %2"_s.arg(proxyHop, detail);
+}
+
+QString proxyClosedConnection(const QString &proxyHop)
+{
+    return u"The proxy closed the connection (%1)"_s.arg(proxyHop);
 }
 
 QString proxyRefusedTunnel(const QString &proxyHop, int status)

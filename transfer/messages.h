@@ -57,6 +57,9 @@ QString invalidContentLength(const QString &value);
 QString bodyCutShort(qint64 received, qint64 expected);
 QString chunkedBodyCutShort(qint64 received);
 QString malformedChunkedBody();
+// More header bytes than the network library takes, in all or on one line.
+QString tooManyHeaders();
+QString headerLineTooLong();
 QString malformedAnswer(const QString &detail);
 QString connectionReset();
 QString connectionBroken(const QString &cause);
@@ -73,6 +76,8 @@ QString networkUnavailable(const QString &detail);
 QString proxyUnreachable(const QString &proxyHop, const QString &cause);
 QString proxyNotFound(const QString &proxyHop);
 QString proxyFailed(const QString &proxyHop, const QString &detail);
+// Before any answer: at CONNECT, or before answering a request it was to pass on.
+QString proxyClosedConnection(const QString &proxyHop);
 QString proxyRefusedTunnel(const QString &proxyHop, int status);
 // A proxy setting that cannot be used. The text given is not repeated: it may hold a password.
 QString notProxyAddress();
@@ -163,8 +168,9 @@ QString partDetailsNotKept(const QString &path, const QString &cause);
 QString startingOver(const QString &refusal);
 QString retrying(const QString &cause, std::chrono::milliseconds pause);
 
-// The progress line, e.g. "[2/5] ID 41% of 210 MiB at 3.1 MiB/s, 1:02 left": the label names the
-// address when there are several; `total` < 0 when the size is not known.
+// The progress line, e.g. "[2/5] ID 41% of 210 MiB (86.1 MiB) at 3.1 MiB/s, 1:02 left", or
+// "86.1 MiB at 3.1 MiB/s" when the size is not known (`total` < 0): the label names the address when
+// there are several.
 QString progressLabel(qsizetype number, qsizetype count, const QString &videoId);
 QString progress(qint64 received, qint64 total, double bytesPerSecond);
 // Rounded down, so that 100 means done.

@@ -9,6 +9,11 @@
 
 namespace {
 
+// curl's bound on the heads of one transfer's answers (MAX_HTTP_RESP_HEADER_SIZE in curl 7.88), past
+// which it stops with nothing but a receive error. One line alone may hold 100 KiB, past which it
+// reports running out of memory.
+constexpr qint64 largestHead = 300 * 1024;
+
 QString systemText(int error)
 {
     // The C library of Windows has no words for the socket errors, which curl reports there too.
@@ -37,6 +42,15 @@ QString curlWords(CURLcode code, const TransferState &state)
 bool proxied(const TransferState &state)
 {
     return !state.proxy.isEmpty();
+}
+
+// Through an HTTP proxy, nothing is heard from the server but what the proxy passes on: a connection
+// that ends before any answer, to CONNECT or to the request, was ended by the proxy. A SOCKS proxy
+// hands the connection over once it is made, and says when it cannot.
+bool proxyEndedFirst(const TransferState &state)
+{
+    const QString scheme = state.proxy.scheme();
+    return (scheme == u"http" || scheme == u"https") && state.proxyAnswer == 0 && state.answer == 0;
 }
 
 // The first hop of the connection: the proxy when there is one.
@@ -115,12 +129,18 @@ TransferFailure describeTransferFailure(CURLcode code, const TransferState &stat
             return notConnected(state, curlWords(code, state), false);
         return {curlWords(code, state), true};
     case CURLE_GOT_NOTHING:
+        if (proxyEndedFirst(state))
+            return {messages::proxyClosedConnection(firstHop(state)), true};
         return {messages::serverClosedConnection(), true};
     case CURLE_PARTIAL_FILE:
         if (state.bodyAnnounced >= 0)
             return {messages::bodyCutShort(state.bodyReceived, state.bodyAnnounced), true};
         return {messages::chunkedBodyCutShort(state.bodyReceived), true};
     case CURLE_RECV_ERROR:
+        if (proxyEndedFirst(state))
+            return {messages::proxyClosedConnection(firstHop(state)), true};
+        if (state.systemError == 0 && state.headBytes > largestHead)
+            return {messages::tooManyHeaders(), false};
         // Without a system error, curl stopped at the framing of the body it read.
         if (state.systemError == 0)
             return {messages::malformedChunkedBody(), false};
@@ -163,9 +183,13 @@ TransferFailure describeTransferFailure(CURLcode code, const TransferState &stat
     case CURLE_SSL_CLIENTCERT:
     case CURLE_USE_SSL_FAILED:
         return {messages::secureConnectionFailed(hop, curlWords(code, state)), false};
+    case CURLE_OUT_OF_MEMORY:
+        // Memory runs short in curl, on any system likely to run this, only at its own bound.
+        if (state.connected && state.bodyReceived == 0)
+            return {messages::headerLineTooLong(), false};
+        return {messages::networkUnavailable(curlWords(code, state)), false};
     case CURLE_FAILED_INIT:
     case CURLE_NOT_BUILT_IN:
-    case CURLE_OUT_OF_MEMORY:
     case CURLE_BAD_FUNCTION_ARGUMENT:
     case CURLE_UNKNOWN_OPTION:
     case CURLE_SETOPT_OPTION_SYNTAX:

@@ -24,6 +24,8 @@ struct TransferState
     int systemError = 0;       // errno of the last socket call, as curl kept it
     QString curlText{};        // curl's error buffer, possibly empty
     long proxyAnswer = 0;      // status of the proxy's answer to CONNECT, 0 without one
+    long answer = 0;           // status of the server's answer, 0 before one
+    qint64 headBytes = 0;      // bytes of the answers' heads read, those of a proxy included
     long proxyError = 0;       // CURLproxycode of a SOCKS proxy's failure, 0 without one
     qint64 bodyReceived = 0;   // bytes of the answer's body
     qint64 bodyAnnounced = -1; // its Content-Length, -1 without one

@@ -95,6 +95,22 @@ private Q_SLOTS:
         QTest::newRow("proxy refuses the tunnel")
             << int(CURLE_RECV_ERROR) << tunnel
             << u"Proxy refused the connection with HTTP 407 (proxy.test:3128)"_s << false;
+        // Through an HTTP proxy, an end before any answer is the proxy's, at CONNECT or not; through
+        // SOCKS, whose tunnel is made by then, the server's.
+        const TransferState toProxy = state(u"https://127.0.0.1:8767/v/abc"_s, proxy);
+        QTest::newRow("proxy closes at CONNECT")
+            << int(CURLE_RECV_ERROR) << toProxy << u"The proxy closed the connection (proxy.test:3128)"_s
+            << true;
+        QTest::newRow("proxy closes before passing an answer on")
+            << int(CURLE_GOT_NOTHING) << state(target, proxy)
+            << u"The proxy closed the connection (proxy.test:3128)"_s << true;
+        TransferState tunnelMade = toProxy;
+        tunnelMade.proxyAnswer = 200;
+        QTest::newRow("server closes behind the tunnel")
+            << int(CURLE_GOT_NOTHING) << tunnelMade << u"The server closed the connection"_s << true;
+        QTest::newRow("server closes behind SOCKS")
+            << int(CURLE_GOT_NOTHING) << state(target, u"socks5h://127.0.0.1:1080"_s)
+            << u"The server closed the connection"_s << true;
         TransferState socks = state(target, u"socks5h://me:secret@127.0.0.1:1080"_s);
         socks.proxyError = CURLPX_REPLY_CONNECTION_REFUSED;
         QTest::newRow("socks target refused")
@@ -116,6 +132,24 @@ private Q_SLOTS:
                                         u"certificate problem: self-signed "
                                         "certificate"_s
                                      << false;
+        // curl stops at its bounds on an answer's head with a receive error, or claims to be out of
+        // memory for one line too long; a receive error within bounds is the body's framing.
+        TransferState answered = state(target);
+        answered.connected = true;
+        answered.answer = 200;
+        answered.headBytes = 307'755;
+        QTest::newRow("too many headers")
+            << int(CURLE_RECV_ERROR) << answered << u"The server sent too many headers"_s << false;
+        QTest::newRow("a header line too long")
+            << int(CURLE_OUT_OF_MEMORY) << answered << u"The server sent a header line too long"_s << false;
+        answered.headBytes = 150;
+        QTest::newRow("chunked framing")
+            << int(CURLE_RECV_ERROR) << answered << u"The server sent a malformed chunked body"_s << false;
+        QTest::newRow("out of memory before connecting")
+            << int(CURLE_OUT_OF_MEMORY) << state(target)
+            << u"The network library could not start the request: "_s +
+                   QString::fromLatin1(curl_easy_strerror(CURLE_OUT_OF_MEMORY))
+            << false;
         QTest::newRow("anything else, in curl's words")
             << int(CURLE_RANGE_ERROR) << state(target)
             << u"Transfer failed (127.0.0.1:8767): "_s +
