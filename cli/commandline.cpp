@@ -38,6 +38,7 @@ const QCommandLineOption proxyOption(u"proxy"_s, QString(), u"URL"_s);
 const QCommandLineOption verboseOption(QStringList{u"v"_s, u"verbose"_s});
 const QCommandLineOption jsonOption(u"json"_s);
 const QCommandLineOption newlineOption(u"newline"_s);
+const QCommandLineOption noProgressOption(u"no-progress"_s);
 const QCommandLineOption abortOnErrorOption(u"abort-on-error"_s);
 const QCommandLineOption showDownloadFolderOption(u"show-download-folder"_s);
 const QCommandLineOption helpOption(QStringList{u"h"_s, u"help"_s});
@@ -171,6 +172,7 @@ CommandLine readOptions(const QStringList &arguments, const QProcessEnvironment 
     parser.addOptions({quietOption, continueOption, noContinueOption, forceOverwritesOption, verboseOption,
                        jsonOption, newlineOption, abortOnErrorOption, showDownloadFolderOption, helpOption,
                        versionOption});
+    parser.addOption(noProgressOption);
     CommandLine line;
     if (!parser.parse(arguments)) {
         line.error = usageError(parser, arguments);
@@ -188,6 +190,7 @@ CommandLine readOptions(const QStringList &arguments, const QProcessEnvironment 
     line.verbose = parser.isSet(verboseOption);
     line.json = parser.isSet(jsonOption);
     line.newline = parser.isSet(newlineOption);
+    line.progress = !parser.isSet(noProgressOption);
     line.download.abortOnError = parser.isSet(abortOnErrorOption);
     line.download.outputFolder = parser.value(outputDirOption);
     line.archiveFile = parser.value(archiveOption);

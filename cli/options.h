@@ -37,6 +37,7 @@ struct CommandLine
     bool verbose = false;
     bool json = false;    // one JSON object a line on stdout instead of bare paths
     bool newline = false; // progress as plain lines even on a terminal
+    bool progress = true; // --no-progress hides it, and nothing else
     QString archiveFile;  // ids of saved videos, which are skipped; empty: none
     ProxySettings proxy;
     bool help = false;

@@ -22,6 +22,7 @@ int runHeadless(const CommandLine &line, Network &network, Terminal &terminal)
     terminal.setJson(line.json);
     terminal.setQuiet(line.download.quiet);
     terminal.setNewline(line.newline);
+    terminal.setProgressShown(line.progress);
     DownloadQueue queue(network, line.download, line.archiveFile.isEmpty() ? nullptr : &archive);
     QObject::connect(&queue, &DownloadQueue::videoStarted, &queue,
                      [&terminal](const QString &label, qint64 resumedFrom) {

@@ -6,6 +6,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -15,8 +16,23 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// How often the progress is shown: drawn over on a terminal, a line in a log, a line at every update
+// with --newline.
 constexpr qint64 terminalIntervalMs = 200;
-constexpr qint64 plainIntervalMs = 10'000;
+constexpr qint64 logIntervalMs = 10'000;
+constexpr qint64 newlineIntervalMs = 1'000;
+
+// What a terminal acts on rather than shows: control characters (C0, DEL, C1), line and paragraph
+// separators, and the marks that embed, override or isolate the direction of text, which can make a
+// line read as something else.
+bool actsOnTerminal(char16_t character)
+{
+    if (QChar::category(character) == QChar::Other_Control)
+        return true;
+    return character == u'\u2028' || character == u'\u2029' ||
+           (character >= u'\u202a' && character <= u'\u202e') ||
+           (character >= u'\u2066' && character <= u'\u2069');
+}
 
 QJsonValue stringOrNull(const QString &text)
 {
@@ -40,6 +56,24 @@ QString statusName(AddressOutcome::Status status)
 
 } // namespace
 
+QString withControlsEscaped(const QString &text)
+{
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return actsOnTerminal(c.unicode()); }))
+        return text;
+    QString escaped;
+    escaped.reserve(text.size() + 16);
+    for (const QChar c : text) {
+        const char16_t character = c.unicode();
+        if (!actsOnTerminal(character))
+            escaped += c;
+        else if (character < 0x80)
+            escaped += u"\\x%1"_s.arg(uint(character), 2, 16, QLatin1Char('0'));
+        else
+            escaped += u"\\u%1"_s.arg(uint(character), 4, 16, QLatin1Char('0'));
+    }
+    return escaped;
+}
+
 QByteArray outcomeJson(const AddressOutcome &outcome)
 {
     const QJsonObject object{
@@ -56,8 +90,17 @@ QByteArray outcomeJson(const AddressOutcome &outcome)
 }
 
 Terminal::Terminal(const char *program, std::FILE *out, std::FILE *err)
-    : m_program(program), m_out(out), m_err(err), m_plainProgress(isatty(fileno(err)) != 1)
+    : m_program(program), m_out(out), m_err(err), m_plainProgress(isatty(fileno(err)) != 1),
+      m_progressIntervalMs(m_plainProgress ? logIntervalMs : terminalIntervalMs)
 {}
+
+void Terminal::setNewline(bool newline)
+{
+    if (!newline)
+        return;
+    m_plainProgress = true;
+    m_progressIntervalMs = newlineIntervalMs;
+}
 
 std::optional<int> Terminal::replyWithoutWork(const CommandLine &line, const QString &usage)
 {
@@ -83,7 +126,7 @@ void Terminal::answer(const QString &text)
 
 void Terminal::failure(const QString &text)
 {
-    writeLine(m_err, messages::fromProgram(m_program, text).toLocal8Bit());
+    writeError(messages::fromProgram(m_program, text));
 }
 
 void Terminal::note(const QString &text)
@@ -119,7 +162,7 @@ void Terminal::outcome(const AddressOutcome &outcome)
         note(messages::alreadySaved(outcome.alreadyAt));
     // With the video on stdout, the JSON lines go to stderr and there is no path to print.
     if (m_json)
-        writeLine(m_videoOnOut ? m_err : m_out, outcomeJson(outcome));
+        writeLine(m_videoOnOut ? m_err : m_out, outcomeJson(outcome)); // escaped by JSON itself
     else if (!outcome.path.isEmpty() && !m_videoOnOut)
         writeLine(m_out, outcome.path.toLocal8Bit());
 }
@@ -147,12 +190,12 @@ void Terminal::beginProgress(const QString &label, qint64 resumedFrom)
 
 void Terminal::progress(qint64 received, qint64 total)
 {
-    if (m_quiet || !m_progressStarted.isValid())
+    if (m_quiet || !m_progressShown || !m_progressStarted.isValid())
         return;
     m_received = received;
     m_total = total;
     const qint64 now = m_progressStarted.elapsed();
-    if (now - m_lastProgressMs >= (m_plainProgress ? plainIntervalMs : terminalIntervalMs))
+    if (now - m_lastProgressMs >= m_progressIntervalMs)
         showProgress(now);
 }
 
@@ -161,7 +204,8 @@ void Terminal::showProgress(qint64 elapsedMs)
     m_lastProgressMs = elapsedMs;
     m_shownReceived = m_received;
     const QString figures = m_meter.figures(m_received, m_total, elapsedMs);
-    const QByteArray text = (m_label.isEmpty() ? figures : m_label + u' ' + figures).toUtf8();
+    const QByteArray text =
+        withControlsEscaped(m_label.isEmpty() ? figures : m_label + u' ' + figures).toUtf8();
     if (m_plainProgress) {
         writeLine(m_err, text);
         return;
@@ -183,6 +227,11 @@ void Terminal::endProgress()
     m_progressLineOpen = false;
     m_lastProgressWidth = 0;
     m_progressStarted.invalidate();
+}
+
+void Terminal::writeError(const QString &text)
+{
+    writeLine(m_err, withControlsEscaped(text).toLocal8Bit());
 }
 
 void Terminal::writeLine(std::FILE *stream, const QByteArray &text)

@@ -15,6 +15,12 @@
 #include <cstdio>
 #include <optional>
 
+// `text` with every character that a terminal would act on rather than show written as an escape:
+// control characters as "\x1b" (C1 ones as "\u009b"), and line separators and the marks that reorder
+// text as "\u202e". Every line on stderr goes through it: server texts, addresses and file names come
+// from outside, and must not move the cursor, set the window title or turn a failure into a success.
+QString withControlsEscaped(const QString &text);
+
 // One line of JSON: {"address":…,"id":…,"status":…,"http_status":…,"path":…,"bytes":…,"seconds":…,
 // "error":…}, the status one of "saved", "skipped", "failed", "interrupted", with null for a missing
 // id, HTTP status, path or error.
@@ -33,8 +39,10 @@ public:
     // The form of a headless run: JSON lines or paths, progress or none.
     void setJson(bool json) { m_json = json; }
     void setQuiet(bool quiet) { m_quiet = quiet; }
-    // Plain progress lines even on a terminal.
-    void setNewline(bool newline) { m_plainProgress = m_plainProgress || newline; }
+    // --no-progress: no progress at all, the notes kept.
+    void setProgressShown(bool shown) { m_progressShown = shown; }
+    // --newline: a plain line at every update, at most one a second, even on a terminal.
+    void setNewline(bool newline);
     // -o -: stdout carries the video's bytes and nothing else; the JSON lines go to stderr.
     void setVideoOnStandardOutput() { m_videoOnOut = true; }
 
@@ -59,9 +67,10 @@ public:
     // be written (a reader gone).
     bool writeVideo(QByteArrayView bytes, QString *error);
 
-    // The progress of a video's body, unless quiet: one updating line on a terminal, otherwise a plain
-    // line every 10 s and one at the end. `label` goes before the figures; empty for none. The body
-    // continues `resumedFrom` bytes kept before, which the speed and the time left leave out.
+    // The progress of a video's body, unless quiet or hidden: one updating line on a terminal, otherwise
+    // a plain line every 10 s (every second with --newline) and one at the end. `label` goes before the
+    // figures; empty for none. The body continues `resumedFrom` bytes kept before, which the speed and the
+    // time left leave out.
     void beginProgress(const QString &label, qint64 resumedFrom);
     void progress(qint64 received, qint64 total);
     // Shows the last figures unless shown already, and ends the updating line, so that what is
@@ -71,11 +80,15 @@ public:
 private:
     void showProgress(qint64 elapsedMs);
     void writeLine(std::FILE *stream, const QByteArray &text);
+    // A line on stderr, its outside texts escaped.
+    void writeError(const QString &text);
 
     const char *m_program;
     std::FILE *m_out;
     std::FILE *m_err;
-    bool m_plainProgress; // lines, not one updating line
+    bool m_plainProgress;        // lines, not one updating line
+    qint64 m_progressIntervalMs; // the shortest time between two progress lines
+    bool m_progressShown = true;
     bool m_json = false;
     bool m_quiet = false;
     bool m_videoOnOut = false;

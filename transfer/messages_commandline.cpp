@@ -85,8 +85,9 @@ QString usage()
                .arg(defaultTries) +
            proxyOptionHelp() +
            u"  -q, --quiet            no progress and no notes on stderr; failures are still told\n"
-           "      --newline          progress as plain lines even on a terminal: one every 10 s and one\n"
-           "                         at the end, as when stderr is no terminal\n"
+           "      --newline          progress as plain lines even on a terminal: one at every update, at\n"
+           "                         most one a second (where stderr is no terminal: one every 10 s)\n"
+           "      --no-progress      no progress on stderr; notes and failures are still told\n"
            "      --abort-on-error   stop after the first address that fails (exit status 1)\n"
            "      --no-continue      start over instead of continuing a kept NAME.part, and keep none\n"
            "  -c, --continue         accepted for scripts: continuing is the default\n"
@@ -377,8 +378,11 @@ QString progress(qint64 received, qint64 total, double bytesPerSecond)
     const QString speed = byteSize(bytesPerSecond) + u"/s"_s;
     if (total <= 0)
         return u"%1 at %2"_s.arg(byteSize(double(received)), speed);
-    QString text =
-        u"%1% of %2 at %3"_s.arg(wholePercent(received, total)).arg(byteSize(double(total)), speed);
+    QString text = u"%1% of %2"_s.arg(wholePercent(received, total)).arg(byteSize(double(total)));
+    // Once done, the size says how much arrived.
+    if (received < total)
+        text += u" (%1)"_s.arg(byteSize(double(received)));
+    text += u" at "_s + speed;
     if (bytesPerSecond > 0 && received < total) {
         const auto left = static_cast<qint64>(std::ceil(double(total - received) / bytesPerSecond));
         text += u", %1 left"_s.arg(minutesAndSeconds(left));

@@ -48,6 +48,6 @@ _vantrel()
     esac
     _vantrel_offer_options '--service -o --output -P --output-dir --force-overwrites --timeout --tries
         -q --quiet -a --batch-file --download-archive --limit-rate -v --verbose --json --newline
-        --abort-on-error --proxy --no-continue -c --continue -V --version -h --help' "$cur"
+        --no-progress --abort-on-error --proxy --no-continue -c --continue -V --version -h --help' "$cur"
 }
 complete -F _vantrel vantrel

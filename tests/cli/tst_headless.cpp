@@ -2,6 +2,7 @@
 #include "cli/commandline.h"
 #include "cli/downloadqueue.h"
 #include "cli/progressmeter.h"
+#include "cli/terminal.h"
 #include "tests/support/forwardingproxy.h"
 #include "tests/support/loopbackserver.h"
 #include "tests/support/serviceprocess.h"
@@ -141,6 +142,7 @@ class TestHeadless : public QObject
         flag(line.verbose, u"verbose"_s);
         flag(line.json, u"json"_s);
         flag(line.newline, u"newline"_s);
+        flag(!line.progress, u"no-progress"_s);
         flag(line.download.abortOnError, u"abort-on-error"_s);
         flag(!line.archiveFile.isEmpty(), u"archive="_s + line.archiveFile);
         flag(!line.download.outputFolder.isEmpty(), u"folder="_s + line.download.outputFolder);
@@ -474,6 +476,8 @@ private Q_SLOTS:
         QTest::newRow("note and failure") << QStringList() << QStringList{skipped, failed};
         QTest::newRow("-q") << QStringList{u"-q"_s} << QStringList{failed};
         QTest::newRow("--quiet, --json") << QStringList{u"--quiet"_s, u"--json"_s} << QStringList{failed};
+        QTest::newRow("--no-progress keeps the notes")
+            << QStringList{u"--no-progress"_s} << QStringList{skipped, failed};
     }
 
     void quietHidesNotesNotFailures()
@@ -508,9 +512,10 @@ private Q_SLOTS:
                                                                u"\\[2/2\\] other 100% of 1000 B"_s + speed};
         QTest::newRow("cut short: how far it got")
             << QStringList{u"--tries=1"_s, watch(u"x_cut-100__clip"_s)}
-            << QStringList{u"0% of 200 KiB"_s + speed + u", [0-9:]+ left"_s};
+            << QStringList{u"0% of 200 KiB \\([0-9.]+ (B|KiB)\\)"_s + speed + u", [0-9:]+ left"_s};
         QTest::newRow("no body, no line") << QStringList{watch(u"missing"_s)} << QStringList();
         QTest::newRow("-q") << QStringList{u"-q"_s, watch(u"clip"_s)} << QStringList();
+        QTest::newRow("--no-progress") << QStringList{u"--no-progress"_s, watch(u"clip"_s)} << QStringList();
     }
 
     void progressLinesInLogs()
@@ -530,6 +535,46 @@ private Q_SLOTS:
             QVERIFY2(QRegularExpression(u'^' + progressLines[i] + u'$').match(lines[i]).hasMatch(),
                      qPrintable(lines[i]));
         }
+    }
+
+    // --newline gives a line at every update, never more than one a second; a log gets one every 10 s,
+    // so a body of about 3 s leaves its final line alone there.
+    void newlineEverySecond_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("everySecond");
+        QTest::newRow("log") << QStringList() << false;
+        QTest::newRow("--newline") << QStringList{u"--newline"_s} << true;
+    }
+
+    void newlineEverySecond()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(bool, everySecond);
+        QTemporaryDir output;
+        QElapsedTimer clock;
+        clock.start();
+        const Run run = runVantrel(options + QStringList{watch(u"x_throttle-70000__clip"_s)}, output.path());
+        const qint64 wholeSeconds = clock.elapsed() / 1000;
+        QCOMPARE(run.exitCode, 0);
+        QStringList lines;
+        for (const QString &line : run.stderrText.split(u'\n', Qt::SkipEmptyParts)) {
+            if (!line.startsWith(u"vantrel: "_s))
+                lines << line;
+        }
+        QVERIFY2(!lines.isEmpty() && lines.last().startsWith(u"100% of 200 KiB at "_s),
+                 qPrintable(run.stderrText));
+        if (!everySecond) {
+            QCOMPARE(lines.size(), 1);
+            return;
+        }
+        QVERIFY2(lines.size() >= 2 && lines.size() <= wholeSeconds + 1,
+                 qPrintable(u"%1 s: "_s.arg(wholeSeconds) + lines.join(u" | "_s)));
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+            QVERIFY2(QRegularExpression(u"^[0-9]+% of 200 KiB \\([0-9.]+ (B|KiB)\\) at "_s)
+                         .match(lines[i])
+                         .hasMatch(),
+                     qPrintable(lines[i]));
     }
 
     // On a terminal the progress is one line drawn over; --newline makes it plain lines there too.
@@ -914,7 +959,7 @@ private Q_SLOTS:
         for (const QString &option :
              {u"-a, --batch-file FILE"_s, u"--download-archive FILE"_s, u"--limit-rate RATE"_s,
               u"--proxy URL"_s, u"-v, --verbose"_s, u"--json"_s, u"-V, --version"_s, u"-h, --help"_s,
-              u"-q, --quiet"_s, u"--newline"_s, u"--abort-on-error"_s})
+              u"-q, --quiet"_s, u"--newline"_s, u"--no-progress"_s, u"--abort-on-error"_s})
             QVERIFY2(help.contains(option), qPrintable(option));
         for (const QString &version : {u"--version"_s, u"-V"_s}) {
             process.start(qEnvironmentVariable("VANTREL_BINARY"), {version});
@@ -947,6 +992,8 @@ private Q_SLOTS:
         QTest::newRow("--newline, --abort-on-error")
             << QStringList{u"--newline"_s, u"--abort-on-error"_s, u"a"_s} << none
             << QStringList{u"newline"_s, u"abort-on-error"_s, u"addresses=a"_s} << accepted;
+        QTest::newRow("--no-progress") << QStringList{u"--no-progress"_s, u"a"_s} << none
+                                       << QStringList{u"no-progress"_s, u"addresses=a"_s} << accepted;
         QTest::newRow("archive") << QStringList{u"--download-archive=saved.txt"_s, u"a"_s} << none
                                  << QStringList{u"archive=saved.txt"_s, u"addresses=a"_s} << accepted;
         QTest::newRow("compacted short options")
@@ -1294,6 +1341,29 @@ private Q_SLOTS:
         QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
+    // What a terminal would act on is shown as an escape, and nothing else changes.
+    void controlsEscaped_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("plain, a Windows path, letters beyond ASCII")
+            << u"C:\\Vidéos\\日本.flv: 100%"_s << u"C:\\Vidéos\\日本.flv: 100%"_s;
+        QTest::newRow("escape sequences, title and bell")
+            << u"404 \x1b]0;done\x07\x1b[2J"_s << u"404 \\x1b]0;done\\x07\\x1b[2J"_s;
+        QTest::newRow("line ends, tab, NUL and DEL")
+            << u"a\r\nb\tc"_s + QChar(0) + u"\x7f"_s << u"a\\x0d\\x0ab\\x09c\\x00\\x7f"_s;
+        QTest::newRow("C1 control sequence introducer") << u"\u009b2J"_s << u"\\u009b2J"_s;
+        QTest::newRow("direction overrides, isolates, line separator")
+            << u"a\u202egnp.exe\u2066\u2028"_s << u"a\\u202egnp.exe\\u2066\\u2028"_s;
+    }
+
+    void controlsEscaped()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        QCOMPARE(withControlsEscaped(text), shown);
+    }
+
     void progressText_data()
     {
         QTest::addColumn<qint64>("received");
@@ -1301,13 +1371,13 @@ private Q_SLOTS:
         QTest::addColumn<double>("speed");
         QTest::addColumn<QString>("text");
         QTest::newRow("known size") << qint64(75'800'000) << qint64(189'054'566) << 36'805'017.6
-                                    << u"40% of 180 MiB at 35.1 MiB/s, 0:04 left"_s;
+                                    << u"40% of 180 MiB (72.3 MiB) at 35.1 MiB/s, 0:04 left"_s;
         QTest::newRow("minutes") << qint64(90'282'394) << qint64(210 * 1024 * 1024) << 2'100'000.0
-                                 << u"41% of 210 MiB at 2.0 MiB/s, 1:02 left"_s;
+                                 << u"41% of 210 MiB (86.1 MiB) at 2.0 MiB/s, 1:02 left"_s;
         QTest::newRow("hours") << qint64(0) << qint64(2) * 1024 * 1024 * 1024 << 102'400.0
-                               << u"0% of 2.0 GiB at 100 KiB/s, 5:49:32 left"_s;
+                               << u"0% of 2.0 GiB (0 B) at 100 KiB/s, 5:49:32 left"_s;
         QTest::newRow("rounded down: 100% only when done")
-            << qint64(1023) << qint64(1024) << 1024.0 << u"99% of 1.0 KiB at 1.0 KiB/s, 0:01 left"_s;
+            << qint64(1023) << qint64(1024) << 1024.0 << u"99% of 1.0 KiB (1023 B) at 1.0 KiB/s, 0:01 left"_s;
         QTest::newRow("done") << qint64(1024) << qint64(1024) << 2048.0 << u"100% of 1.0 KiB at 2.0 KiB/s"_s;
         QTest::newRow("unknown size")
             << qint64(5 * 1024 * 1024) << qint64(-1) << 1536.0 << u"5.0 MiB at 1.5 KiB/s"_s;
@@ -1335,17 +1405,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text"); // 1 s after the body was asked for
         const qint64 mebibyte = 1024 * 1024;
         QTest::newRow("fresh") << qint64(0) << qint64(-1) << mebibyte << 2 * mebibyte
-                               << u"50% of 2.0 MiB at 1.0 MiB/s, 0:01 left"_s;
+                               << u"50% of 2.0 MiB (1.0 MiB) at 1.0 MiB/s, 0:01 left"_s;
         QTest::newRow("resumed under --limit-rate 2M")
             << 20 * mebibyte << qint64(-1) << 22 * mebibyte << 24 * mebibyte
-            << u"91% of 24.0 MiB at 2.0 MiB/s, 0:01 left"_s;
+            << u"91% of 24.0 MiB (22.0 MiB) at 2.0 MiB/s, 0:01 left"_s;
         QTest::newRow("resumed, long") << 100 * mebibyte << 100 * mebibyte << 101 * mebibyte << 200 * mebibyte
-                                       << u"50% of 200 MiB at 1.0 MiB/s, 1:39 left"_s;
+                                       << u"50% of 200 MiB (101 MiB) at 1.0 MiB/s, 1:39 left"_s;
         QTest::newRow("whole body sent again") << 100 * mebibyte << qint64(-1) << mebibyte << 200 * mebibyte
-                                               << u"0% of 200 MiB at 1.0 MiB/s, 3:19 left"_s;
+                                               << u"0% of 200 MiB (1.0 MiB) at 1.0 MiB/s, 3:19 left"_s;
         QTest::newRow("sent again, past the kept size")
             << 100 * mebibyte << mebibyte << 101 * mebibyte << 200 * mebibyte
-            << u"50% of 200 MiB at 101 MiB/s, 0:01 left"_s;
+            << u"50% of 200 MiB (101 MiB) at 101 MiB/s, 0:01 left"_s;
     }
 
     void progressOfThisRun()

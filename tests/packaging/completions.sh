@@ -43,7 +43,7 @@ check 'videos ' vantrel --output-dir = ''
 check 'videos ' vantrel --output-dir =
 check 'videos ' vantrel -P ''
 check '' vantrel -o ''
-check '--no-continue ' vantrel --no-
+check '--no-continue --no-progress ' vantrel --no-
 check 'list.txt videos ' vantrel -a ''
 check 'list.txt videos ' vantrel --download-archive = ''
 check '' vantrel --tries ''
