@@ -74,12 +74,15 @@ VideoService::VideoService(const ServiceOptions &options)
     // Each stalled or throttled body holds a worker for its whole time; the library's default of 8
     // would let a few slow tests starve the others.
     m_server.new_task_queue = [] { return new httplib::ThreadPool(workerCount); };
-    // The library's default, SO_REUSEPORT, lets a second service listen on the same port and take
-    // half of the connections, whose tokens the first then refuses. SO_REUSEADDR alone still allows
-    // a restart while the last run's connections linger, and refuses a port in use.
+    // The library sets SO_REUSEPORT, which lets a second service listen on the same port and take
+    // half of the connections, whose tokens the first then refuses; it is cleared here, after the
+    // library's own options and before the bind. SO_REUSEADDR alone still allows a restart while the
+    // last run's connections linger, and refuses a port in use.
     m_server.set_socket_options([](socket_t socket) {
         const int yes = 1;
+        const int no = 0;
         ::setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        ::setsockopt(socket, SOL_SOCKET, SO_REUSEPORT, &no, sizeof no);
     });
     addRoutes();
 }

@@ -709,19 +709,22 @@ void tst_Service::refusesPortInUse_data()
 void tst_Service::refusesPortInUse()
 {
     QFETCH(bool, byAnotherService);
+    // A port given, as run.sh's commands give theirs, not one the system picks.
     QTcpServer listener;
-    std::unique_ptr<ServiceProcess> first;
-    int port = 0;
+    QVERIFY(listener.listen(QHostAddress::LocalHost));
+    const int port = listener.serverPort();
+    const QString program = qEnvironmentVariable("VANTREL_SERVICE_BINARY");
+    const QStringList arguments{u"--videos"_s, m_videos.path(), u"--port"_s, QString::number(port)};
+    QProcess first;
     if (byAnotherService) {
-        first = std::make_unique<ServiceProcess>(m_videos.path());
-        port = QUrl(first->baseAddress()).port();
-    } else {
-        QVERIFY(listener.listen(QHostAddress::LocalHost));
-        port = listener.serverPort();
+        listener.close();
+        first.start(program, arguments);
+        QVERIFY(first.waitForStarted(10000));
+        QTRY_VERIFY_WITH_TIMEOUT(first.canReadLine() || first.state() != QProcess::Running, 10000);
+        QCOMPARE(first.readLine().trimmed(), u"http://127.0.0.1:%1"_s.arg(port).toUtf8());
     }
     QProcess second;
-    second.start(qEnvironmentVariable("VANTREL_SERVICE_BINARY"),
-                 {u"--videos"_s, m_videos.path(), u"--port"_s, QString::number(port)});
+    second.start(program, arguments);
     if (!second.waitForFinished(10000)) {
         second.kill();
         second.waitForFinished();
@@ -734,8 +737,13 @@ void tst_Service::refusesPortInUse()
         errors.startsWith(
             u"vantrel-service: cannot listen on 127.0.0.1 port %1: Address already in use ("_s.arg(port)),
         qPrintable(errors));
-    if (first) // still the only one there, and whole
-        QCOMPARE(statusOf(*get(first->baseAddress() + u"/v/clip"_s)), 303);
+    if (!byAnotherService)
+        return;
+    // Still the only one there, and whole.
+    QCOMPARE(statusOf(*get(u"http://127.0.0.1:%1/v/clip"_s.arg(port))), 303);
+    first.terminate();
+    QVERIFY(first.waitForFinished(5000));
+    QCOMPARE(first.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_Service)
