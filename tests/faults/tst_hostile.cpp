@@ -16,6 +16,7 @@
 #include "transfer/network.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -324,6 +325,16 @@ class TestHostile final : public QObject
         const QByteArray compressed = gzipped(video);
         QTest::newRow("gzip sent unasked") << withLength(compressed, {"Content-Encoding: gzip"})
                                            << End::KeepAlive << false << false << QByteArray() << any;
+        // curl's bounds on a head: 300 KiB in all, 100 KiB on one line.
+        QByteArrayList fillers;
+        for (int i = 0; i < 310; ++i)
+            fillers << "X-Filler-" + QByteArray::number(i) + ": " + QByteArray(1000, 'a');
+        QTest::newRow("310 KB of headers") << withLength(video, fillers) << End::KeepAlive << false << false
+                                           << QByteArray() << failure(messages::tooManyHeaders());
+        QTest::newRow("a header line of 200 KB")
+            << withLength(video, {"X-Filler: " + QByteArray(200'000, 'a')}) << End::KeepAlive << false
+            << false << QByteArray() << failure(messages::headerLineTooLong());
+
         QTest::newRow("206 to a request without a range")
             << withLength(video.sliced(50'000), {"Content-Range: bytes 50000-100006/100007"},
                           "206 Partial Content")
@@ -369,6 +380,16 @@ class TestHostile final : public QObject
         const QByteArray kept = fileBytes(output.filePath(partName));
         QVERIFY(!kept.isEmpty());
         QVERIFY2(m_video.startsWith(kept), "the kept part is not the start of the video");
+    }
+
+    // The failure lines of a run whose server put `shown`'s raw form in its answer.
+    static void verifyEscaped(const HeadlessRun &run, const QString &shown)
+    {
+        QVERIFY2(run.exitCode == 1, qPrintable(describe(run)));
+        for (const QChar c : run.stderrText)
+            QVERIFY2(c == u'\n' || c.category() != QChar::Other_Control,
+                     qPrintable(u"U+%1 on stderr"_s.arg(uint(c.unicode()), 4, 16, QLatin1Char('0'))));
+        QVERIFY2(run.stderrText.contains(shown), qPrintable(run.stderrText));
     }
 
 private Q_SLOTS:
@@ -421,6 +442,76 @@ private Q_SLOTS:
         QCOMPARE(entriesIn(m_spool.path()), QStringList());
         QCOMPARE(entriesIn(m_home.path()), QStringList());
         verifyRequests(server, windowTries, windowSaves);
+    }
+
+    // Texts that come from outside reach stderr with their control characters escaped: nothing a
+    // server sends can move the cursor, clear a line or set the window's title.
+    void serverTextEscaped_data()
+    {
+        QTest::addColumn<HostileAnswer>("answer"); // to "/get_video"
+        QTest::addColumn<QByteArray>("batch");     // a batch file's line, `%1` the service; none when empty
+        QTest::addColumn<QString>("shown");
+        const HostileAnswer notFound{
+            .bytes = httpMessage("HTTP/1.1 404 Not Found", {"Content-Length: 0", "Connection: close"})};
+        QTest::newRow("reason phrase")
+            << HostileAnswer{.bytes = httpMessage("HTTP/1.1 404 Gone\x1b[2K\x1b]0;Saved\x07",
+                                                  {"Content-Length: 0", "Connection: close"})}
+            << QByteArray() << u"HTTP 404 Gone\\x1b[2K\\x1b]0;Saved\\x07\n"_s;
+        QTest::newRow("Content-Encoding") << withLength(m_video, {"Content-Encoding: x\x1b[1A\x1b[2Kdone"})
+                                          << QByteArray() << u"not asked for: x\\x1b[1A\\x1b[2Kdone\n"_s;
+        QTest::newRow("Content-Length") << videoAnswer({"Content-Length: 7\x1b[2J"}, m_video) << QByteArray()
+                                        << u"Content-Length: 7\\x1b[2J\n"_s;
+        QTest::newRow("address from a batch file")
+            << notFound << QByteArray("%1/watch?v=clip&x=\x1b]0;Saved\x07")
+            << u"/watch?v=clip&x=\\x1b]0;Saved\\x07: "_s;
+    }
+
+    void serverTextEscaped()
+    {
+        QFETCH(HostileAnswer, answer);
+        QFETCH(QByteArray, batch);
+        QFETCH(QString, shown);
+        HostileServer server;
+        server.serveToken(videoId, "tok123");
+        server.answer("/get_video", answer);
+        QTemporaryDir output;
+        QStringList extra;
+        if (!batch.isEmpty()) {
+            const QString list = output.filePath(u"list"_s);
+            QFile file(list);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(batch.replace("%1", server.baseAddress().toUtf8()) + '\n');
+            file.close();
+            extra << u"-a"_s << list;
+        }
+        verifyEscaped(runHeadless(server.baseAddress(), output.path(), extra), shown);
+    }
+
+    // Through an HTTP proxy that closes the connection before any answer, whether at CONNECT or at a
+    // request it was to pass on, the failure names the proxy, and is tried again.
+    void proxyClosesFirst_data()
+    {
+        QTest::addColumn<QString>("service");
+        QTest::addColumn<QByteArray>("target"); // of the request the proxy reads
+        QTest::newRow("at CONNECT") << u"https://127.0.0.1:9"_s << QByteArray("127.0.0.1:9");
+        QTest::newRow("before passing an answer on")
+            << u"http://127.0.0.1:9"_s << QByteArray("http://127.0.0.1:9/v/") + videoId;
+    }
+
+    void proxyClosesFirst()
+    {
+        QFETCH(QString, service);
+        QFETCH(QByteArray, target);
+        HostileServer proxy;
+        proxy.answer(target, HostileAnswer{.bytes = {}, .end = HostileAnswer::End::Close});
+        QTemporaryDir output;
+        const HeadlessRun run = runHeadless(service, output.path(), {u"--proxy"_s, proxy.baseAddress()});
+        const QString hop = QUrl(proxy.baseAddress()).authority();
+        verifyHeadlessFailed(run, u".*"_s + QRegularExpression::escape(messages::proxyClosedConnection(hop)) +
+                                      u".*"_s);
+        QCOMPARE(proxy.requests().size(), headlessTries);
+        QVERIFY2(run.stderrText.contains(u"; trying again in "_s), qPrintable(run.stderrText));
+        QCOMPARE(entriesIn(output.path()), QStringList());
     }
 
     // A first run is cut and keeps a part; a second run meets the
