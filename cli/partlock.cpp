@@ -1,7 +1,7 @@
 #include "cli/partlock.h"
 
 #include "cli/partfile.h"
-#include "cli/platform/filelock.h"
+#include "transfer/platform/filelock.h"
 #include "transfer/messages.h"
 
 #include <QFile>

@@ -31,8 +31,6 @@ constexpr qint64 limitedBuffersPerSecond = 64;
 // this often, and its last bytes at once, so that the spool on disk keeps up with the progress shown.
 constexpr qsizetype spoolWriteSize = 512 * 1024;
 constexpr std::chrono::milliseconds longestUnwritten{100};
-// Enough of a body's start to tell a web page from a video.
-constexpr qsizetype sniffBytes = 1024;
 
 bool isSuccess(int status)
 {
@@ -293,7 +291,7 @@ bool Fetch::Private::writeBody(const char *data, qint64 size)
     if (!keepBody)
         return true;
     if (!sniffed) {
-        start.append(data, std::min(size, sniffBytes - start.size()));
+        start.append(data, std::min(size, webPageSniffLimit - start.size()));
         if (!sniff(false))
             return false;
     }

@@ -5,6 +5,10 @@
 
 #include <QString>
 
+// Whether `path` names the file open as the descriptor `handle` (never through a symbolic link), rather
+// than one made after it was removed or renamed, or nothing.
+bool isNamedBy(int handle, const QString &path);
+
 class OwnRegularFile final
 {
 public:
@@ -28,7 +32,7 @@ public:
     bool isOpen() const { return m_handle != -1; }
     int handle() const { return m_handle; }
     // Whether `path` still names this file, rather than one made after it was removed or renamed.
-    bool isNamed(const QString &path) const;
+    bool isNamed(const QString &path) const { return isNamedBy(m_handle, path); }
     // Hands the descriptor over, e.g. to a QFile that closes it; this object no longer does.
     int release();
 

@@ -3,6 +3,7 @@
 #include "transfer/messages.h"
 #include "transfer/ownregularfile.h"
 #include "transfer/platform/exclusivecreate.h"
+#include "transfer/platform/filelock.h"
 #include "transfer/platform/processalive.h"
 #include "transfer/platform/renamefile.h"
 
@@ -40,14 +41,23 @@ std::unique_ptr<SpoolFile> SpoolFile::create(const QString &directory, QString *
     for (int attempt = 0; attempt < 100; ++attempt) {
         spool->m_path = QDir(directory).filePath(spoolFileName(QCoreApplication::applicationPid()));
         const int handle = createNewFile(spool->m_path, &cause);
-        if (handle != -1) {
-            if (spool->m_file.open(handle, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle))
-                return spool;
+        if (handle == -1) {
+            if (!QFileInfo::exists(spool->m_path))
+                break;
+            continue;
+        }
+        if (!spool->m_file.open(handle, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
             cause = spool->m_file.errorString();
             break;
         }
-        if (!QFileInfo::exists(spool->m_path))
-            break;
+        // The lock tells other runs that this spool is alive, whatever its process id means to them. A
+        // run clearing the folder may have found the file before it was locked: it removes it, and a new
+        // name is taken. Where the file system has no locks, no run can take one, and none removes it.
+        QString lockCause;
+        const LockOutcome lock = lockWithoutWaiting(handle, &lockCause);
+        if (lock == LockOutcome::Failed || (lock == LockOutcome::Taken && isNamedBy(handle, spool->m_path)))
+            return spool;
+        spool->m_file.close();
     }
     *error = messages::spoolNotCreated(directory, cause);
     spool->m_kept = true; // nothing of ours to remove
@@ -213,6 +223,22 @@ bool SpoolFile::moveTo(const QString &path, QString *error)
     return true;
 }
 
+namespace {
+
+// Removes the spool at `path` when no run holds its lock: its owner is gone for certain, even one whose
+// process id means nothing here (in another PID namespace, or on another machine sharing the folder).
+// A spool that cannot be opened or locked is left alone: only the owner's end lets the lock go.
+void removeUnlocked(const QString &path)
+{
+    QString cause;
+    const OwnRegularFile file = OwnRegularFile::open(path, OwnRegularFile::Mode::Read, &cause);
+    if (file.isOpen() && lockWithoutWaiting(file.handle(), &cause) == LockOutcome::Taken &&
+        file.isNamed(path))
+        QFile::remove(path);
+}
+
+} // namespace
+
 void removeOrphanedSpools(const QString &folder)
 {
     const QDir dir(folder);
@@ -224,6 +250,6 @@ void removeOrphanedSpools(const QString &folder)
         bool isNumber = false;
         const qint64 processId = name.section(u'-', 1, 1).toLongLong(&isNumber);
         if (isNumber && processId != QCoreApplication::applicationPid() && processIsGone(processId))
-            QFile::remove(dir.filePath(name));
+            removeUnlocked(dir.filePath(name));
     }
 }

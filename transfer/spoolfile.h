@@ -15,8 +15,9 @@ class SpoolFile final
 {
 public:
     // A new empty spool in `directory` under a hidden name that carries the process id
-    // (".vantrel-PID-RANDOM.part"), so that one left by a killed process can be told from one being
-    // written; null, with the cause in *error, when it cannot be created.
+    // (".vantrel-PID-RANDOM.part") and locked while this object has it open, so that one left by a
+    // killed process can be told from one being written; null, with the cause in *error, when it
+    // cannot be created.
     static std::unique_ptr<SpoolFile> create(const QString &directory, QString *error);
     // A partial body kept earlier under `path`, to be continued: writing goes on at its end. Only a
     // regular file of the user's is taken, never through a symbolic link; null otherwise, with the
@@ -66,5 +67,6 @@ private:
 };
 
 // Removes the spool files in `folder` that processes which no longer run left behind (killed, crashed,
-// cut off by a power loss); a spool of a live process is left alone.
+// cut off by a power loss). Only a spool whose lock can be taken goes: a live spool stays, also one
+// of a process that this one cannot see (in another PID namespace, on another machine).
 void removeOrphanedSpools(const QString &folder);

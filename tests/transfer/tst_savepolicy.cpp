@@ -1,5 +1,6 @@
 // The choice of the folder that both the window and the headless mode save in.
 #include "transfer/savepolicy.h"
+#include "transfer/spoolfile.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -26,6 +27,7 @@ class TestSavePolicy : public QObject
 private Q_SLOTS:
     void folderOfTheUserHasNoFallback();
     void orphanedSpoolsGoOncePerFolder();
+    void liveSpoolsStayWhateverTheirId();
 };
 
 // A folder the user named that cannot be made is an error naming it; nothing is saved elsewhere.
@@ -63,6 +65,28 @@ void TestSavePolicy::orphanedSpoolsGoOncePerFolder()
     QVERIFY(QFile::exists(orphan));
     QVERIFY(notice.isEmpty());
     QVERIFY(error.isEmpty());
+}
+
+// A spool whose process id names no process here may belong to a run this process cannot see (in
+// another PID namespace, on another machine): while its run holds it, its lock keeps it; once the run
+// lets go, it is an orphan like any other.
+void TestSavePolicy::liveSpoolsStayWhateverTheirId()
+{
+    QTemporaryDir scratch;
+    QString error;
+    std::unique_ptr<SpoolFile> live = SpoolFile::create(scratch.path(), &error);
+    QVERIFY2(live, qPrintable(error));
+    QVERIFY(live->append("half a video", 12, &error));
+    const QString orphan = scratch.filePath(orphanName);
+    QVERIFY(QFile::rename(live->fileName(), orphan));
+
+    removeOrphanedSpools(scratch.path());
+    QVERIFY(QFile::exists(orphan));
+    QVERIFY(live->append(" and more", 9, &error));
+
+    live.reset();
+    removeOrphanedSpools(scratch.path());
+    QVERIFY(!QFile::exists(orphan));
 }
 
 QTEST_GUILESS_MAIN(TestSavePolicy)

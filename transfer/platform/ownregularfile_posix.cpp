@@ -59,11 +59,11 @@ OwnRegularFile OwnRegularFile::open(const QString &path, Mode mode, QString *cau
     return file;
 }
 
-bool OwnRegularFile::isNamed(const QString &path) const
+bool isNamedBy(int handle, const QString &path)
 {
     struct stat opened = {};
     struct stat named = {};
-    return isOpen() && ::fstat(m_handle, &opened) == 0 &&
+    return handle != -1 && ::fstat(handle, &opened) == 0 &&
            ::lstat(QFile::encodeName(path).constData(), &named) == 0 && opened.st_dev == named.st_dev &&
            opened.st_ino == named.st_ino;
 }

@@ -71,9 +71,9 @@ OwnRegularFile OwnRegularFile::open(const QString &path, Mode mode, QString *cau
     return OwnRegularFile(handle);
 }
 
-bool OwnRegularFile::isNamed(const QString &path) const
+bool isNamedBy(int handle, const QString &path)
 {
-    if (!isOpen())
+    if (handle == -1)
         return false;
     BY_HANDLE_FILE_INFORMATION opened = {};
     BY_HANDLE_FILE_INFORMATION named = {};
@@ -81,7 +81,7 @@ bool OwnRegularFile::isNamed(const QString &path) const
     const HANDLE byName =
         ::CreateFileW(nativeName(path), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                       OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    const bool same = identify(reinterpret_cast<HANDLE>(::_get_osfhandle(m_handle)), &opened) &&
+    const bool same = identify(reinterpret_cast<HANDLE>(::_get_osfhandle(handle)), &opened) &&
                       identify(byName, &named) && opened.dwVolumeSerialNumber == named.dwVolumeSerialNumber &&
                       opened.nFileIndexHigh == named.nFileIndexHigh &&
                       opened.nFileIndexLow == named.nFileIndexLow;
