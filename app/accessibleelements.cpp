@@ -31,7 +31,7 @@ public:
     {
         if (actionName == pressAction() && element()->isButton() && element()->isEnabled() &&
             !element()->isHidden())
-            Q_EMIT element()->Click();
+            Q_EMIT element()->AccessiblePress();
     }
 
 private:

@@ -145,6 +145,9 @@ void Form1::connectHandlers()
     connect(&Inet1, &Inet::progress, this,
             [this](qint64 received, qint64 total) { m_taskbarProgress.received(received, total); });
     connect(imgDown1, &ImageElement::MouseMove, this, &Form1::imgDown1_MouseMove);
+    // The pointer clicks the painted Download button through its hover picture, which covers it; a
+    // screen reader presses the button itself, so its press is the Download action too.
+    connect(imgDown1, &ImageElement::AccessiblePress, this, &Form1::imgDown2_Click);
     connect(imgMini, &ImageElement::Click, this, &Form1::imgMini_Click);
     connect(imgExit, &ImageElement::Click, this, &QWidget::close);
     connect(imgEnd, &ImageElement::Click, this, &QWidget::close);

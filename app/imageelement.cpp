@@ -11,6 +11,7 @@ ImageElement::ImageElement(QWidget *parent, double left, double top, double widt
     setGeometry(twipsRect(left, top, width, height));
     setMouseTracking(true);
     setFocusPolicy(Qt::NoFocus);
+    connect(this, &ImageElement::AccessiblePress, this, &ImageElement::Click);
 }
 
 void ImageElement::setPicture(const ScaledPicture &picture, bool stretch)

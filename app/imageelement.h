@@ -27,6 +27,8 @@ public:
 Q_SIGNALS:
     void Click();
     void MouseMove();
+    // A screen reader pressed the button; this clicks it too, for elements whose clicks are their action.
+    void AccessiblePress();
 
 protected:
     void paintEvent(QPaintEvent *event) override;

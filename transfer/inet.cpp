@@ -5,6 +5,11 @@
 
 #include <QDir>
 
+#include <algorithm>
+
+// What the spool hands out at most in one read.
+static constexpr qint64 largestChunk = 1024 * 1024;
+
 struct Inet::Private
 {
     explicit Private(Network &network) : network(network) {}
@@ -16,6 +21,7 @@ struct Inet::Private
     std::chrono::milliseconds timeout = defaultTransferTimeout;
     FetchResult result;
     QString error;
+    quint64 gets = 0; // Gets started or quit, so that a late completion of an earlier one is not told
 };
 
 Inet::Inet(Network &network, QObject *parent) : QObject(parent), d(std::make_unique<Private>(network)) {}
@@ -39,6 +45,7 @@ bool Inet::Execute(const QString &operation)
             return false;
         d->result = FetchResult{};
         d->error.clear();
+        ++d->gets;
         const QUrl address(d->url);
         if (!isWebAddress(address)) {
             d->error = messages::unsupportedAddress(d->url);
@@ -51,21 +58,32 @@ bool Inet::Execute(const QString &operation)
         connect(d->request.get(), &Fetch::progress, this, &Inet::progress);
         connect(d->request.get(), &Fetch::finished, this, [this](const FetchResult &result) {
             d->request.release()->deleteLater();
-            if (!result.succeeded()) {
+            short state = icResponseCompleted;
+            if (result.succeeded())
+                d->result = result;
+            else {
                 d->error = result.cause; // nothing of a failed body stays behind
-                Q_EMIT StateChanged(icError);
-                return;
+                state = icError;
             }
-            d->result = result;
-            Q_EMIT StateChanged(icResponseCompleted);
+            // Told once the request has let go of its result: the spool goes as soon as the last of
+            // the body is read out, before the handler goes on, only while nothing else holds it.
+            QMetaObject::invokeMethod(
+                this,
+                [this, state, get = d->gets] {
+                    if (get == d->gets)
+                        Q_EMIT StateChanged(state);
+                },
+                Qt::QueuedConnection);
         });
         d->request->start();
         return true;
     }
     if (operation.compare(u"QUIT", Qt::CaseInsensitive) == 0) {
-        // Dropping the request closes its connection and removes its spool file.
+        // Dropping the request closes its connection and removes its spool file; a completion not yet
+        // told is not told.
         d->request.reset();
         d->result = FetchResult{};
+        ++d->gets;
         return true;
     }
     return false;
@@ -85,8 +103,11 @@ QByteArray Inet::GetChunk(qint64 size)
 {
     if (!d->result.body || size <= 0)
         return {};
+    size = std::min(size, largestChunk);
     QByteArray chunk = d->result.body->read(size);
-    if (chunk.isEmpty()) {
+    // A chunk short of its size is the body's end: the spool goes now, not at an empty read that a
+    // copy stopping at a short chunk never makes, so it is never on disk beside the saved video.
+    if (chunk.size() < size) {
         if (!d->result.body->readError().isEmpty())
             d->error = d->result.body->readError();
         d->result.body.reset();

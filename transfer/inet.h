@@ -39,7 +39,7 @@ public:
     // After icResponseCompleted: the body's size in bytes, all that GetChunk will hand out.
     qint64 bodySize() const;
     // After icResponseCompleted: the body's next bytes in order, at most `size` (up to 1 MiB), then
-    // an empty array. The spool file is removed once the body has been read out. Should reading the
+    // an empty array. The spool file is removed with the last bytes handed out. Should reading the
     // spool fail, the array is empty early and errorDescription() tells why.
     QByteArray GetChunk(qint64 size);
 

@@ -49,6 +49,8 @@ public:
     int endProgramCalls = 0;
     // Runs while a message box is "open", e.g. to look at the window at that moment; may stay unset.
     std::function<void()> whileMessageShown;
+    // Runs while the download folder is being opened; may stay unset.
+    std::function<void()> whileFolderOpens;
     std::shared_ptr<TaskbarProgress> taskbar; // none unless a test listens
 
     Hooks hooks()
@@ -64,6 +66,8 @@ public:
             .openFolder =
                 [this](const QString &folder) {
                     openedFolders.append(folder);
+                    if (whileFolderOpens)
+                        whileFolderOpens();
                     return folderOpens;
                 },
             .now = [this] { return clock; },

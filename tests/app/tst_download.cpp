@@ -104,6 +104,8 @@ private Q_SLOTS:
         qputenv("HOME", m_home.path().toLocal8Bit());
         m_clip = writeVideo(m_videos.path(), u"clip"_s, 300 * 1024 + 552);
         writeVideo(m_videos.path(), u"small"_s, 64 * 1024);
+        writeVideo(m_videos.path(), u"wholechunks"_s, 48 * 1024);
+        writeVideo(m_videos.path(), u"onebytemore"_s, 48 * 1024 + 1);
         m_service = std::make_unique<ServiceProcess>(m_videos.path());
     }
 
@@ -232,6 +234,33 @@ private Q_SLOTS:
         QCOMPARE(m_hooks.messages[0].style, 48);
         QCOMPARE(m_hooks.messages[0].title, u"Warning"_s);
         QCOMPARE(fileContents(saved).size(), 64 * 1024);
+    }
+
+    // The spool is gone as soon as the video is closed: it never lies beside the saved video while the
+    // folder opens or a notice is up, also when the copy ends on a short chunk with no empty read after.
+    void spoolGoesWithTheCopy_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("whole chunks") << u"wholechunks"_s << qint64(48 * 1024);
+        QTest::newRow("one byte past whole chunks") << u"onebytemore"_s << qint64(48 * 1024 + 1);
+    }
+
+    void spoolGoesWithTheCopy()
+    {
+        QFETCH(QString, id);
+        QFETCH(qint64, size);
+        m_hooks.folderOpens = false; // so that a notice follows the folder step
+        QStringList spoolsWhileFolderOpens{u"not looked at"_s};
+        QStringList spoolsWhileNoticeShown{u"not looked at"_s};
+        m_hooks.whileFolderOpens = [&] { spoolsWhileFolderOpens = spoolFiles(); };
+        m_hooks.whileMessageShown = [&] { spoolsWhileNoticeShown = spoolFiles(); };
+        download(id);
+        QCOMPARE(spoolsWhileFolderOpens, QStringList());
+        QCOMPARE(spoolsWhileNoticeShown, QStringList());
+        QCOMPARE(spoolFiles(), QStringList());
+        QCOMPARE(savedFiles(), QStringList{u"3_7_9_5_3.flv"_s});
+        QCOMPARE(fileContents(downloadFolder() + u"/3_7_9_5_3.flv"_s).size(), size);
     }
 
     // Download pressed again on the toolbar during a transfer, and this time the token lookup fails:

@@ -316,9 +316,18 @@ private Q_SLOTS:
         QCOMPARE(accessible->parent(), window);
     }
 
-    // The status text follows the caption, and a screen reader can press the Download button.
+    // The status text follows the caption, and a screen reader can press either Download button that
+    // shows: the painted one, which the pointer only clicks through its hover picture, and the hot spot.
+    void screenReadersFollowAndPress_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("painted Download button") << u"imgDown1"_s;
+        QTest::newRow("Download hot spot") << u"imgDownload"_s;
+    }
+
     void screenReadersFollowAndPress()
     {
+        QFETCH(QString, button);
         Fixture f;
         Form1 &form = *f.form;
         form.show();
@@ -326,19 +335,23 @@ private Q_SLOTS:
         form.Label1->setCaption(u"Downloading..."_s);
         QCOMPARE(status->text(QAccessible::Name), u"Downloading..."_s);
 
-        // Hidden, the hover look cannot be pressed; the visible hot spot can.
+        // Hidden, the hover look cannot be pressed; the pointer's click on the painted button is no
+        // press either, as the hover picture takes the pointer's clicks.
         QAccessibleInterface *hover = QAccessible::queryAccessibleInterface(form.imgDown2);
         QVERIFY(hover->state().invisible);
         hover->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QTest::mouseClick(form.imgDown1, Qt::LeftButton);
         QCOMPARE(form.Downloading, Form1::False);
-        QAccessibleInterface *download = QAccessible::queryAccessibleInterface(form.imgDown1);
-        QVERIFY(download->actionInterface());
-        QCOMPARE(download->actionInterface()->actionNames(),
+        QVERIFY(f.hooks.messages.isEmpty());
+
+        QAccessibleInterface *pressed = QAccessible::queryAccessibleInterface(element(form, button));
+        QVERIFY(pressed->actionInterface());
+        QCOMPARE(pressed->actionInterface()->actionNames(),
                  QStringList{QAccessibleActionInterface::pressAction()});
-        QAccessibleInterface *toolbar = QAccessible::queryAccessibleInterface(form.imgDownload);
-        toolbar->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        pressed->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCOMPARE(form.Downloading, Form1::True);
-        QVERIFY(download->state().disabled);
+        QCOMPARE(form.Label1->Caption(), u"Analysing URL..."_s);
+        QVERIFY(QAccessible::queryAccessibleInterface(form.imgDown1)->state().disabled);
         QTRY_COMPARE(f.server.requestTargets().size(), 1);
     }
 
