@@ -1,6 +1,7 @@
 #include "transfer/downloadfolder.h"
 
 #include "transfer/messages.h"
+#include "transfer/platform/programfolders.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -21,6 +22,23 @@ namespace {
 
 // Well within the 255 bytes a file name may have, with room for what is put around an id.
 constexpr qsizetype longestEncodedId = 200;
+
+// The absolute, clean path with its nearest existing ancestor resolved, so that a link such as
+// /bin -> /usr/bin counts as where it leads, also for a folder not made yet.
+QString resolvedPath(const QString &path)
+{
+    QString existing = QDir::cleanPath(QDir(QDir::fromNativeSeparators(path)).absolutePath());
+    QString rest;
+    while (!QFileInfo::exists(existing)) {
+        const QString parent = QFileInfo(existing).path();
+        if (parent == existing) // a root, "/" or a drive that is not there
+            break;
+        rest.prepend(u'/' + QFileInfo(existing).fileName());
+        existing = parent;
+    }
+    const QString canonical = QFileInfo(existing).canonicalFilePath();
+    return QDir::cleanPath((canonical.isEmpty() ? existing : canonical) + rest);
+}
 
 } // namespace
 
@@ -98,22 +116,33 @@ bool prepareFolder(const QString &folder, QString *error)
     return true;
 }
 
-bool liesAmongSystemPrograms(const QString &folder)
+QString uninstallerFileName()
 {
-    // The nearest existing ancestor is resolved, so that a link such as /bin -> /usr/bin counts too.
-    QString existing = QDir::cleanPath(QDir(folder).absolutePath());
-    QString rest;
-    while (!QFileInfo::exists(existing) && existing != u"/"_s) {
-        rest.prepend(u'/' + QFileInfo(existing).fileName());
-        existing = QFileInfo(existing).path();
-    }
-    const QString canonical = QFileInfo(existing).canonicalFilePath();
-    const QString resolved = (canonical.isEmpty() ? existing : canonical) + rest;
-    for (const QString &systemFolder : {u"/usr"_s, u"/opt"_s}) {
-        if (resolved == systemFolder || resolved.startsWith(systemFolder + u'/'))
+    return QStringLiteral(VANTREL_UNINSTALLER);
+}
+
+bool liesAmongSystemPrograms(const QString &folder, const QStringList &installFolders,
+                             Qt::CaseSensitivity letterCase)
+{
+    const QString resolved = resolvedPath(folder);
+    for (const QString &installFolder : installFolders) {
+        const QString root = resolvedPath(installFolder);
+        if (resolved.compare(root, letterCase) == 0 || resolved.startsWith(root + u'/', letterCase))
             return true;
     }
-    return false;
+    // The installer's uninstaller marks the installed folder wherever it is: a copy unpacked from the
+    // zip has none and keeps saving beside itself.
+    for (QString ancestor = resolved;; ancestor = QFileInfo(ancestor).path()) {
+        if (QFileInfo(ancestor + u'/' + uninstallerFileName()).isFile())
+            return true;
+        if (QFileInfo(ancestor).path() == ancestor)
+            return false;
+    }
+}
+
+bool liesAmongSystemPrograms(const QString &folder)
+{
+    return liesAmongSystemPrograms(folder, programInstallFolders(), fileNameCase());
 }
 
 QString chooseDownloadFolder(const QString &preferred, QString *notice, QString *error)

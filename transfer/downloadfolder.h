@@ -32,8 +32,17 @@ QString fallbackDownloadFolder();
 // Cannot create the folder "/x/download": Permission denied
 bool prepareFolder(const QString &folder, QString *error);
 
-// Whether a folder lies among the system's programs (under /usr or /opt): a folder made there belongs
-// to no package, so removing the program's package would leave it behind.
+// The file name of the uninstaller that the Windows installer puts beside the programs.
+QString uninstallerFileName();
+
+// Whether a folder lies among installed programs, where a folder made belongs to no package or
+// installer, so that removing the program would leave it behind or take its videos away: under one
+// of `installFolders` (programInstallFolders(): /usr and /opt; %LOCALAPPDATA%\Programs and Program
+// Files on Windows), or inside a folder that holds uninstallerFileName(), wherever the user chose to
+// install. `letterCase` says whether "C:/Programs" and "c:/programs" differ.
+bool liesAmongSystemPrograms(const QString &folder, const QStringList &installFolders,
+                             Qt::CaseSensitivity letterCase);
+// The same among this system's program folders.
 bool liesAmongSystemPrograms(const QString &folder);
 
 // The folder to save in: `preferred` when it can be prepared and lies outside the system's programs, else the
