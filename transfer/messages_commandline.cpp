@@ -85,8 +85,8 @@ QString usage()
                .arg(defaultTries) +
            proxyOptionHelp() +
            u"  -q, --quiet            no progress and no notes on stderr; failures are still told\n"
-           "      --newline          progress as plain lines even on a terminal: one at every update, at\n"
-           "                         most one a second (where stderr is no terminal: one every 10 s)\n"
+           "      --newline          progress as a plain line at every update, at most one a second, on a\n"
+           "                         terminal too (without it, where stderr is no terminal: one every 10 s)\n"
            "      --no-progress      no progress on stderr; notes and failures are still told\n"
            "      --abort-on-error   stop after the first address that fails (exit status 1)\n"
            "      --no-continue      start over instead of continuing a kept NAME.part, and keep none\n"
