@@ -7,6 +7,7 @@
 #include "transfer/fetch.h"
 #include "transfer/proxysettings.h"
 #include "transfer/retrypolicy.h"
+#include "transfer/trustsettings.h"
 
 #include <QString>
 #include <QStringList>
@@ -39,6 +40,7 @@ struct CommandLine
     bool newline = false; // progress as plain lines even on a terminal
     QString archiveFile;  // ids of saved videos, which are skipped; empty: none
     ProxySettings proxy;
+    TrustSettings trust;
     bool help = false;
     bool version = false;
     // vantrel-gui: print the folder the window saves in, chosen and made as a save does, and exit.
