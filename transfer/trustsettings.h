@@ -11,8 +11,7 @@
 struct TrustSettings
 {
     QString authorityFile{};   // a PEM bundle of CA certificates, absolute; empty: the system's
-    QString authorityFolder{}; // a folder of CA certificates named by hash (c_rehash), absolute; empty: the
-                               // system's
+    QString authorityFolder{}; // CA certificates named by hash (openssl rehash); empty: the system's
 };
 
 // `fileOption` is --cacert, `folderOption` --capath, when given. As the curl tool does, either option
