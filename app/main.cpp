@@ -15,7 +15,7 @@ namespace {
 int showWindow(int argc, char *argv[], const CommandLine &line)
 {
     QApplication application(argc, argv);
-    Network network(line.proxy);
+    Network network(line.proxy, line.trust);
     loadTahoma();
     Form1 window({.network = &network,
                   .service = line.download.service,

@@ -35,6 +35,8 @@ const QCommandLineOption batchFileOption(QStringList{u"a"_s, u"batch-file"_s}, Q
 const QCommandLineOption archiveOption(u"download-archive"_s, QString(), u"FILE"_s);
 const QCommandLineOption limitRateOption(u"limit-rate"_s, QString(), u"RATE"_s);
 const QCommandLineOption proxyOption(u"proxy"_s, QString(), u"URL"_s);
+const QCommandLineOption caCertOption(u"cacert"_s, QString(), u"FILE"_s);
+const QCommandLineOption caPathOption(u"capath"_s, QString(), u"DIR"_s);
 const QCommandLineOption verboseOption(QStringList{u"v"_s, u"verbose"_s});
 const QCommandLineOption jsonOption(u"json"_s);
 const QCommandLineOption newlineOption(u"newline"_s);
@@ -47,6 +49,8 @@ const QCommandLineOption versionOption(QStringList{u"V"_s, u"version"_s});
 const QList<QCommandLineOption> valueOptions{serviceOption, outputOption,    outputDirOption,
                                              timeoutOption, triesOption,     batchFileOption,
                                              archiveOption, limitRateOption, proxyOption};
+// The certificate authorities trusted: for the window as well.
+const QList<QCommandLineOption> trustOptions{caCertOption, caPathOption};
 
 void readTimeout(const QString &text, CommandLine &line)
 {
@@ -153,7 +157,7 @@ QString usageError(const QCommandLineParser &parser, const QStringList &argument
         const QString name = parser.unknownOptionNames().constFirst();
         return messages::unknownOption((name.size() == 1 ? u"-"_s : u"--"_s) + name);
     }
-    for (const QCommandLineOption &option : valueOptions) {
+    for (const QCommandLineOption &option : valueOptions + trustOptions) {
         for (const QString &optionName : option.names()) {
             const QString name = (optionName.size() == 1 ? u"-"_s : u"--"_s) + optionName;
             if (arguments.contains(name) && parser.errorText().contains(name))
@@ -163,12 +167,18 @@ QString usageError(const QCommandLineParser &parser, const QStringList &argument
     return parser.errorText();
 }
 
+std::optional<QString> optionValue(const QCommandLineParser &parser, const QCommandLineOption &option)
+{
+    return parser.isSet(option) ? std::optional(parser.value(option)) : std::nullopt;
+}
+
 // Every option as both programs read it; what is left open is whether the line opens a window.
 CommandLine readOptions(const QStringList &arguments, const QProcessEnvironment &environment)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     parser.addOptions(valueOptions);
+    parser.addOptions(trustOptions);
     parser.addOptions({quietOption, continueOption, noContinueOption, forceOverwritesOption, verboseOption,
                        jsonOption, newlineOption, abortOnErrorOption, showDownloadFolderOption, helpOption,
                        versionOption});
@@ -206,6 +216,9 @@ CommandLine readOptions(const QStringList &arguments, const QProcessEnvironment 
     if (line.error.isEmpty())
         line.proxy = readProxySettings(parser.isSet(proxyOption) ? std::optional(parser.value(proxyOption))
                                                                  : std::nullopt,
+                                       environment, &line.error);
+    if (line.error.isEmpty())
+        line.trust = readTrustSettings(optionValue(parser, caCertOption), optionValue(parser, caPathOption),
                                        environment, &line.error);
     if (line.error.isEmpty() && parser.isSet(batchFileOption))
         readBatchFiles(parser.values(batchFileOption), line);

@@ -14,7 +14,7 @@ namespace {
 int downloadWithoutWindow(int argc, char *argv[], const CommandLine &line, Terminal &terminal)
 {
     QCoreApplication application(argc, argv);
-    Network network(line.proxy);
+    Network network(line.proxy, line.trust);
     return runHeadless(line, network, terminal);
 }
 

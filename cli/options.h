@@ -7,6 +7,7 @@
 #include "transfer/fetch.h"
 #include "transfer/proxysettings.h"
 #include "transfer/retrypolicy.h"
+#include "transfer/trustsettings.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,7 @@ struct CommandLine
     bool progress = true; // --no-progress hides it, and nothing else
     QString archiveFile;  // ids of saved videos, which are skipped; empty: none
     ProxySettings proxy;
+    TrustSettings trust;
     bool help = false;
     bool version = false;
     // vantrel-gui: print the folder the window saves in, chosen and made as a save does, and exit.

@@ -7,6 +7,7 @@ bool AnswerHead::read(QByteArrayView line)
     if (line.startsWith("HTTP/")) {
         // "HTTP/1.1 206 Partial Content", "HTTP/2 200"
         const QByteArrayView statusLine = line.trimmed();
+        m_framedByVersion = !statusLine.startsWith("HTTP/1.") && !statusLine.startsWith("HTTP/0.");
         const qsizetype codeStart = statusLine.indexOf(' ') + 1;
         const qsizetype codeEnd = codeStart > 0 ? statusLine.indexOf(' ', codeStart) : -1;
         m_status = codeStart > 0
@@ -41,4 +42,14 @@ QList<QByteArray> AnswerHead::values(QByteArrayView name) const
             found << value;
     }
     return found;
+}
+
+bool AnswerHead::endsAtClose() const
+{
+    const bool bodiless = (m_status >= 100 && m_status <= 199) || m_status == 204 || m_status == 304;
+    if (bodiless || m_framedByVersion || !values("Content-Length").isEmpty())
+        return false;
+    // Chunked coding, when there, is the last one applied.
+    const QList<QByteArray> codings = values("Transfer-Encoding").join(',').split(',');
+    return codings.last().trimmed().compare("chunked", Qt::CaseInsensitive) != 0;
 }

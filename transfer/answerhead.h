@@ -24,9 +24,13 @@ public:
     const QList<Field> &fields() const { return m_fields; }
     // Every value of the fields named `name` (compared without case), in order.
     QList<QByteArray> values(QByteArrayView name) const;
+    // Whether its body ends only where the connection does: an HTTP/1.x answer that may have a body and
+    // has neither a Content-Length nor chunked coding. Nothing but the close tells where it ends.
+    bool endsAtClose() const;
 
 private:
     int m_status = 0;
+    bool m_framedByVersion = false; // HTTP/2 and later end every body with their own framing
     QByteArray m_reason;
     QList<Field> m_fields;
     bool m_complete = false;

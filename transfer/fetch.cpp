@@ -3,6 +3,7 @@
 #include "transfer/answerhead.h"
 #include "transfer/answerheaders.h"
 #include "transfer/curlmulti.h"
+#include "transfer/curltrust.h"
 #include "transfer/messages.h"
 #include "transfer/network.h"
 #include "transfer/platform/socketerror.h"
@@ -183,6 +184,7 @@ bool Fetch::Private::setUpHop(const QUrl &url)
     ok = ok && curl_easy_setopt(handle, CURLOPT_MAX_RECV_SPEED_LARGE, curl_off_t(request.bytesPerSecond)) ==
                    CURLE_OK;
     ok = ok && curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, curlText) == CURLE_OK;
+    ok = ok && setTrust(handle, network.trust());
     ok = ok && curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &Private::onHeader) == CURLE_OK;
     ok = ok && curl_easy_setopt(handle, CURLOPT_HEADERDATA, this) == CURLE_OK;
     ok = ok && curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Private::onBody) == CURLE_OK;
@@ -371,6 +373,7 @@ TransferState Fetch::Private::transferState() const
     curl_easy_getinfo(easy.get(), CURLINFO_HEADER_SIZE, &headBytes);
     state.headBytes = headBytes;
     curl_easy_getinfo(easy.get(), CURLINFO_PROXY_ERROR, &state.proxyError);
+    curl_easy_getinfo(easy.get(), CURLINFO_SSL_VERIFYRESULT, &state.certificateVerdict);
     return state;
 }
 
@@ -406,6 +409,13 @@ void Fetch::Private::hopEnded(CURLcode code)
     // A range that ended before the whole body is as short as a cut one.
     if (keepBody && result.expectedSize >= 0 && bodySize() != result.expectedSize) {
         finish(FetchResult::Outcome::Failed, messages::bodyCutShort(bodySize(), result.expectedSize), true);
+        return;
+    }
+    // curl takes a TLS connection that ends without close_notify for a whole body, though over TLS
+    // that tells a cut: a body whose end only the close marks is never taken for the whole video.
+    if (keepBody && result.expectedSize < 0 && head.endsAtClose() &&
+        current.scheme().compare(u"https", Qt::CaseInsensitive) == 0) {
+        finish(FetchResult::Outcome::Failed, messages::lengthlessBodyMayBeCut(), false);
         return;
     }
     QString cause;

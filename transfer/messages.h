@@ -44,6 +44,19 @@ QString serverClosedConnection();
 QString hostNotFound(const QString &hop);
 QString secureConnectionFailed(const QString &hop, const QString &detail);
 QString certificateNotTrusted(const QString &hop, const QString &detail);
+// What is wrong with the server's certificate, as the detail of certificateNotTrusted() (messages_trust.cpp).
+QString certificateExpired();
+QString certificateNotYetValid();
+QString certificateForAnotherHost();
+QString certificateSelfSigned();
+QString certificateUnknownIssuer();
+QString certificateRevoked();
+// An answer over TLS without a length or chunks, whose end no byte count can confirm.
+QString lengthlessBodyMayBeCut();
+// Why a folder of trusted certificates (--capath, SSL_CERT_DIR) cannot be used.
+QString noCertificateFolders();
+QString doesNotExist();
+QString isNoFolder();
 // Any failure of the network library without a cause of ours; `detail` is the library's own text.
 QString transferFailed(const QString &hop, const QString &detail);
 QString noHttpResponse(const QString &address);

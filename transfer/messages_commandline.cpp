@@ -30,6 +30,17 @@ QString proxyOptionHelp()
            "                         socks5h://; port 1080 when none is given), whatever no_proxy says\n"_s;
 }
 
+QString trustOptionHelp()
+{
+    return u"      --cacert FILE      trust the certificate authorities in FILE (PEM) for https, in place\n"
+           "                         of the system's bundle; default: $CURL_CA_BUNDLE, else\n"
+           "                         $SSL_CERT_FILE\n"
+           "      --capath DIR       trust those in DIR (files named by hash, as openssl rehash makes\n"
+           "                         them), in place of the system's folder; default: $SSL_CERT_DIR\n"
+           "                         unless CURL_CA_BUNDLE is set; not on Windows. Either option leaves\n"
+           "                         all three variables unread\n"_s;
+}
+
 QString serviceOptionHelp()
 {
     return u"      --service URL      the video service's web address (http or https); default:\n"
@@ -83,7 +94,7 @@ QString usage()
            "      --tries N          attempts of one address for passing failures, at least 1; default: %2\n"_s
                .arg(seconds(defaultTransferTimeout))
                .arg(defaultTries) +
-           proxyOptionHelp() +
+           proxyOptionHelp() + trustOptionHelp() +
            u"  -q, --quiet            no progress and no notes on stderr; failures are still told\n"
            "      --newline          progress as a plain line at every update, at most one a second, on a\n"
            "                         terminal too (without it, where stderr is no terminal: one every 10 s)\n"
@@ -125,12 +136,13 @@ QString usage()
 
 QString windowUsage()
 {
-    return u"Usage: vantrel-gui [--service URL] [--proxy URL] [--show-download-folder]\n"
+    return u"Usage: vantrel-gui [--service URL] [--proxy URL] [--cacert FILE] [--capath DIR]\n"
+           "                  [--show-download-folder]\n"
            "\n"
            "Opens Vantrel's window: paste a watch address into it and press Download. To download\n"
            "without a window, from a terminal or a script, give the addresses to vantrel instead.\n"
            "\n"_s +
-           serviceOptionHelp() + proxyOptionHelp() +
+           serviceOptionHelp() + proxyOptionHelp() + trustOptionHelp() +
            u"      --show-download-folder\n"
            "                         print the folder the window saves in, creating it as a save does\n"
            "                         (the \"download\" folder beside the program, else\n"
@@ -140,7 +152,8 @@ QString windowUsage()
            "\n"
            "The other options of vantrel are accepted and do nothing here, so that vantrel can hand\n"
            "its command line on. Proxies also come from http_proxy, https_proxy, all_proxy and\n"
-           "no_proxy, as vantrel reads them.\n"_s;
+           "no_proxy, as vantrel reads them, and trusted certificate authorities from CURL_CA_BUNDLE,\n"
+           "SSL_CERT_FILE and SSL_CERT_DIR.\n"_s;
 }
 
 QString version(const char *program)

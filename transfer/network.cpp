@@ -14,15 +14,19 @@ struct Network::Private
         Q_DISABLE_COPY_MOVE(CurlLibrary)
     };
 
-    explicit Private(ProxySettings proxies) : proxies(std::move(proxies)) {}
+    Private(ProxySettings proxies, TrustSettings trust) : proxies(std::move(proxies)), trust(std::move(trust))
+    {}
 
     CurlLibrary library; // first in, last out
     ProxySettings proxies;
+    TrustSettings trust;
     CurlMulti multi;
 };
 
-Network::Network(ProxySettings proxies, QObject *parent)
-    : QObject(parent), d(std::make_unique<Private>(std::move(proxies)))
+Network::Network(ProxySettings proxies, QObject *parent) : Network(std::move(proxies), {}, parent) {}
+
+Network::Network(ProxySettings proxies, TrustSettings trust, QObject *parent)
+    : QObject(parent), d(std::make_unique<Private>(std::move(proxies), std::move(trust)))
 {}
 
 Network::~Network() = default;
@@ -30,6 +34,11 @@ Network::~Network() = default;
 const ProxySettings &Network::proxies() const
 {
     return d->proxies;
+}
+
+const TrustSettings &Network::trust() const
+{
+    return d->trust;
 }
 
 CurlMulti &Network::multi()

@@ -1,8 +1,10 @@
 // The process's one network engine: every request of the window and of the headless mode runs on it,
-// through the proxies it was given. Requests themselves are Fetch objects (fetch.h).
+// through the proxies it was given, trusting the certificate authorities it was given. Requests
+// themselves are Fetch objects (fetch.h).
 #pragma once
 
 #include "transfer/proxysettings.h"
+#include "transfer/trustsettings.h"
 
 #include <QObject>
 
@@ -16,10 +18,12 @@ class Network final : public QObject
 public:
     // Must outlive every Fetch made on it.
     explicit Network(ProxySettings proxies = {}, QObject *parent = nullptr);
+    Network(ProxySettings proxies, TrustSettings trust, QObject *parent = nullptr);
     ~Network() override;
     Q_DISABLE_COPY_MOVE(Network)
 
     const ProxySettings &proxies() const;
+    const TrustSettings &trust() const;
     // The transfers under way, for Fetch.
     CurlMulti &multi();
 

@@ -4,8 +4,10 @@
 #include "transfer/messages.h"
 #include "transfer/retrypolicy.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <initializer_list>
 
 namespace {
 
@@ -106,6 +108,64 @@ TransferFailure socksFailure(CURLcode code, const TransferState &state)
     }
 }
 
+// OpenSSL's verdicts on a server's chain, as curl hands them on (X509_V_ERR_* of x509_vfy.h, whose
+// numbers never change).
+enum CertificateVerdict : long {
+    IssuerNotFound = 2,
+    NotYetValid = 9,
+    Expired = 10,
+    SelfSigned = 18,
+    SelfSignedRootInChain = 19,
+    LocalIssuerNotFound = 20,
+    LeafNotVerifiable = 21,
+    Revoked = 23,
+    InvalidAuthority = 24,
+    Untrusted = 27,
+    HostNameMismatch = 62,
+    AddressMismatch = 64,
+};
+
+// What is wrong with the server's certificate, in words, else curl's. curl checks the host name
+// itself and says so in its text; Schannel, which gives no verdict, names its error codes there.
+QString certificateProblem(CURLcode code, const TransferState &state)
+{
+    const QString &text = state.curlText;
+    const auto says = [&text](std::initializer_list<const char16_t *> words) {
+        return std::any_of(words.begin(), words.end(), [&text](const char16_t *word) {
+            return text.contains(QStringView(word), Qt::CaseInsensitive);
+        });
+    };
+    switch (state.certificateVerdict) {
+    case Expired:
+        return messages::certificateExpired();
+    case NotYetValid:
+        return messages::certificateNotYetValid();
+    case SelfSigned:
+        return messages::certificateSelfSigned();
+    case IssuerNotFound:
+    case SelfSignedRootInChain:
+    case LocalIssuerNotFound:
+    case LeafNotVerifiable:
+    case InvalidAuthority:
+    case Untrusted:
+        return messages::certificateUnknownIssuer();
+    case Revoked:
+        return messages::certificateRevoked();
+    case HostNameMismatch:
+    case AddressMismatch:
+        return messages::certificateForAnotherHost();
+    default:
+        break;
+    }
+    if (says({u"target host name", u"hostname", u"SEC_E_WRONG_PRINCIPAL", u"CERT_E_CN_NO_MATCH"}))
+        return messages::certificateForAnotherHost();
+    if (says({u"SEC_E_CERT_EXPIRED", u"CERT_E_EXPIRED"}))
+        return messages::certificateExpired();
+    if (says({u"SEC_E_UNTRUSTED_ROOT", u"CERT_E_UNTRUSTEDROOT", u"CERT_E_CHAINING"}))
+        return messages::certificateUnknownIssuer();
+    return curlWords(code, state);
+}
+
 } // namespace
 
 TransferFailure describeTransferFailure(CURLcode code, const TransferState &state)
@@ -168,6 +228,7 @@ TransferFailure describeTransferFailure(CURLcode code, const TransferState &stat
         // A handshake cut short by the network is worth another try.
         return {messages::secureConnectionFailed(hop, curlWords(code, state)), true};
     case CURLE_PEER_FAILED_VERIFICATION:
+        return {messages::certificateNotTrusted(hop, certificateProblem(code, state)), false};
     case CURLE_SSL_PINNEDPUBKEYNOTMATCH:
     case CURLE_SSL_INVALIDCERTSTATUS:
     case CURLE_SSL_ISSUER_ERROR:

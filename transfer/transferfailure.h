@@ -29,6 +29,8 @@ struct TransferState
     long proxyError = 0;       // CURLproxycode of a SOCKS proxy's failure, 0 without one
     qint64 bodyReceived = 0;   // bytes of the answer's body
     qint64 bodyAnnounced = -1; // its Content-Length, -1 without one
+    // OpenSSL's verdict on the server's chain (an X509_V_* code), 0 when it gave none
+    long certificateVerdict = 0;
 };
 
 // Every code curl can end an HTTP(S) transfer with has a cause; a failure to reach the server or

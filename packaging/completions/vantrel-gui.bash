@@ -20,7 +20,18 @@ _vantrel_gui()
         COMPREPLY=()
         return
         ;;
+    --cacert)
+        compopt -o filenames 2>/dev/null
+        mapfile -t COMPREPLY < <(compgen -f -- "$cur")
+        return
+        ;;
+    --capath)
+        compopt -o filenames 2>/dev/null
+        mapfile -t COMPREPLY < <(compgen -d -- "$cur")
+        return
+        ;;
     esac
-    _vantrel_offer_options '--service --proxy --show-download-folder -V --version -h --help' "$cur"
+    _vantrel_offer_options '--service --proxy --cacert --capath --show-download-folder -V --version -h --help' \
+        "$cur"
 }
 complete -F _vantrel_gui vantrel-gui

@@ -31,12 +31,12 @@ _vantrel()
 
     # compopt fails when the function is called outside completion (as tests do); the offers stand.
     case $prev in
-    -P | --output-dir)
+    -P | --output-dir | --capath)
         compopt -o filenames 2>/dev/null
         mapfile -t COMPREPLY < <(compgen -d -- "$cur")
         return
         ;;
-    -a | --batch-file | --download-archive)
+    -a | --batch-file | --download-archive | --cacert)
         compopt -o filenames 2>/dev/null
         mapfile -t COMPREPLY < <(compgen -f -- "$cur")
         return
@@ -48,6 +48,6 @@ _vantrel()
     esac
     _vantrel_offer_options '--service -o --output -P --output-dir --force-overwrites --timeout --tries
         -q --quiet -a --batch-file --download-archive --limit-rate -v --verbose --json --newline
-        --no-progress --abort-on-error --proxy --no-continue -c --continue -V --version -h --help' "$cur"
+        --no-progress --abort-on-error --proxy --cacert --capath --no-continue -c --continue -V --version -h --help' "$cur"
 }
 complete -F _vantrel vantrel

@@ -189,6 +189,9 @@ private Q_SLOTS:
                                      << u"only http and https are accepted"_s;
         QTest::newRow("bad proxy") << QStringList{u"--proxy=ftp://p:1"_s} << true << QString()
                                    << u"--proxy: Unsupported proxy scheme 'ftp'"_s;
+        // The window trusts the authorities vantrel would.
+        QTest::newRow("missing CA bundle") << QStringList{u"--cacert=/nonexistent/ca.pem"_s} << true
+                                           << QString() << u"--cacert: Cannot read the file"_s;
     }
 
     void windowCommandLine()

@@ -47,9 +47,13 @@ check '--no-continue --no-progress ' vantrel --no-
 check 'list.txt videos ' vantrel -a ''
 check 'list.txt videos ' vantrel --download-archive = ''
 check '' vantrel --tries ''
-check '--help --proxy --service --show-download-folder --version ' vantrel-gui --
+check '--cacert --capath --help --proxy --service --show-download-folder --version ' vantrel-gui --
 check '--version ' vantrel-gui --ver
 check '' vantrel-gui --proxy ''
+check '--cacert --capath ' vantrel --ca
+check 'list.txt videos ' vantrel --cacert ''
+check 'videos ' vantrel --capath ''
+check 'videos ' vantrel-gui --capath = ''
 
 for program in vantrel vantrel-gui; do
     zsh -n "$folder/_$program" || fail "zsh: the completion of $program does not parse"

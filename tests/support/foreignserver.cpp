@@ -28,8 +28,13 @@ int freePort()
 
 // The service's addresses: "/v/ID" redirects to a player address whose "t" is new at every request,
 // "/get_video" redirects to the file itself, which nginx sends with sendfile (and ranges of it).
-QString nginxConfiguration(const QString &root, const QString &videos, int port)
+QString nginxConfiguration(const QString &root, const QString &videos, int port,
+                           const std::optional<ServerIdentity> &tls)
 {
+    const QString listening =
+        tls ? u"%1 ssl http2;\n        ssl_certificate %2;\n        ssl_certificate_key %3;"_s.arg(port).arg(
+                  tls->certificate, tls->key)
+            : u"%1;"_s.arg(port);
     return uR"(daemon off;
 master_process off;
 pid %1/nginx.pid;
@@ -39,6 +44,8 @@ http {
     types { video/x-flv flv; }
     log_format hops '$request_method $request_uri $status $http_range';
     access_log %1/access.log hops;
+    log_format protocols '$server_protocol';
+    access_log %1/protocols.log protocols;
     client_body_temp_path %1/body;
     proxy_temp_path %1/proxy;
     fastcgi_temp_path %1/fastcgi;
@@ -46,7 +53,7 @@ http {
     scgi_temp_path %1/scgi;
     sendfile on;
     server {
-        listen 127.0.0.1:%2;
+        listen 127.0.0.1:%2
         location ~ ^/v/(.+)$ { return 303 /player?video_id=$1&t=$request_id&fmt=flv; }
         location = /player { default_type text/html; return 200 "<html>player</html>"; }
         location = /get_video { return 302 /videos/$arg_video_id.flv; }
@@ -56,19 +63,22 @@ http {
     }
 }
 )"_s.arg(root)
-        .arg(port)
+        .arg(listening)
         .arg(videos);
 }
 
 } // namespace
 
-ForeignServer::ForeignServer(Kind kind, const QString &videoDirectory)
+ForeignServer::ForeignServer(Kind kind, const QString &videoDirectory,
+                             const std::optional<ServerIdentity> &tls)
 {
+    if (tls && kind != Kind::Nginx)
+        throw failure(u"TLS is nginx's only"_s);
     if (!m_root.isValid())
         throw failure(u"no temporary folder: "_s + m_root.errorString());
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     if (kind == Kind::Nginx)
-        startNginx(QDir(videoDirectory).absolutePath());
+        startNginx(QDir(videoDirectory).absolutePath(), tls);
     else
         startPython(QDir(videoDirectory).absolutePath());
 }
@@ -81,19 +91,19 @@ ForeignServer::~ForeignServer()
     m_process.waitForFinished(3000);
 }
 
-void ForeignServer::startNginx(const QString &videoDirectory)
+void ForeignServer::startNginx(const QString &videoDirectory, const std::optional<ServerIdentity> &tls)
 {
     const int port = freePort();
     QFile configuration(m_root.filePath(u"nginx.conf"_s));
     if (!configuration.open(QIODevice::WriteOnly) ||
-        configuration.write(nginxConfiguration(m_root.path(), videoDirectory, port).toUtf8()) < 0)
+        configuration.write(nginxConfiguration(m_root.path(), videoDirectory, port, tls).toUtf8()) < 0)
         throw failure(u"cannot write the nginx configuration: "_s + configuration.errorString());
     configuration.close();
     m_process.start(u"/usr/sbin/nginx"_s, {u"-p"_s, m_root.path(), u"-c"_s, configuration.fileName(), u"-e"_s,
                                            m_root.filePath(u"error.log"_s)});
     if (!m_process.waitForStarted(5000))
         throw failure(u"cannot start nginx (install the nginx package): "_s + m_process.errorString());
-    m_baseAddress = u"http://127.0.0.1:%1"_s.arg(port);
+    m_baseAddress = u"%1://127.0.0.1:%2"_s.arg(tls ? u"https"_s : u"http"_s).arg(port);
     waitUntilAnswering();
 }
 
@@ -145,4 +155,12 @@ QStringList ForeignServer::requests() const
         lines << request;
     }
     return lines;
+}
+
+QStringList ForeignServer::protocols() const
+{
+    QFile log(m_root.filePath(u"protocols.log"_s));
+    if (!log.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromLatin1(log.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }

@@ -1,20 +1,27 @@
 // A server none of us wrote, run for one test on a free loopback port: nginx (with a generated
 // configuration) or Python's http.server (tests/support/python_service.py). Both answer the service's
-// token step and "/get_video" for the videos of a folder, and log every request.
+// token step and "/get_video" for the videos of a folder, and log every request. nginx can speak TLS
+// with HTTP/2 offered.
 #pragma once
+
+#include "tests/support/testcertificates.h"
 
 #include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <optional>
+
 class ForeignServer final
 {
 public:
     enum class Kind { Nginx, Python };
 
-    // Throws std::runtime_error with the cause when it cannot start.
-    ForeignServer(Kind kind, const QString &videoDirectory);
+    // Throws std::runtime_error with the cause when it cannot start. With `tls` (nginx only), it listens
+    // for https alone, offering HTTP/2 and HTTP/1.1.
+    ForeignServer(Kind kind, const QString &videoDirectory,
+                  const std::optional<ServerIdentity> &tls = std::nullopt);
     ~ForeignServer();
     Q_DISABLE_COPY_MOVE(ForeignServer)
 
@@ -22,9 +29,11 @@ public:
     // One "METHOD PATH STATUS" line per request answered, the query left out, in order; nginx's lines
     // end with the Range header asked for ("-" without one).
     QStringList requests() const;
+    // nginx: the protocol of every request answered, in order: "HTTP/1.1", "HTTP/2.0".
+    QStringList protocols() const;
 
 private:
-    void startNginx(const QString &videoDirectory);
+    void startNginx(const QString &videoDirectory, const std::optional<ServerIdentity> &tls);
     void startPython(const QString &videoDirectory);
     void waitUntilAnswering();
 

@@ -1,5 +1,9 @@
 #include "tests/support/hostileserver.h"
 
+#include <QFile>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
@@ -66,7 +70,10 @@ HostileRequest parseRequest(QByteArrayView head, int connection)
 void sendAll(QTcpSocket &socket, QByteArrayView bytes, const std::atomic<bool> &stopping)
 {
     socket.write(bytes.data(), bytes.size());
-    while (socket.bytesToWrite() > 0 && !stopping && socket.state() == QAbstractSocket::ConnectedState)
+    // Over TLS, what is encrypted waits in a buffer of its own.
+    const auto *tls = qobject_cast<const QSslSocket *>(&socket);
+    while ((socket.bytesToWrite() > 0 || (tls && tls->encryptedBytesToWrite() > 0)) && !stopping &&
+           socket.state() == QAbstractSocket::ConnectedState)
         socket.waitForBytesWritten(pollMs);
     int unacknowledged = 0;
     while (!stopping && ::ioctl(int(socket.socketDescriptor()), TIOCOUTQ, &unacknowledged) == 0 &&
@@ -83,6 +90,49 @@ void closeGracefully(QTcpSocket &socket, const std::atomic<bool> &stopping)
         if (socket.waitForReadyRead(pollMs))
             socket.readAll();
     }
+}
+
+// close_notify, then the socket's own close once it is out.
+void closeNotifying(QSslSocket &socket, const std::atomic<bool> &stopping)
+{
+    socket.disconnectFromHost();
+    while (!stopping && socket.state() != QAbstractSocket::UnconnectedState)
+        socket.waitForDisconnected(pollMs);
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(
+            QStringLiteral("cannot read %1: %2").arg(path, file.errorString()).toStdString());
+    return file.readAll();
+}
+
+// The server's side of TLS with this certificate and key, asking the client for none.
+QSslConfiguration serverConfiguration(const ServerIdentity &identity)
+{
+    if (!QSslSocket::supportsSsl())
+        throw std::runtime_error("Qt has no TLS backend: " + QSslSocket::activeBackend().toStdString());
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    const QSslCertificate certificate(fileBytes(identity.certificate));
+    const QSslKey key(fileBytes(identity.key), QSsl::Ec);
+    if (certificate.isNull() || key.isNull())
+        throw std::runtime_error("not a PEM certificate and EC key: " + identity.certificate.toStdString());
+    configuration.setLocalCertificate(certificate);
+    configuration.setPrivateKey(key);
+    configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+    return configuration;
+}
+
+// The server's side of the handshake; false when the client gave up on it (a certificate it refused).
+bool encrypt(QSslSocket &socket, const QSslConfiguration &configuration, const std::atomic<bool> &stopping)
+{
+    socket.setSslConfiguration(configuration);
+    socket.startServerEncryption();
+    while (!stopping && !socket.isEncrypted() && socket.state() == QAbstractSocket::ConnectedState)
+        socket.waitForEncrypted(pollMs);
+    return socket.isEncrypted();
 }
 
 void reset(QTcpSocket &socket)
@@ -128,7 +178,8 @@ std::optional<QByteArray> HostileRequest::field(QByteArrayView name) const
     return std::nullopt;
 }
 
-HostileServer::HostileServer()
+HostileServer::HostileServer(const std::optional<ServerIdentity> &tls)
+    : m_tls(tls ? std::optional(serverConfiguration(*tls)) : std::nullopt)
 {
     std::promise<quint16> listening;
     std::future<quint16> port = listening.get_future();
@@ -157,7 +208,9 @@ HostileServer::~HostileServer()
 
 QString HostileServer::baseAddress() const
 {
-    return QStringLiteral("http://127.0.0.1:%1").arg(m_port);
+    return QStringLiteral("%1://127.0.0.1:%2")
+        .arg(m_tls ? QStringLiteral("https") : QStringLiteral("http"))
+        .arg(m_port);
 }
 
 void HostileServer::answer(const QByteArray &path, Responder responder)
@@ -225,18 +278,23 @@ void HostileServer::acceptConnections(std::promise<quint16> &listening)
 
 void HostileServer::serveConnection(qintptr descriptor, int number)
 {
-    QTcpSocket socket;
+    const std::unique_ptr<QTcpSocket> connection =
+        m_tls ? std::make_unique<QSslSocket>() : std::make_unique<QTcpSocket>();
+    QTcpSocket &socket = *connection;
     if (!socket.setSocketDescriptor(descriptor)) {
         ::close(int(descriptor));
         return;
     }
+    if (m_tls && !encrypt(static_cast<QSslSocket &>(socket), *m_tls, m_stopping))
+        return;
     QByteArray received;
     while (!m_stopping) {
         const qsizetype headEnd = received.indexOf("\r\n\r\n");
         if (headEnd < 0) {
             if (socket.state() != QAbstractSocket::ConnectedState)
                 return;
-            if (socket.waitForReadyRead(pollMs))
+            // Over TLS the request may have come with the handshake, and wait decrypted already.
+            if (socket.bytesAvailable() > 0 || socket.waitForReadyRead(pollMs))
                 received += socket.readAll();
             continue;
         }
@@ -247,6 +305,12 @@ void HostileServer::serveConnection(qintptr descriptor, int number)
         switch (answer.end) {
         case HostileAnswer::End::KeepAlive:
             continue;
+        case HostileAnswer::End::CloseNotify:
+            if (m_tls) {
+                closeNotifying(static_cast<QSslSocket &>(socket), m_stopping);
+                return;
+            }
+            [[fallthrough]];
         case HostileAnswer::End::Close:
             closeGracefully(socket, m_stopping);
             return;

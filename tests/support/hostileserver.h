@@ -1,12 +1,16 @@
 // A raw HTTP/1.1 server on 127.0.0.1 and a free port that answers with exactly the bytes a test
 // scripts: framing no honest server sends, a reset or a close after N bytes, answers nobody asked for.
-// It records every request it reads, with its header fields as they were sent.
+// It records every request it reads, with its header fields as they were sent. Over TLS, it speaks
+// HTTP/1.1 only, and can end a connection with or without close_notify.
 #pragma once
+
+#include "tests/support/testcertificates.h"
 
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QList>
 #include <QMap>
+#include <QSslConfiguration>
 #include <QString>
 
 #include <atomic>
@@ -25,9 +29,11 @@ struct HostileAnswer
 {
     // What the server does once the bytes are out.
     enum class End {
-        KeepAlive, // reads the next request on the same connection
-        Close,     // an orderly close (FIN): the client reads the end of the stream
-        Reset,     // an abortive close (RST): the client reads an error, not an end
+        KeepAlive,   // reads the next request on the same connection
+        Close,       // an orderly close (FIN): the client reads the end of the stream; over TLS without
+                     // close_notify, as when the connection is cut
+        CloseNotify, // over TLS, close_notify first, then as Close; over plain TCP the same as Close
+        Reset,       // an abortive close (RST): the client reads an error, not an end
     };
 
     QByteArray bytes;     // status line, header fields and body
@@ -61,13 +67,14 @@ public:
     // Runs on the connection's own thread.
     using Responder = std::function<HostileAnswer(const HostileRequest &request, int earlier)>;
 
-    // Listening when it returns. Throws std::runtime_error with the cause when it cannot listen.
-    HostileServer();
+    // Listening when it returns, speaking TLS with `tls` when given. Throws std::runtime_error with the
+    // cause when it cannot listen.
+    explicit HostileServer(const std::optional<ServerIdentity> &tls = std::nullopt);
     // Ends every connection, whatever it was doing, and waits for their threads.
     ~HostileServer();
     Q_DISABLE_COPY_MOVE(HostileServer)
 
-    QString baseAddress() const; // "http://127.0.0.1:PORT"
+    QString baseAddress() const; // "http://127.0.0.1:PORT", "https://127.0.0.1:PORT" over TLS
 
     // How requests for `path` (the query left out) are answered from now on; any other path gets a 404
     // and a close.
@@ -90,6 +97,7 @@ private:
     void serveConnection(qintptr descriptor, int number);
     HostileAnswer respond(HostileRequest request);
 
+    std::optional<QSslConfiguration> m_tls;
     std::atomic<bool> m_stopping = false;
     quint16 m_port = 0;
     std::unique_ptr<QThread> m_acceptor;

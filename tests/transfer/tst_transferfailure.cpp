@@ -125,13 +125,41 @@ private Q_SLOTS:
         QTest::newRow("curl's time-out while connecting")
             << int(CURLE_OPERATION_TIMEDOUT) << connecting
             << u"Cannot connect (127.0.0.1:8767): Connection timed out after 300001 milliseconds"_s << true;
-        TransferState tls = state(u"https://host.test/x"_s);
-        tls.curlText = u"SSL certificate problem: self-signed certificate"_s;
-        QTest::newRow("certificate") << int(CURLE_PEER_FAILED_VERIFICATION) << tls
-                                     << u"The server's certificate is not trusted (host.test:443): SSL "
-                                        u"certificate problem: self-signed "
-                                        "certificate"_s
-                                     << false;
+        // What is wrong with a certificate, from OpenSSL's verdict, else from the words of curl (which
+        // checks the host name itself) or of Schannel; else curl's words as they are.
+        const auto certificate = [](long verdict, const QString &curlText) {
+            TransferState tls = state(u"https://host.test/x"_s);
+            tls.certificateVerdict = verdict;
+            tls.curlText = curlText;
+            return tls;
+        };
+        const QString notTrusted = u"The server's certificate is not trusted (host.test:443): "_s;
+        QTest::newRow("certificate self-signed")
+            << int(CURLE_PEER_FAILED_VERIFICATION)
+            << certificate(18, u"SSL certificate problem: self-signed certificate"_s)
+            << notTrusted + u"it is self-signed"_s << false;
+        QTest::newRow("certificate of an unknown authority")
+            << int(CURLE_PEER_FAILED_VERIFICATION)
+            << certificate(20, u"SSL certificate problem: unable to get local issuer certificate"_s)
+            << notTrusted + u"it was issued by an unknown authority"_s << false;
+        QTest::newRow("certificate expired")
+            << int(CURLE_PEER_FAILED_VERIFICATION)
+            << certificate(10, u"SSL certificate problem: certificate has expired"_s)
+            << notTrusted + u"it has expired"_s << false;
+        QTest::newRow("certificate for another host")
+            << int(CURLE_PEER_FAILED_VERIFICATION)
+            << certificate(1, u"SSL: no alternative certificate subject name matches target host name "
+                              u"'host.test'"_s)
+            << notTrusted + u"it does not match the host name"_s << false;
+        QTest::newRow("certificate of an unknown authority, Schannel")
+            << int(CURLE_PEER_FAILED_VERIFICATION)
+            << certificate(0, u"schannel: SEC_E_UNTRUSTED_ROOT (0x80090325) - The certificate chain was "
+                              u"issued by an authority that is not trusted."_s)
+            << notTrusted + u"it was issued by an unknown authority"_s << false;
+        QTest::newRow("certificate problem without words of ours")
+            << int(CURLE_PEER_FAILED_VERIFICATION)
+            << certificate(26, u"SSL certificate problem: unsupported certificate purpose"_s)
+            << notTrusted + u"SSL certificate problem: unsupported certificate purpose"_s << false;
         // curl stops at its bounds on an answer's head with a receive error, or claims to be out of
         // memory for one line too long; a receive error within bounds is the body's framing.
         TransferState answered = state(target);

@@ -1,0 +1,5 @@
+// Whether the system's TLS library takes trusted certificates from a folder: OpenSSL does (CAPATH);
+// Windows' Schannel knows only a bundle file and the system's certificate store.
+#pragma once
+
+bool tlsTakesCertificateFolder();

@@ -1,0 +1,6 @@
+#include "transfer/platform/certificatefolder.h"
+
+bool tlsTakesCertificateFolder()
+{
+    return true;
+}
