@@ -14,6 +14,6 @@ public:
     virtual void hide() = 0;
 };
 
-// The desktop's taskbar progress: the Unity launcher entry on the session bus; null when there is
-// no session bus.
+// The desktop's taskbar progress: the Unity launcher entry on the session bus, ITaskbarList3 on
+// Windows (app/platform/); null when there is none.
 std::shared_ptr<TaskbarProgress> desktopTaskbarProgress();

@@ -1,30 +1,15 @@
 #include "cli/batchfile.h"
 
+#include "cli/platform/standardstreams.h"
 #include "transfer/messages.h"
 
 #include <QFile>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <unistd.h>
-#endif
 
 using namespace Qt::StringLiterals;
 
 namespace {
 
 constexpr int standardInputHandle = 0;
-
-// A program started with its standard input closed (`<&-`) has no descriptor 0 at all; reading it
-// would only tell "Bad file descriptor".
-bool standardInputIsClosed()
-{
-#ifdef Q_OS_UNIX
-    return ::fcntl(standardInputHandle, F_GETFD) == -1;
-#else
-    return false;
-#endif
-}
 
 } // namespace
 

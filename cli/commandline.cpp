@@ -2,6 +2,7 @@
 
 #include "cli/batchfile.h"
 #include "cli/byterate.h"
+#include "cli/platform/display.h"
 #include "cli/platform/standardstreams.h"
 #include "resolve/serviceaddress.h"
 #include "transfer/messages.h"
@@ -120,23 +121,6 @@ void readBatchFiles(const QStringList &paths, CommandLine &line)
     }
     line.addresses = addresses + line.addresses;
     line.batchFileGiven = true;
-}
-
-// Qt picks its platform from QT_QPA_PLATFORM before it looks for a display; without either, making
-// the window would end the program with Qt's own, less helpful, message.
-bool hasDisplay(const QProcessEnvironment &environment)
-{
-#ifdef Q_OS_WIN
-    // A Windows session always has its desktop to show the window on.
-    Q_UNUSED(environment)
-    return true;
-#else
-    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        if (!environment.value(QLatin1StringView(name)).isEmpty())
-            return true;
-    }
-    return false;
-#endif
 }
 
 void readTries(const QString &text, CommandLine &line)

@@ -45,11 +45,18 @@ void DownloadJob::start()
         m_path = m_outputFolder.pathOf(
             m_options.outputName.expand(m_address.videoId, QDateTime::currentDateTime(), videoExtension));
         // A name made of the video's id is this video saved before; one from the clock is not.
-        const QFileInfo taken(m_path);
-        if (!m_options.forceOverwrites && !m_options.outputName.namesTime() &&
-            (taken.exists() || taken.isSymLink())) {
-            finish({.alreadyAt = m_path});
-            return;
+        if (!m_options.outputName.namesTime()) {
+            using Verdict = SavePolicy::ExistingFile::Verdict;
+            const SavePolicy::ExistingFile existing =
+                SavePolicy::lookAtName(m_path, m_options.forceOverwrites);
+            if (existing.verdict == Verdict::AlreadySaved) {
+                finish({.alreadyAt = m_path});
+                return;
+            }
+            if (existing.verdict == Verdict::Refused) {
+                fail(existing.refusal);
+                return;
+            }
         }
     }
     resolveToken();

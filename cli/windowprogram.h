@@ -4,12 +4,8 @@
 #include <QString>
 
 inline constexpr char windowProgramName[] = "vantrel-gui";
-// What the system's programs' file names end in.
-#ifdef Q_OS_WIN
-inline constexpr char programSuffix[] = ".exe";
-#else
-inline constexpr char programSuffix[] = "";
-#endif
+// What the system's programs' file names end in: ".exe" on Windows, nothing elsewhere.
+extern const char programSuffix[];
 
 // Beside this program first, so that a build tree or an installation keeps its own pair together;
 // else the first on the PATH. Empty when there is none.

@@ -316,6 +316,16 @@ QString isNoRegularFile()
     return u"it is not a regular file"_s;
 }
 
+QString isFolder()
+{
+    return u"it is a folder"_s;
+}
+
+QString isEmptyFile()
+{
+    return u"it is an empty file"_s;
+}
+
 QString isAnotherUsersFile()
 {
     return u"it belongs to another user"_s;

@@ -112,6 +112,8 @@ QString folderFailure(const char *action, const QString &path, const QString &ca
 // it is a symbolic link": what it points to, or another user's file, must not be written through.
 QString isSymbolicLink();
 QString isNoRegularFile();
+QString isFolder();
+QString isEmptyFile();
 QString isAnotherUsersFile();
 QString isHardLinked();
 QString noFileDescriptorFree();
@@ -172,6 +174,8 @@ QString notWatchAddress();
 QString alreadyArchived();
 // Notes: the video's file is there from before, and a download kept for the next run.
 QString alreadySaved(const QString &path);
+// Said after what is in the way of a video's file, when --force-overwrites would replace it.
+QString replacedByForcing();
 QString partKept(qint64 bytes, const QString &partPath);
 // -o -: bytes of the video went out before `cause` ended it, and cannot be taken back.
 QString failedAfterStandardOutput(const QString &cause, qint64 written);

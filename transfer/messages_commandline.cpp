@@ -324,6 +324,11 @@ QString alreadySaved(const QString &path)
     return u"already saved as %1; --force-overwrites downloads it again"_s.arg(quotedPath(path));
 }
 
+QString replacedByForcing()
+{
+    return u"; --force-overwrites replaces it"_s;
+}
+
 QString partKept(qint64 bytes, const QString &partPath)
 {
     return u"kept %1 in %2; run again to continue"_s.arg(byteSize(double(bytes)), partPath);

@@ -1,12 +1,8 @@
 #include "transfer/noproxy.h"
 
-#include <QRegularExpression>
+#include "transfer/platform/ipaddress.h"
 
-#ifdef Q_OS_WIN
-#include <ws2tcpip.h>
-#else
-#include <arpa/inet.h>
-#endif
+#include <QRegularExpression>
 
 #include <array>
 #include <optional>
@@ -22,16 +18,12 @@ struct IpAddress
     int length = 0; // 4 or 16
 };
 
-// Qt Core cannot read an IP address; the C library can, in both forms.
+// `text` as an IP address of either form; nothing when it is none.
 std::optional<IpAddress> ipAddress(const QString &text)
 {
-    const QByteArray latin = text.toLatin1();
     IpAddress address;
-    if (inet_pton(AF_INET, latin.constData(), address.bytes.data()) == 1)
-        address.length = 4;
-    else if (inet_pton(AF_INET6, latin.constData(), address.bytes.data()) == 1)
-        address.length = 16;
-    else
+    address.length = ipAddressBytes(text.toLatin1(), &address.bytes);
+    if (address.length == 0)
         return std::nullopt;
     return address;
 }

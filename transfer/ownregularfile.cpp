@@ -2,13 +2,7 @@
 
 #include <utility>
 
-#ifdef Q_OS_WIN
-#include <io.h>
-#else
-#include <unistd.h>
-#endif
-
-// Opening and the checks are the system's: transfer/platform/ownregularfile_posix.cpp and
+// Opening, closing and the checks are the system's: transfer/platform/ownregularfile_posix.cpp and
 // ownregularfile_windows.cpp.
 
 OwnRegularFile::OwnRegularFile(OwnRegularFile &&other) noexcept : m_handle(std::exchange(other.m_handle, -1))
@@ -31,10 +25,4 @@ OwnRegularFile::~OwnRegularFile()
 int OwnRegularFile::release()
 {
     return std::exchange(m_handle, -1);
-}
-
-void OwnRegularFile::close()
-{
-    if (m_handle != -1)
-        ::close(std::exchange(m_handle, -1));
 }

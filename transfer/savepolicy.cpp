@@ -1,6 +1,7 @@
 #include "transfer/savepolicy.h"
 
 #include "transfer/downloadfolder.h"
+#include "transfer/messages.h"
 #include "transfer/spoolfile.h"
 #include "transfer/videofile.h"
 
@@ -51,6 +52,29 @@ SavePolicy::Placed SavePolicy::place(SpoolFile &body, QString *path, WhenTaken w
         return Placed::Saved;
     const QFileInfo target(*path);
     return target.exists() || target.isSymLink() ? Placed::NameTaken : Placed::Failed;
+}
+
+SavePolicy::ExistingFile SavePolicy::lookAtName(const QString &path, bool replace)
+{
+    using Verdict = ExistingFile::Verdict;
+    const QFileInfo existing(path);
+    if (existing.isSymLink())
+        return replace ? ExistingFile{}
+                       : ExistingFile{Verdict::Refused,
+                                      messages::notSavedAs(path, messages::isSymbolicLink() +
+                                                                     messages::replacedByForcing())};
+    if (!existing.exists())
+        return {};
+    if (existing.isDir())
+        return {Verdict::Refused, messages::notSavedAs(path, messages::isFolder())};
+    if (!existing.isFile())
+        return {Verdict::Refused, messages::notSavedAs(path, messages::isNoRegularFile())};
+    if (replace)
+        return {};
+    if (existing.size() == 0)
+        return {Verdict::Refused,
+                messages::notSavedAs(path, messages::isEmptyFile() + messages::replacedByForcing())};
+    return {Verdict::AlreadySaved};
 }
 
 bool SavePolicy::create(VideoFile &file, const QString &folder, const QDateTime &when, QString *error)

@@ -30,6 +30,17 @@ public:
     // Renames a finished spool, which must lie on the same file system, to `path`; on success *path
     // is where it now is. Failed, with the cause in *error, when it cannot be moved.
     static Placed place(SpoolFile &body, QString *path, WhenTaken whenTaken, QString *error);
+    // What lies at the name a video is to take, looked at before it is downloaded. Only a regular file
+    // with something in it is the video saved before; anything else there (a folder, an empty file, a
+    // symbolic link, a device) is no video, and the download fails naming it, unless `replace` is given
+    // and it may be replaced: a regular file or a link, never a folder and what it holds.
+    struct ExistingFile
+    {
+        enum class Verdict { Free, AlreadySaved, Refused };
+        Verdict verdict = Verdict::Free;
+        QString refusal{}; // Refused: the whole failure, naming the file and what it is
+    };
+    static ExistingFile lookAtName(const QString &path, bool replace);
     // Creates the file that a body is copied into, in `folder` under the video's name for `when`.
     static bool create(VideoFile &file, const QString &folder, const QDateTime &when, QString *error);
 

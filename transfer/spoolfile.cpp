@@ -3,6 +3,7 @@
 #include "transfer/messages.h"
 #include "transfer/ownregularfile.h"
 #include "transfer/platform/exclusivecreate.h"
+#include "transfer/platform/filedescriptor.h"
 #include "transfer/platform/filelock.h"
 #include "transfer/platform/processalive.h"
 #include "transfer/platform/renamefile.h"
@@ -14,10 +15,6 @@
 
 #include <algorithm>
 #include <cstring>
-
-#ifdef __linux__
-#include <fcntl.h>
-#endif
 
 using namespace Qt::StringLiterals;
 
@@ -169,22 +166,12 @@ QByteArray SpoolFile::read(qint64 maxSize)
     return chunk;
 }
 
+// Keeps the unread rest and fills the buffer up behind it, so a chunk is only short at the end.
+//
 // The spool is read once, front to back. Bytes already read are given back to the file system, so
 // that the file they are copied into takes over their memory instead of needing as much again: a
 // gigabyte's copy then costs no fresh page cache, which is dear on machines that hand free memory
 // back to their host. Only a hint; where holes cannot be punched the bytes stay until the spool goes.
-static void releaseReadBytes(int fd, qint64 offset, qint64 length)
-{
-#ifdef __linux__
-    ::fallocate(fd, FALLOC_FL_PUNCH_HOLE | FALLOC_FL_KEEP_SIZE, offset, length);
-#else
-    Q_UNUSED(fd)
-    Q_UNUSED(offset)
-    Q_UNUSED(length)
-#endif
-}
-
-// Keeps the unread rest and fills the buffer up behind it, so a chunk is only short at the end.
 void SpoolFile::refill()
 {
     if (m_readBuffer.isEmpty())
@@ -205,7 +192,7 @@ void SpoolFile::refill()
                 m_readError = messages::spoolEndedEarly(m_path, m_readTotal, m_written);
             return;
         }
-        releaseReadBytes(m_file.handle(), m_readTotal, count);
+        releaseSpace(m_file.handle(), m_readTotal, count);
         m_readEnd += count;
         m_readTotal += count;
     }

@@ -2,19 +2,14 @@
 
 #include "transfer/messages.h"
 #include "transfer/platform/exclusivecreate.h"
+#include "transfer/platform/filedescriptor.h"
 #include "transfer/platform/removefile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <cerrno>
-#include <cstring>
 #include <utility>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 using namespace Qt::StringLiterals;
 
@@ -30,28 +25,6 @@ constexpr int maximumCandidates = 10'000;
 constexpr qsizetype bufferSize = 64 * 1024;
 
 using Attempt = std::function<bool(const QString &path, QString *error)>;
-
-QString systemError(int error)
-{
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-// Resumes after short writes, so that a failure is reported by the call that sets errno.
-bool writeAll(int fd, const char *data, qint64 size, int *error)
-{
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size_t(size));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            *error = errno;
-            return false;
-        }
-        data += written;
-        size -= written;
-    }
-    return true;
-}
 
 bool nameTaken(const QString &path)
 {
@@ -117,13 +90,8 @@ bool VideoFile::create(const QString &folder, const QString &fileName, QString *
 
 void VideoFile::reserve(qint64 bytes)
 {
-#ifdef __linux__
-    // Keeping the size, the file never shows bytes that were not written.
     if (m_fd >= 0 && bytes > 0)
-        m_reserved = ::fallocate(m_fd, FALLOC_FL_KEEP_SIZE, 0, bytes) == 0;
-#else
-    Q_UNUSED(bytes)
-#endif
+        m_reserved = reserveSpace(m_fd, bytes);
 }
 
 bool VideoFile::write(const char *data, qint64 size)
@@ -133,9 +101,9 @@ bool VideoFile::write(const char *data, qint64 size)
     if (m_buffer.size() + size > bufferSize && !flushBuffer())
         return false;
     if (size >= bufferSize) {
-        int cause = 0;
+        QString cause;
         if (!writeAll(m_fd, data, size, &cause)) {
-            fail("write to", systemError(cause));
+            fail("write to", cause);
             return false;
         }
         return true;
@@ -156,9 +124,9 @@ bool VideoFile::commit(QString *error)
         return false;
     }
     releaseUnwrittenReserve();
-    if (::close(std::exchange(m_fd, -1)) != 0) {
-        const int cause = errno;
-        m_error = messages::fileFailure("write to", m_path, systemError(cause));
+    QString cause;
+    if (!closeDescriptor(std::exchange(m_fd, -1), &cause)) {
+        m_error = messages::fileFailure("write to", m_path, cause);
         removePartial();
         *error = m_error;
         return false;
@@ -187,13 +155,13 @@ bool VideoFile::isWritable()
 
 bool VideoFile::flushBuffer()
 {
-    int cause = 0;
+    QString cause;
     const bool written = writeAll(m_fd, m_buffer.constData(), m_buffer.size(), &cause);
     // Emptied, not freed: freed after every 64 KiB, the buffer may go back to the kernel and be
     // faulted in anew for the next.
     m_buffer.resize(0);
     if (!written)
-        fail("write to", systemError(cause));
+        fail("write to", cause);
     return written;
 }
 
@@ -207,21 +175,15 @@ void VideoFile::discard()
 {
     if (m_fd < 0)
         return;
-    ::close(std::exchange(m_fd, -1));
+    QString ignored; // the file is removed anyway
+    closeDescriptor(std::exchange(m_fd, -1), &ignored);
     m_buffer.clear();
     removePartial();
 }
 
-// The space reserve() set aside past the end of what was written stays allocated until the file is
-// truncated; its size is already that of its content, so a failure loses nothing but that space.
 void VideoFile::releaseUnwrittenReserve()
 {
-    struct stat status
-    {
-    };
-    if (!m_reserved || ::fstat(m_fd, &status) != 0)
-        return;
-    if (::ftruncate(m_fd, status.st_size) == 0)
+    if (m_reserved && releaseReserve(m_fd))
         m_reserved = false;
 }
 

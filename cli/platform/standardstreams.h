@@ -4,3 +4,7 @@
 // Makes "\n" go out as it is: the Windows C library would write "\r\n" for it, which scripts reading
 // the saved paths and the messages would have to strip. POSIX systems write bytes as they are.
 void writeStandardStreamsAsIs();
+
+// Whether the program was started with its standard input closed (`<&-`): there is no descriptor 0 at
+// all then, and reading it would only tell "Bad file descriptor". Windows gives every program one.
+bool standardInputIsClosed();

@@ -10,3 +10,8 @@ void writeStandardStreamsAsIs()
     ::_setmode(::_fileno(stdout), _O_BINARY);
     ::_setmode(::_fileno(stderr), _O_BINARY);
 }
+
+bool standardInputIsClosed()
+{
+    return false;
+}

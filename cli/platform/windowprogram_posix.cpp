@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+const char programSuffix[] = "";
+
 // exec, not a child process: the window program takes this one's place, so the terminal, the
 // signals and the exit status are the caller's as before, and no second process waits on the window.
 QString replaceWithWindowProgram(const QString &path, int argc, char *argv[])

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+const char programSuffix[] = ".exe";
+
 // Windows has no exec: the window program runs as a child that shares this program's console and
 // standard handles, and this program ends with its status when it ends, as the caller would see
 // after an exec.

@@ -3,7 +3,7 @@
 // a taskbar listening for com.canonical.Unity.LauncherEntry sees it.
 #include "app/downloadprogress.h"
 #include "app/form1.h"
-#include "app/unitylauncherentry.h"
+#include "app/platform/unitylauncherentry.h"
 #include "tests/app/testhooks.h"
 #include "tests/support/serviceprocess.h"
 #include "transfer/network.h"

@@ -428,6 +428,55 @@ private Q_SLOTS:
         alive.waitForFinished();
     }
 
+    // A run in another PID namespace (a container sharing the folder) is out of reach of kill(): its
+    // live spool carries a process id that names no process here. A run here that clears the folder
+    // leaves it alone, and the other run saves its video.
+    void spoolOfAnotherNamespaceStays()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("PID namespaces are Linux's");
+#else
+        if (::geteuid() != 0)
+            QSKIP("making a PID namespace with unshare needs root");
+        QProcess probe;
+        probe.start(u"unshare"_s, {u"--pid"_s, u"--fork"_s, u"--mount-proc"_s, u"true"_s});
+        if (!probe.waitForFinished(10'000) || probe.exitStatus() != QProcess::NormalExit ||
+            probe.exitCode() != 0)
+            QSKIP(qPrintable(u"unshare --pid --fork --mount-proc is not permitted here: "_s +
+                             QString::fromLocal8Bit(probe.readAllStandardError()) + probe.errorString()));
+        // The process id the run in the namespace gets: one that no process has here.
+        qint64 processId = fileBytes(u"/proc/sys/kernel/pid_max"_s).trimmed().toLongLong() - 1;
+        while (processId > 1000 && QFileInfo::exists(u"/proc/%1"_s.arg(processId)))
+            --processId;
+        const QString id = u"x_throttle-40000__clip"_s;
+        QTemporaryDir output;
+        QProcess inside;
+        // The shell sets the namespace's last process id, then starts vantrel as the next.
+        inside.start(u"unshare"_s,
+                     QStringList{u"--pid"_s, u"--fork"_s, u"--mount-proc"_s, u"sh"_s, u"-c"_s,
+                                 u"echo \"$0\" > /proc/sys/kernel/ns_last_pid || exit 99; \"$@\" & wait $!"_s,
+                                 QString::number(processId - 1), qEnvironmentVariable("VANTREL_BINARY"),
+                                 u"--service"_s, m_service->baseAddress(), u"--output-dir"_s, output.path(),
+                                 u"--quiet"_s, watch(id)});
+        QVERIFY(inside.waitForStarted());
+        const QString spool = u".vantrel-%1-"_s.arg(processId);
+        QTRY_VERIFY_WITH_TIMEOUT(inside.state() == QProcess::NotRunning ||
+                                     !filesInFolder(output.path()).filter(u".vantrel-"_s).isEmpty(),
+                                 10'000);
+        if (inside.state() == QProcess::NotRunning && inside.exitCode() == 99)
+            QSKIP("the namespace's last process id cannot be set here");
+        const QStringList spools = filesInFolder(output.path()).filter(u".vantrel-"_s);
+        QVERIFY2(spools.size() == 1 && spools[0].startsWith(spool), qPrintable(spools.join(u' ')));
+
+        QCOMPARE(runVantrel(output.path(), {watch(u"clip"_s)}), 0);
+        QVERIFY(QFile::exists(output.filePath(spools[0])));
+        QVERIFY(inside.waitForFinished(30'000));
+        QCOMPARE(inside.exitCode(), 0);
+        QCOMPARE(filesInFolder(output.path()), QStringList({videoName(u"clip"_s), videoName(id)}));
+        QVERIFY(fileBytes(output.filePath(videoName(id))) == m_clip);
+#endif
+    }
+
     // The part lies beside the video's file, in a sub-folder too; its details and lock are hidden.
     void partNamesBesideTheVideo_data()
     {

@@ -46,8 +46,10 @@ class TestSaveNames final : public QObject
         return files;
     }
 
-    static void writeFile(const QString &path, const QByteArray &bytes)
+    static void writeFile(const QString &path, const QByteArray &bytes, bool makeFolder = false)
     {
+        if (makeFolder)
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
     }
@@ -162,6 +164,52 @@ private Q_SLOTS:
         QCOMPARE(run.stdoutLines, QStringList());
         QCOMPARE(fileBytes(folder.filePath(u"clip.flv"_s)), QByteArray("an older file"));
         QCOMPARE(run.stderrText, options.contains(u"-q"_s) ? QString() : note);
+        QCOMPARE(QFileInfo(logPath()).size(), logged);
+    }
+
+    // A folder or an empty file named like the video is no video saved before: the address fails
+    // (exit 1) naming what is there, without a request; --force-overwrites replaces an empty file but
+    // never a folder, whose contents stay.
+    void onlyAVideoIsAlreadySaved_data()
+    {
+        QTest::addColumn<bool>("folder"); // else an empty file
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QString>("failure"); // the line on stderr; none when saved
+        const QString start = u"vantrel: clip: Cannot save the video as \"clip.flv\": "_s;
+        QTest::newRow("a folder") << true << QStringList() << start + u"it is a folder\n"_s;
+        QTest::newRow("a folder, --force-overwrites")
+            << true << QStringList{u"--force-overwrites"_s} << start + u"it is a folder\n"_s;
+        QTest::newRow("an empty file")
+            << false << QStringList() << start + u"it is an empty file; --force-overwrites replaces it\n"_s;
+        QTest::newRow("an empty file, --force-overwrites")
+            << false << QStringList{u"--force-overwrites"_s} << QString();
+    }
+
+    void onlyAVideoIsAlreadySaved()
+    {
+        QFETCH(bool, folder);
+        QFETCH(QStringList, options);
+        QFETCH(QString, failure);
+        QTemporaryDir output;
+        if (folder)
+            writeFile(output.filePath(u"clip.flv/kept.txt"_s), "kept", true);
+        else
+            writeFile(output.filePath(u"clip.flv"_s), {});
+        const qint64 logged = QFileInfo(logPath()).size();
+        const HeadlessRun run = runIn(output.path(), options + QStringList{u"clip"_s});
+        if (failure.isEmpty()) {
+            QCOMPARE(run.exitCode, 0);
+            QCOMPARE(run.stdoutLines, QStringList{u"clip.flv"_s});
+            QVERIFY(fileBytes(output.filePath(u"clip.flv"_s)) == m_bytes.value(u"clip"_s));
+            return;
+        }
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.stderrText, failure);
+        QCOMPARE(run.stdoutLines, QStringList());
+        QCOMPARE(filesUnder(output.path()),
+                 folder ? QStringList{u"clip.flv/kept.txt"_s} : QStringList{u"clip.flv"_s});
+        if (folder)
+            QCOMPARE(fileBytes(output.filePath(u"clip.flv/kept.txt"_s)), QByteArray("kept"));
         QCOMPARE(QFileInfo(logPath()).size(), logged);
     }
 

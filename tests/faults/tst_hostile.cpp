@@ -339,6 +339,18 @@ class TestHostile final : public QObject
             << withLength(video.sliced(50'000), {"Content-Range: bytes 50000-100006/100007"},
                           "206 Partial Content")
             << End::KeepAlive << false << false << QByteArray() << any;
+        // A consent page sent under the video's type, its markup behind a comment and a prolog, or in
+        // UTF-16: refused, whatever the type says.
+        const QString webPage = failure(messages::webPageInsteadOfVideo());
+        QTest::newRow("web page behind a comment and a prolog")
+            << withLength(
+                   "<!-- consent -->\r\n<?xml version=\"1.0\"?>\n<head><title>Before you continue</title>")
+            << End::KeepAlive << false << false << QByteArray() << webPage;
+        const QString utf16Page = u"\uFEFF<!DOCTYPE html><html><body>Before you continue</body></html>"_s;
+        QTest::newRow("web page in UTF-16")
+            << withLength(
+                   QByteArrayView(reinterpret_cast<const char *>(utf16Page.utf16()), utf16Page.size() * 2))
+            << End::KeepAlive << false << false << QByteArray() << webPage;
     }
 
     void serve(HostileServer &server)

@@ -1,12 +1,20 @@
-// The choice of the folder that both the window and the headless mode save in.
+// The choice of the folder that both the window and the headless mode save in, the spools left there,
+// and what a file already at a video's name means.
 #include "transfer/savepolicy.h"
 #include "transfer/spoolfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 using namespace Qt::StringLiterals;
+
+Q_DECLARE_METATYPE(SavePolicy::ExistingFile::Verdict)
 
 namespace {
 
@@ -28,6 +36,8 @@ private Q_SLOTS:
     void folderOfTheUserHasNoFallback();
     void orphanedSpoolsGoOncePerFolder();
     void liveSpoolsStayWhateverTheirId();
+    void onlyAVideoIsAlreadySaved_data();
+    void onlyAVideoIsAlreadySaved();
 };
 
 // A folder the user named that cannot be made is an error naming it; nothing is saved elsewhere.
@@ -87,6 +97,71 @@ void TestSavePolicy::liveSpoolsStayWhateverTheirId()
     live.reset();
     removeOrphanedSpools(scratch.path());
     QVERIFY(!QFile::exists(orphan));
+}
+
+void TestSavePolicy::onlyAVideoIsAlreadySaved_data()
+{
+    using Verdict = SavePolicy::ExistingFile::Verdict;
+    QTest::addColumn<QString>("there"); // what lies at the video's name
+    QTest::addColumn<bool>("replace");
+    QTest::addColumn<Verdict>("verdict");
+    QTest::addColumn<QString>("cause"); // of a refusal, after "Cannot save the video as "PATH": "
+    const QString forcing = u"; --force-overwrites replaces it"_s;
+    for (const bool replace : {false, true}) {
+        const char *mode = replace ? "replacing" : "keeping";
+        QTest::addRow("nothing, %s", mode) << u"nothing"_s << replace << Verdict::Free << QString();
+        QTest::addRow("a video, %s", mode)
+            << u"video"_s << replace << (replace ? Verdict::Free : Verdict::AlreadySaved) << QString();
+        QTest::addRow("an empty file, %s", mode)
+            << u"empty"_s << replace << (replace ? Verdict::Free : Verdict::Refused)
+            << (replace ? QString() : u"it is an empty file"_s + forcing);
+        QTest::addRow("a folder, %s", mode)
+            << u"folder"_s << replace << Verdict::Refused << u"it is a folder"_s;
+#ifndef Q_OS_WIN
+        QTest::addRow("a link to a video, %s", mode)
+            << u"link"_s << replace << (replace ? Verdict::Free : Verdict::Refused)
+            << (replace ? QString() : u"it is a symbolic link"_s + forcing);
+        QTest::addRow("a dangling link, %s", mode)
+            << u"dangling"_s << replace << (replace ? Verdict::Free : Verdict::Refused)
+            << (replace ? QString() : u"it is a symbolic link"_s + forcing);
+        QTest::addRow("a named pipe, %s", mode)
+            << u"pipe"_s << replace << Verdict::Refused << u"it is not a regular file"_s;
+#endif
+    }
+}
+
+// Only a regular file with something in it counts as the video saved before; anything else named like
+// it is refused, naming what it is, and --force-overwrites replaces only what a file may replace.
+void TestSavePolicy::onlyAVideoIsAlreadySaved()
+{
+    using Verdict = SavePolicy::ExistingFile::Verdict;
+    QFETCH(QString, there);
+    QFETCH(bool, replace);
+    QFETCH(Verdict, verdict);
+    QFETCH(QString, cause);
+    QTemporaryDir scratch;
+    const QString path = scratch.filePath(u"clip.flv"_s);
+    const QString elsewhere = scratch.filePath(u"elsewhere.flv"_s);
+    QVERIFY(writeFile(elsewhere));
+    if (there == u"video")
+        QVERIFY(writeFile(path));
+    else if (there == u"empty")
+        QVERIFY(QFile(path).open(QIODevice::WriteOnly));
+    else if (there == u"folder")
+        QVERIFY(QDir(scratch.path()).mkpath(u"clip.flv/inside"_s));
+    else if (there == u"link")
+        QVERIFY(QFile::link(elsewhere, path));
+    else if (there == u"dangling")
+        QVERIFY(QFile::link(scratch.filePath(u"gone"_s), path));
+#ifndef Q_OS_WIN
+    else if (there == u"pipe")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+#endif
+
+    const SavePolicy::ExistingFile existing = SavePolicy::lookAtName(path, replace);
+    QCOMPARE(existing.verdict, verdict);
+    QCOMPARE(existing.refusal,
+             cause.isEmpty() ? QString() : u"Cannot save the video as \"%1\": %2"_s.arg(path, cause));
 }
 
 QTEST_GUILESS_MAIN(TestSavePolicy)

@@ -7,8 +7,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(WebPageSniff)
-
 namespace {
 
 QByteArray encoded(const QString &text, QStringConverter::Encoding encoding, bool withMark)

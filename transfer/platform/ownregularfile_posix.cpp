@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <utility>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -66,6 +68,12 @@ bool isNamedBy(int handle, const QString &path)
     return handle != -1 && ::fstat(handle, &opened) == 0 &&
            ::lstat(QFile::encodeName(path).constData(), &named) == 0 && opened.st_dev == named.st_dev &&
            opened.st_ino == named.st_ino;
+}
+
+void OwnRegularFile::close()
+{
+    if (m_handle != -1)
+        ::close(std::exchange(m_handle, -1));
 }
 
 bool isAnotherUsersFile(const QString &path)

@@ -3,6 +3,8 @@
 #include "transfer/messages.h"
 #include "transfer/platform/systemerror.h"
 
+#include <utility>
+
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -88,6 +90,12 @@ bool isNamedBy(int handle, const QString &path)
     if (byName != INVALID_HANDLE_VALUE)
         ::CloseHandle(byName);
     return same;
+}
+
+void OwnRegularFile::close()
+{
+    if (m_handle != -1)
+        ::_close(std::exchange(m_handle, -1));
 }
 
 bool isAnotherUsersFile(const QString &path)

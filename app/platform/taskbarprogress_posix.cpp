@@ -1,4 +1,4 @@
-#include "app/unitylauncherentry.h"
+#include "app/platform/unitylauncherentry.h"
 
 #include <QDBusMessage>
 #include <QVariantMap>
