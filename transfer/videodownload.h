@@ -19,7 +19,6 @@
 #include <optional>
 
 class Network;
-class PartFile;
 class SpoolFile;
 
 struct VideoDownloadOptions
