@@ -2,6 +2,7 @@
 
 #include "cli/outputfolder.h"
 #include "transfer/downloadfolder.h"
+#include "transfer/messages.h"
 #include "transfer/videodownload.h"
 
 #include <QDateTime>
@@ -108,7 +109,7 @@ void DownloadJob::onDownloaded(const VideoDownloadResult &result)
             outcome.path = result.path;
         break;
     case VideoDownloadResult::Outcome::Failed:
-        outcome.error = result.cause;
+        outcome.error = result.foreignPart ? messages::replacedByNoContinue(result.cause) : result.cause;
         break;
     case VideoDownloadResult::Outcome::Interrupted:
         outcome.interrupted = true;

@@ -161,8 +161,10 @@ QString standardOutputFailed(const QString &cause);
 QString partDetailsNotKept(const QString &path, const QString &cause);
 // A kept part that is refused and left as it is.
 QString startingOver(const QString &refusal);
-// A "NAME.part" with no details beside it: another program's, left as it is.
+// A "NAME.part" with no details beside it: another program's, left as it is; and how the command
+// line replaces it.
 QString partWithoutDetails(const QString &partPath);
+QString replacedByNoContinue(const QString &refusal);
 // "ID: resuming at 31% (5.7 MiB kept in "NAME.part")": a download continues what an earlier one kept.
 QString resuming(const QString &videoId, qint64 kept, qint64 total, const QString &partPath);
 // The video could not be written (a full disk): the system's `cause`, and what the part kept.

@@ -337,8 +337,12 @@ QString startingOver(const QString &refusal)
 
 QString partWithoutDetails(const QString &partPath)
 {
-    return u"%1 has no details of a download to continue and is left as it is; --no-continue replaces it"_s
-        .arg(quotedPath(partPath));
+    return u"%1 has no details of a download to continue and is left as it is"_s.arg(quotedPath(partPath));
+}
+
+QString replacedByNoContinue(const QString &refusal)
+{
+    return refusal + u"; --no-continue replaces it"_s;
 }
 
 QString resuming(const QString &videoId, qint64 kept, qint64 total, const QString &partPath)

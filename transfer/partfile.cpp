@@ -221,6 +221,7 @@ bool PartFile::open(const QString &partPath, const Options &options, QString *no
     // Another program's part, or one whose details were lost: what it holds cannot be told.
     if (options.continueKept && partThere && !infoThere) {
         *error = messages::partWithoutDetails(partPath);
+        m_foreignPart = true;
         return false;
     }
     m_path = partPath;

@@ -95,6 +95,8 @@ public:
     bool keep(qint64 *kept, QString *error);
     // The part's path; empty unless opened.
     QString path() const { return m_path; }
+    // open() failed on a "NAME.part" without details, which replacing it (not continuing) would not.
+    bool foundForeignPart() const { return m_foreignPart; }
     // The video was saved: the details are done with.
     void saved();
 
@@ -110,4 +112,5 @@ private:
     bool m_keep = true;      // an unfinished download keeps the part
     bool m_infoOurs = false; // the details file there was written by this download
     bool m_done = false;     // kept or saved: the details stay, or are gone already
+    bool m_foreignPart = false;
 };

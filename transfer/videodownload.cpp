@@ -159,7 +159,9 @@ void VideoDownload::Private::startVideo(const QUrl &address)
 {
     QString error;
     if (!preparePart(&error)) {
-        fail(error);
+        finish({.outcome = VideoDownloadResult::Outcome::Failed,
+                .cause = error,
+                .foreignPart = part.foundForeignPart()});
         return;
     }
     FetchRequest request{.url = address,

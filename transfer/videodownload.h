@@ -75,6 +75,9 @@ struct VideoDownloadResult
     // Failed or Interrupted: the bytes left in the part for a later download (0 for none), and the part.
     qint64 kept = 0;
     QString partPath{};
+    // Failed on a part without details (another program's), which was left as it is: a download that
+    // does not continue kept parts would replace it.
+    bool foreignPart = false;
 
     bool succeeded() const { return outcome == Outcome::Saved; }
 };

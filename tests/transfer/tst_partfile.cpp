@@ -165,7 +165,8 @@ private Q_SLOTS:
             QCOMPARE(note, QString());
             QCOMPARE(file.keptSize(), continued);
             if (!opened) {
-                QVERIFY2(error.contains(u"--no-continue"_s), qPrintable(error));
+                QVERIFY(file.foundForeignPart());
+                QVERIFY2(error.contains(u"has no details"_s), qPrintable(error));
             } else if (continued == 0) {
                 // A fresh start writes its details before any byte of the body.
                 const std::optional<PartInfo> written = PartInfo::fromJson(readAll(partInfoPath(part)));

@@ -254,7 +254,8 @@ private Q_SLOTS:
             QCOMPARE(info->total, videoSize);
             QCOMPARE(info->etag, etag);
         } else {
-            QVERIFY(result.cause.contains(u"--no-continue"_s));
+            QVERIFY(result.foreignPart);
+            QVERIFY2(result.cause.contains(part), qPrintable(result.cause));
             QVERIFY(!QFile::exists(partInfoPath(part)));
         }
     }
