@@ -1,7 +1,7 @@
-#include "cli/partlock.h"
+#include "transfer/partlock.h"
 
-#include "cli/partfile.h"
 #include "transfer/messages.h"
+#include "transfer/partfile.h"
 #include "transfer/platform/filelock.h"
 
 #include <QFile>
