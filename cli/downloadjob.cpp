@@ -81,7 +81,8 @@ void DownloadJob::resolveToken(bool newTry)
     m_received = 0;
     m_tokenPage = std::make_unique<Fetch>(
         m_network, FetchRequest{.url = QUrl(videoPageAddress(m_options.service, m_address.videoId)),
-                                .timeout = m_options.timeout});
+                                .timeout = m_options.timeout,
+                                .minimumRate = m_options.minimumRate});
     connect(m_tokenPage.get(), &Fetch::answered, this, &DownloadJob::answered);
     connect(m_tokenPage.get(), &Fetch::finished, this, &DownloadJob::onTokenPage);
     m_tokenPage->start();
@@ -129,6 +130,7 @@ void DownloadJob::startVideo(const QString &token)
 {
     FetchRequest request{.url = QUrl(videoFileAddress(m_options.service, m_address.videoId, token)),
                          .timeout = m_options.timeout,
+                         .minimumRate = m_options.minimumRate,
                          .refuseWebPage = true,
                          .bytesPerSecond = m_options.bytesPerSecond};
     if (m_options.toStandardOutput) {

@@ -23,7 +23,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(HostileAnswer)
 Q_DECLARE_METATYPE(HostileAnswer::End)
 
 // What the first request of a run after a cut one, which kept a part, must be.
@@ -40,6 +39,7 @@ namespace {
 constexpr qint64 videoSize = 100'007;
 constexpr qsizetype servedChunkSize = 4096;
 const QByteArray videoId = "clip";
+const QByteArray token = "tok123";
 // The part a cut download keeps, and its details: "clip.flv.part", ".clip.flv.part.info".
 const QString partName = partPathFor(QString::fromLatin1(videoId) + u".flv"_s);
 const QStringList keptPart{partInfoPath(partName), partName};
@@ -421,6 +421,26 @@ private Q_SLOTS:
         QCOMPARE(entriesIn(m_spool.path()), QStringList());
         QCOMPARE(entriesIn(m_home.path()), QStringList());
         verifyRequests(server, windowTries, windowSaves);
+    }
+
+    // Answers without end: each run ends, with the video saved or the cause told.
+    void headlessEndless_data() { addEndlessAnswerRows(videoId, token); }
+
+    void headlessEndless()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(HostileAnswer, answer);
+        QFETCH(QString, cause);
+        HostileServer server;
+        server.serveToken(videoId, token);
+        server.answer("/get_video", withLength(m_video));
+        server.answer(path, answer);
+        QTemporaryDir output;
+        const HeadlessRun run = runHeadless(server.baseAddress(), output.path(), {u"--no-continue"_s});
+        if (cause.isEmpty())
+            verifyHeadlessSaved(run, output.path(), m_video);
+        else
+            verifyHeadlessFailed(run, QRegularExpression::escape(messages::downloadFailed({})) + cause);
     }
 
     // A first run is cut and keeps a part; a second run meets the
