@@ -30,8 +30,10 @@
 #include <mutex>
 
 #ifndef Q_OS_WIN
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 #endif
 
 using namespace Qt::StringLiterals;
@@ -427,6 +429,45 @@ private Q_SLOTS:
             QCOMPARE(line.value(u"status"_s).toString(), u"interrupted"_s);
             QCOMPARE(line.value(u"address"_s).toString(), watch(u"missing"_s));
         }
+#endif
+    }
+
+    // An interrupt while a batch is still being written: the address under way and those read but not
+    // reached are told as interrupted.
+    void interruptedBatch()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("interrupts vantrel with a POSIX signal, which Windows has not (README, Windows)");
+#else
+        QTemporaryDir output;
+        const QString fifo = output.filePath(u"list"_s);
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString videos = output.filePath(u"videos"_s);
+        QProcess process;
+        process.start(qEnvironmentVariable("VANTREL_BINARY"),
+                      {u"--output-dir"_s, videos, u"--service"_s, m_service->baseAddress(), u"--json"_s,
+                       u"--no-continue"_s, u"-a"_s, fifo});
+        // Without a reader the FIFO takes no writer: the wait for one is bounded.
+        int writer = -1;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return (writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK)) >= 0;
+            },
+            10000));
+        const QByteArray lines =
+            watch(u"x_throttle-20000__clip"_s).toUtf8() + '\n' + watch(u"other"_s).toUtf8() + '\n';
+        QCOMPARE(::write(writer, lines.constData(), size_t(lines.size())), ssize_t(lines.size()));
+        QTRY_VERIFY_WITH_TIMEOUT(!QDir(videos).entryList(QDir::Files | QDir::Hidden).isEmpty(), 10000);
+        ::kill(pid_t(process.processId()), SIGINT);
+        QVERIFY(process.waitForFinished(10000));
+        ::close(writer);
+        QCOMPARE(process.exitCode(), 130);
+        const QList<QByteArray> out = process.readAllStandardOutput().split('\n');
+        QCOMPARE(out.size(), 3); // two lines and what follows the last line end
+        QCOMPARE(QJsonDocument::fromJson(out[0]).object().value(u"status"_s).toString(), u"interrupted"_s);
+        const QJsonObject notReached = QJsonDocument::fromJson(out[1]).object();
+        QCOMPARE(notReached.value(u"address"_s).toString(), watch(u"other"_s));
+        QCOMPARE(notReached.value(u"status"_s).toString(), u"interrupted"_s);
 #endif
     }
 
