@@ -87,9 +87,9 @@ bool BatchFile::open(QString *error)
         *error = messages::batchFileNotRead(m_path, m_file->errorString());
         return false;
     }
-    // What cannot be read at all is told before anything starts: a folder, a device that fails.
-    if (hasInputNow(m_file->handle()))
-        readOnce();
+    // What cannot be read at all is told before anything starts: a folder, a device that fails. A
+    // regular file is read to its end here, unless it is long, so that its count is known.
+    readWhileAvailable();
     if (!m_failure.isEmpty()) {
         *error = messages::batchFileNotRead(m_path, m_failure);
         return false;
@@ -133,13 +133,15 @@ void BatchFile::readWaiting(qsizetype count)
 // Reads what the input has now, without waiting for more, until enough is held.
 void BatchFile::readAvailable()
 {
-    if (m_ended)
-        return;
-    do {
-        readOnce();
-    } while (!m_ended && !holdsEnough() && hasInputNow(m_file->handle()));
+    readWhileAvailable();
     watchWhileRoom();
     Q_EMIT changed();
+}
+
+void BatchFile::readWhileAvailable()
+{
+    while (!m_ended && !holdsEnough() && hasInputNow(m_file->handle()))
+        readOnce();
 }
 
 void BatchFile::readOnce()

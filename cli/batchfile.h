@@ -78,6 +78,7 @@ Q_SIGNALS:
 
 private:
     void readAvailable();
+    void readWhileAvailable();
     void readOnce();
     bool holdsEnough() const;
     void watchWhileRoom();

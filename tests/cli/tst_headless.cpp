@@ -487,7 +487,8 @@ private Q_SLOTS:
 #endif
     }
 
-    // A line longer than any address is refused by its number, without holding it; the others go on.
+    // A line longer than any address is refused by its number, without holding it; the others go on,
+    // counted with it.
     void batchLineTooLong()
     {
         QTemporaryDir output;
@@ -499,6 +500,8 @@ private Q_SLOTS:
         QCOMPARE(run.stderrText.split(u'\n').filter(u"vantrel: "_s),
                  QStringList{
                      u"vantrel: %1:2: the line is longer than 64.0 KiB, more than any address"_s.arg(list)});
+        // A regular file is known whole before the first download: the progress counts it.
+        QVERIFY2(run.stderrText.contains(u"[2/2] other 100% of 1000 B"_s), qPrintable(run.stderrText));
         QCOMPARE(run.stdoutLines.size(), 1);
         QCOMPARE(contents(run.stdoutLines[0]), m_other);
     }
