@@ -11,6 +11,7 @@
 #include <QCoreApplication>
 
 #include <cmath>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -35,6 +36,7 @@ const QCommandLineOption continueOption(QStringList{u"c"_s, u"continue"_s});
 const QCommandLineOption batchFileOption(QStringList{u"a"_s, u"batch-file"_s}, QString(), u"FILE"_s);
 const QCommandLineOption archiveOption(u"download-archive"_s, QString(), u"FILE"_s);
 const QCommandLineOption limitRateOption(u"limit-rate"_s, QString(), u"RATE"_s);
+const QCommandLineOption minRateOption(u"min-rate"_s, QString(), u"RATE"_s);
 const QCommandLineOption proxyOption(u"proxy"_s, QString(), u"URL"_s);
 const QCommandLineOption caCertOption(u"cacert"_s, QString(), u"FILE"_s);
 const QCommandLineOption caPathOption(u"capath"_s, QString(), u"DIR"_s);
@@ -47,9 +49,9 @@ const QCommandLineOption showDownloadFolderOption(u"show-download-folder"_s);
 const QCommandLineOption helpOption(QStringList{u"h"_s, u"help"_s});
 const QCommandLineOption versionOption(QStringList{u"V"_s, u"version"_s});
 
-const QList<QCommandLineOption> valueOptions{serviceOption, outputOption,    outputDirOption,
-                                             timeoutOption, triesOption,     batchFileOption,
-                                             archiveOption, limitRateOption, proxyOption};
+const QList<QCommandLineOption> valueOptions{serviceOption, outputOption,    outputDirOption, timeoutOption,
+                                             triesOption,   batchFileOption, archiveOption,   limitRateOption,
+                                             minRateOption, proxyOption};
 // The certificate authorities trusted: for the window as well.
 const QList<QCommandLineOption> trustOptions{caCertOption, caPathOption};
 
@@ -75,6 +77,26 @@ void readRate(const QString &text, CommandLine &line)
     line.download.bytesPerSecond = *rate;
 }
 
+// --min-rate: a rate as --limit-rate takes it, or 0 for no floor. Without it the floor is the default,
+// or half of a lower --limit-rate, which a limited body keeps up however its bursts fall.
+void readMinimumRate(const QCommandLineParser &parser, CommandLine &line)
+{
+    const qint64 limit = line.download.bytesPerSecond;
+    if (!parser.isSet(minRateOption)) {
+        if (limit > 0)
+            line.download.minimumRate = std::min(defaultMinimumRate, limit / 2);
+        return;
+    }
+    const QString text = parser.value(minRateOption);
+    const std::optional<qint64> rate = text == u"0"_s ? std::optional<qint64>(0) : parseByteRate(text);
+    if (!rate)
+        line.error = messages::badMinimumRate(text);
+    else if (limit > 0 && *rate > limit)
+        line.error = messages::minimumRateAboveLimit();
+    else
+        line.download.minimumRate = *rate;
+}
+
 // -o: a name template, checked now so that a mistake costs no download; or "-" for standard output.
 // A watch address given as its value would otherwise be taken for a name and never downloaded.
 void readOutputName(const QString &text, CommandLine &line)
@@ -96,11 +118,43 @@ void readOutputName(const QString &text, CommandLine &line)
     line.download.outputName = *name;
 }
 
+// With -o -, where one address is all there may be, the batch files are read here, up to a second
+// address; otherwise the run reads them as its downloads go.
+void readBatchFilesForStandardOutput(CommandLine &line)
+{
+    QStringList addresses;
+    for (const QString &path : std::exchange(line.batchFiles, {})) {
+        BatchFile batch(path);
+        if (!batch.open(&line.error))
+            return;
+        batch.readWaiting(2 - addresses.size());
+        while (!batch.entries().empty()) {
+            const BatchEntry entry = batch.take();
+            if (entry.tooLong) {
+                line.error = messages::aboutAddress(messages::batchLine(path, entry.line),
+                                                    messages::batchLineTooLong(longestBatchLine));
+                return;
+            }
+            addresses << entry.address;
+        }
+        if (!batch.failure().isEmpty()) {
+            line.error = messages::batchFileNotRead(path, batch.failure());
+            return;
+        }
+        if (addresses.size() > 1)
+            break;
+    }
+    line.addresses = addresses + line.addresses;
+}
+
 // What -o - cannot go with: one video's bytes on stdout leave no room for a second, and nothing of it
 // lies in a folder or can be overwritten.
 void checkStandardOutput(const QCommandLineParser &parser, CommandLine &line)
 {
     if (!line.download.toStandardOutput)
+        return;
+    readBatchFilesForStandardOutput(line);
+    if (!line.error.isEmpty())
         return;
     if (line.addresses.size() != 1)
         line.error = messages::standardOutputTakesOneAddress(line.addresses.size());
@@ -108,19 +162,6 @@ void checkStandardOutput(const QCommandLineParser &parser, CommandLine &line)
         line.error = messages::standardOutputWithout(u"--output-dir"_s);
     else if (parser.isSet(forceOverwritesOption))
         line.error = messages::standardOutputWithout(u"--force-overwrites"_s);
-}
-
-void readBatchFiles(const QStringList &paths, CommandLine &line)
-{
-    QStringList addresses;
-    for (const QString &path : paths) {
-        const std::optional<QStringList> listed = readBatchFile(path, &line.error);
-        if (!listed)
-            return;
-        addresses += *listed;
-    }
-    line.addresses = addresses + line.addresses;
-    line.batchFileGiven = true;
 }
 
 void readTries(const QString &text, CommandLine &line)
@@ -198,14 +239,18 @@ CommandLine readOptions(const QStringList &arguments, const QProcessEnvironment 
     if (line.error.isEmpty() && parser.isSet(limitRateOption))
         readRate(parser.value(limitRateOption), line);
     if (line.error.isEmpty())
+        readMinimumRate(parser, line);
+    if (line.error.isEmpty())
         line.proxy = readProxySettings(parser.isSet(proxyOption) ? std::optional(parser.value(proxyOption))
                                                                  : std::nullopt,
                                        environment, &line.error);
     if (line.error.isEmpty())
         line.trust = readTrustSettings(optionValue(parser, caCertOption), optionValue(parser, caPathOption),
                                        environment, &line.error);
-    if (line.error.isEmpty() && parser.isSet(batchFileOption))
-        readBatchFiles(parser.values(batchFileOption), line);
+    line.batchFiles = parser.values(batchFileOption);
+    line.batchFileGiven = !line.batchFiles.isEmpty();
+    if (line.error.isEmpty() && line.batchFiles.contains(u"-"_s) && standardInputIsClosed())
+        line.error = messages::batchFileNotRead(u"-"_s, messages::standardInputClosed());
     if (line.error.isEmpty() && parser.isSet(outputOption) && line.opensWindow())
         line.error = messages::outputWithoutAddress();
     if (line.error.isEmpty())

@@ -60,6 +60,7 @@ void DownloadJob::start()
     m_download =
         std::make_unique<VideoDownload>(m_network, m_options.service, m_address.videoId,
                                         VideoDownloadOptions{.timeout = m_options.timeout,
+                                                             .minimumRate = m_options.minimumRate,
                                                              .tries = m_options.tries,
                                                              .firstRetryPause = m_options.firstRetryPause,
                                                              .bytesPerSecond = m_options.bytesPerSecond,

@@ -6,6 +6,8 @@
 
 #include <QTimer>
 
+#include <utility>
+
 namespace {
 
 constexpr int interruptedStatus = 130;
@@ -20,11 +22,19 @@ DownloadQueue::DownloadQueue(Network &network, DownloadOptions options, Download
 
 DownloadQueue::~DownloadQueue() = default;
 
+void DownloadQueue::start(std::unique_ptr<AddressFeed> feed)
+{
+    m_feed = std::move(feed);
+    connect(m_feed.get(), &AddressFeed::changed, this, [this] {
+        if (std::exchange(m_waitingForFeed, false))
+            startNext();
+    });
+    startNext();
+}
+
 void DownloadQueue::start(const QStringList &addresses)
 {
-    m_addresses = addresses;
-    m_current = -1;
-    startNext();
+    start(std::make_unique<AddressFeed>(QStringList(), addresses));
 }
 
 void DownloadQueue::interrupt()
@@ -40,8 +50,11 @@ void DownloadQueue::interrupt()
 void DownloadQueue::stop(int exitStatus)
 {
     m_stopped = true;
-    for (qsizetype next = m_current + 1; next < m_addresses.size(); ++next) {
-        DownloadJob notReached(m_network, m_options, m_folder, m_addresses[next]);
+    const QStringList notReached = m_feed ? m_feed->held() : QStringList();
+    if (m_feed)
+        m_feed->stop();
+    for (const QString &address : notReached) {
+        DownloadJob notReached(m_network, m_options, m_folder, address);
         connect(&notReached, &DownloadJob::finished, this, &DownloadQueue::addressFinished);
         notReached.interrupt();
     }
@@ -57,17 +70,25 @@ void DownloadQueue::startNext()
         stop(1);
         return;
     }
-    if (++m_current >= m_addresses.size()) {
-        stop(m_anyFailed ? 1 : 0);
+    const std::optional<FeedEntry> next = m_feed->take();
+    if (!next) {
+        if (m_feed->atEnd())
+            stop(m_anyFailed ? 1 : 0);
+        else
+            m_waitingForFeed = true;
         return;
     }
-    const QString address = m_addresses[m_current];
+    ++m_number;
+    if (!next->refusal.isEmpty()) {
+        onJobFinished({.address = next->address, .error = next->refusal});
+        return;
+    }
+    const QString address = next->address;
     m_job = std::make_unique<DownloadJob>(m_network, m_options, m_folder, address);
     DownloadJob *job = m_job.get();
     job->setVideoSink(m_sink);
-    const QString label = m_addresses.size() > 1
-                              ? messages::progressLabel(m_current + 1, m_addresses.size(), job->videoId())
-                              : QString();
+    const qsizetype count = m_feed->total();
+    const QString label = count != 1 ? messages::progressLabel(m_number, count, job->videoId()) : QString();
     connect(job, &DownloadJob::answered, this, &DownloadQueue::answered);
     connect(job, &DownloadJob::videoStarted, this,
             [this, label](qint64 resumedFrom) { Q_EMIT videoStarted(label, resumedFrom); });

@@ -3,6 +3,7 @@
 // status, by an interrupt or, with --abort-on-error, by the first failure.
 #pragma once
 
+#include "cli/addressfeed.h"
 #include "cli/addressoutcome.h"
 #include "cli/downloadjob.h"
 #include "cli/options.h"
@@ -27,16 +28,19 @@ public:
 
     // With -o -: where the video's bytes go.
     void setVideoSink(DownloadJob::VideoSink sink) { m_sink = std::move(sink); }
-    // Starts with the first address; finished() tells the exit status once all were tried.
+    // Starts with the first address as soon as there is one; finished() tells the exit status once all
+    // were tried. The feed is opened already.
+    void start(std::unique_ptr<AddressFeed> feed);
     void start(const QStringList &addresses);
     // Stops at once, leaving neither spool nor partial file (unless it is to be kept): the address
-    // under way and those not reached end as interrupted; finished(130).
+    // under way and those read but not reached end as interrupted, and no more is read; finished(130).
     void interrupt();
 
 Q_SIGNALS:
     // What the current job reports, for the terminal.
     void answered(const QUrl &url, int status);
-    // The label names the address in the progress line when there are several, e.g. "[2/5] ID";
+    // The label names the address in the progress line when there are several, e.g. "[2/5] ID", or
+    // "[2] ID" while their count is not known;
     // `resumedFrom` bytes were kept before.
     void videoStarted(const QString &label, qint64 resumedFrom);
     void progress(qint64 received, qint64 total);
@@ -44,13 +48,13 @@ Q_SIGNALS:
     void note(const QString &address, const QString &text);
     void retrying(const QString &address, const QString &text);
     void remark(const QString &text);
-    // Once per address, in order, those not reached included.
+    // Once per address, in order, those read but not reached included.
     void addressFinished(const AddressOutcome &outcome);
     void finished(int exitStatus);
 
 private:
     void startNext();
-    // Every address not reached ends as interrupted, then the run with `exitStatus`.
+    // Every address read but not reached ends as interrupted, then the run with `exitStatus`.
     void stop(int exitStatus);
     void onJobFinished(AddressOutcome outcome);
 
@@ -59,8 +63,9 @@ private:
     DownloadArchive *m_archive;
     OutputFolder m_folder;
     DownloadJob::VideoSink m_sink;
-    QStringList m_addresses;
-    qsizetype m_current = -1;
+    std::unique_ptr<AddressFeed> m_feed;
+    qsizetype m_number = 0;        // of the address under way, from 1
+    bool m_waitingForFeed = false; // for the next address of a batch
     std::unique_ptr<DownloadJob> m_job;
     bool m_anyFailed = false;
     bool m_stopped = false;

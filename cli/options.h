@@ -29,7 +29,8 @@ struct DownloadOptions
     std::chrono::milliseconds timeout = defaultTransferTimeout;    // without progress, before a step fails
     int tries = defaultTries;                                      // of one address, for passing failures
     std::chrono::milliseconds firstRetryPause = ::firstRetryPause; // doubled after every further failure
-    qint64 bytesPerSecond = 0; // the highest rate of a video's body; 0: unlimited
+    qint64 bytesPerSecond = 0;               // the highest rate of a video's body; 0: unlimited
+    qint64 minimumRate = defaultMinimumRate; // the lowest a connection may keep up for a whole time-out
 };
 
 struct CommandLine
@@ -46,8 +47,9 @@ struct CommandLine
     bool version = false;
     // vantrel-gui: print the folder the window saves in, chosen and made as a save does, and exit.
     bool showDownloadFolder = false;
-    bool batchFileGiven = false; // then there is no window, even when the files held no address
-    QStringList addresses;       // those of the batch files first, then the arguments
+    bool batchFileGiven = false; // then there is no window, even when the files hold no address
+    QStringList batchFiles;      // read as the downloads go, before the arguments
+    QStringList addresses;       // the arguments
     QString error;               // a usage error, for stderr with exit status 2
 
     bool opensWindow() const { return addresses.isEmpty() && !batchFileGiven; }

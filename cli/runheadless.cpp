@@ -8,13 +8,19 @@
 #include "transfer/network.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 int runHeadless(const CommandLine &line, Network &network, Terminal &terminal)
 {
-    if (line.addresses.isEmpty())
+    auto feed = std::make_unique<AddressFeed>(line.batchFiles, line.addresses);
+    QString error;
+    if (!feed->open(&error)) {
+        terminal.failure(error);
+        return 2;
+    }
+    if (feed->atEnd())
         return 0; // batch files without an address: nothing to do, and no event loop to end
     DownloadArchive archive;
-    QString error;
     if (!line.archiveFile.isEmpty() && !archive.open(line.archiveFile, &error)) {
         terminal.failure(error);
         return 2;
@@ -56,6 +62,7 @@ int runHeadless(const CommandLine &line, Network &network, Terminal &terminal)
     InterruptWatcher interrupts;
     QObject::connect(&interrupts, &InterruptWatcher::interrupted, &queue, &DownloadQueue::interrupt);
     QObject::connect(&queue, &DownloadQueue::finished, QCoreApplication::instance(), &QCoreApplication::exit);
-    queue.start(line.addresses);
+    // A batch may turn out to hold nothing: the end it then reports must find the event loop running.
+    QTimer::singleShot(0, &queue, [&queue, &feed] { queue.start(std::move(feed)); });
     return QCoreApplication::exec();
 }

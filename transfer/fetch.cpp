@@ -8,6 +8,7 @@
 #include "transfer/network.h"
 #include "transfer/platform/socketerror.h"
 #include "transfer/retrypolicy.h"
+#include "transfer/stallwatch.h"
 #include "transfer/transferfailure.h"
 #include "transfer/webpage.h"
 
@@ -17,6 +18,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -59,8 +61,11 @@ QByteArray FetchResult::header(QByteArrayView name) const
 struct Fetch::Private
 {
     Private(Fetch *owner, Network &network, FetchRequest request)
-        : q(owner), network(network), request(std::move(request))
-    {}
+        : q(owner), network(network), request(std::move(request)),
+          stalls(this->request.timeout, this->request.minimumRate)
+    {
+        clock.start();
+    }
 
     struct EasyCleanup
     {
@@ -81,6 +86,8 @@ struct Fetch::Private
     void startHop(const QUrl &url);
     bool setUpHop(const QUrl &url);
     bool headersArrived();
+    void watchStalls();
+    void stalled();
     bool openBody();
     bool takePart();
     bool writeBody(const char *data, qint64 size);
@@ -101,13 +108,20 @@ struct Fetch::Private
     std::unique_ptr<CURL, EasyCleanup> easy;
     std::unique_ptr<curl_slist, ListCleanup> requestHeaders;
     char curlText[CURL_ERROR_SIZE] = {};
-    QTimer idle; // time without any byte of the current hop
+    // Whether the current hop still makes progress: looked at when its deadline comes, which each byte
+    // pushes on without touching the timer.
+    StallWatch stalls;
+    QTimer stallCheck;
+    QElapsedTimer clock;
     QUrl current;
     QUrl proxy; // of the current hop; empty for none
     int hops = 0;
     bool running = false;
     bool started = false;
     AnswerHead head; // of the current hop's answer, as its lines arrive
+    // The head said all that is needed (a redirection, a failure, or a success nobody keeps): the
+    // transfer was stopped there, which is no failure.
+    bool stoppedAtHead = false;
     // Its body: kept (in `result.body`) for a 2xx answer when a spool folder was given.
     bool keepBody = false;
     qint64 received = 0;   // bytes of the current answer's body
@@ -126,6 +140,7 @@ void Fetch::Private::startHop(const QUrl &url)
 {
     current = url;
     head = {};
+    stoppedAtHead = false;
     keepBody = false;
     received = 0;
     announced = -1;
@@ -139,7 +154,32 @@ void Fetch::Private::startHop(const QUrl &url)
         });
         return;
     }
-    idle.start(request.timeout);
+    stalls.restart(clock.elapsed());
+    watchStalls();
+}
+
+void Fetch::Private::watchStalls()
+{
+    stallCheck.start(
+        int(std::clamp<qint64>(stalls.deadline() - clock.elapsed(), 0, std::numeric_limits<int>::max())));
+}
+
+// The deadline came: unless more arrived since it was set, the hop has stalled.
+void Fetch::Private::stalled()
+{
+    switch (stalls.verdict(clock.elapsed())) {
+    case StallWatch::Verdict::Progressing:
+        watchStalls();
+        return;
+    case StallWatch::Verdict::Idle: {
+        const TransferFailure failure = describeTimeOut(request.timeout, transferState());
+        finish(FetchResult::Outcome::Failed, failure.cause, failure.passing);
+        return;
+    }
+    case StallWatch::Verdict::TooSlow:
+        finish(FetchResult::Outcome::Failed, messages::tooSlow(request.minimumRate, request.timeout), true);
+        return;
+    }
 }
 
 bool Fetch::Private::setUpHop(const QUrl &url)
@@ -195,25 +235,29 @@ bool Fetch::Private::setUpHop(const QUrl &url)
 size_t Fetch::Private::onHeader(char *data, size_t size, size_t count, void *self)
 {
     auto *d = static_cast<Private *>(self);
-    d->idle.start(d->request.timeout);
-    const bool ended = d->head.read(QByteArrayView(data, qsizetype(size * count)));
-    return !ended || d->headersArrived() ? size * count : 0;
+    // A header line alone, or an interim answer, is no progress: only the end of the final head is.
+    if (!d->head.read(QByteArrayView(data, qsizetype(size * count))))
+        return size * count;
+    d->stalls.restart(d->clock.elapsed());
+    return d->headersArrived() && !d->stoppedAtHead ? size * count : 0;
 }
 
 size_t Fetch::Private::onBody(char *data, size_t size, size_t count, void *self)
 {
     auto *d = static_cast<Private *>(self);
-    d->idle.start(d->request.timeout);
+    d->stalls.received(qint64(size * count), d->clock.elapsed());
     return d->writeBody(data, qint64(size * count)) ? size * count : 0;
 }
 
-// Decides, once the answer's head is in, whether and where its body is kept. False once the request
-// has failed.
+// Decides, once the answer's head is in, whether and where its body is kept, or whether the transfer
+// stops here. False once the request has failed.
 bool Fetch::Private::headersArrived()
 {
     Q_EMIT q->answered(current, head.status());
-    if (!isSuccess(head.status()))
-        return true; // an error page or a redirection: its body is dropped
+    if (!isSuccess(head.status())) {
+        stoppedAtHead = true; // a redirection's Location or a failure's status is all there is to know
+        return true;
+    }
     const QByteArray encoding = headerValues("Content-Encoding").join(", ").trimmed();
     if (!encoding.isEmpty() && encoding.compare("identity", Qt::CaseInsensitive) != 0)
         return failWithin(messages::unaskedEncoding(QString::fromLatin1(encoding)), false);
@@ -225,8 +269,10 @@ bool Fetch::Private::headersArrived()
         announced = *length;
     }
     result.expectedSize = announced;
-    if (request.spoolFolder.isEmpty() && !request.bodySink)
+    if (request.spoolFolder.isEmpty() && !request.bodySink) {
+        stoppedAtHead = true; // the address reached is all there is to know
         return true;
+    }
     if (request.refuseWebPage && isWebPageType(headerValues("Content-Type").value(0)))
         return failWithin(messages::webPageInsteadOfVideo(), false);
     return openBody();
@@ -285,8 +331,7 @@ bool Fetch::Private::takePart()
     return true;
 }
 
-// Takes bytes of the current answer; error pages and the bodies of redirections are dropped. False
-// once the request has failed.
+// Takes bytes of the current answer's kept body. False once the request has failed.
 bool Fetch::Private::writeBody(const char *data, qint64 size)
 {
     received += size;
@@ -379,12 +424,12 @@ TransferState Fetch::Private::transferState() const
 
 void Fetch::Private::hopEnded(CURLcode code)
 {
-    idle.stop();
+    stallCheck.stop();
     if (!causeWithin.isEmpty()) {
         finish(FetchResult::Outcome::Failed, causeWithin, passingWithin);
         return;
     }
-    if (code != CURLE_OK) {
+    if (code != CURLE_OK && !stoppedAtHead) {
         const TransferFailure failure = describeTransferFailure(code, transferState());
         finish(FetchResult::Outcome::Failed, failure.cause, failure.passing);
         return;
@@ -446,7 +491,7 @@ void Fetch::Private::followRedirection()
 
 void Fetch::Private::endHop()
 {
-    idle.stop();
+    stallCheck.stop();
     if (easy)
         network.multi().remove(easy.get());
     easy.reset();
@@ -481,11 +526,9 @@ void Fetch::Private::finish(FetchResult::Outcome outcome, const QString &cause, 
 Fetch::Fetch(Network &network, FetchRequest request, QObject *parent)
     : QObject(parent), d(std::make_unique<Private>(this, network, std::move(request)))
 {
-    d->idle.setSingleShot(true);
-    connect(&d->idle, &QTimer::timeout, this, [this] {
-        const TransferFailure failure = describeTimeOut(d->request.timeout, d->transferState());
-        d->finish(FetchResult::Outcome::Failed, failure.cause, failure.passing);
-    });
+    d->stallCheck.setSingleShot(true);
+    d->stallCheck.setTimerType(Qt::PreciseTimer);
+    connect(&d->stallCheck, &QTimer::timeout, this, [this] { d->stalled(); });
 }
 
 Fetch::~Fetch()

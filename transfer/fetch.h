@@ -1,5 +1,7 @@
 // One request of the network engine: a GET with its redirections followed by hand, each hop sent
-// exactly once, and one result pushed at its end.
+// exactly once on a connection of its own, and one result pushed at its end. The body of a
+// redirection or of a failure is never read: the head says all there is to know, and its connection
+// is closed at once.
 #pragma once
 
 #include "transfer/redirectrules.h"
@@ -18,14 +20,21 @@
 class Network;
 
 inline constexpr std::chrono::milliseconds defaultTransferTimeout{60'000};
+// The lowest rate, in bytes a second, that a connection may keep up for a whole time-out.
+inline constexpr qint64 defaultMinimumRate = 1024;
 
 struct FetchRequest
 {
     QUrl url;
-    // Time without any byte of an answer, per hop, after which the request fails.
+    // How long each hop may go without progress before the request fails: its final answer's whole
+    // head must have arrived that long after the request (interim 1xx answers and single header lines
+    // are no progress), and then its body may not bring less than `minimumRate` bytes a second over
+    // any stretch of that length (nothing at all, for a rate of 0).
     std::chrono::milliseconds timeout = defaultTransferTimeout;
-    // Where a successful body goes: dropped as it arrives when empty, else into a hidden spool file
-    // created in this folder once the answer's headers are in.
+    qint64 minimumRate = defaultMinimumRate;
+    // Where a successful body goes: into a hidden spool file created in this folder once the answer's
+    // headers are in. When neither this nor `bodySink` is set, nobody keeps it: the request ends as
+    // soon as the head of a successful answer is in, unread.
     QString spoolFolder{};
     // Where a successful body goes instead, when set: handed over as it arrives, and neither kept nor
     // continued (no spool, no `partial`). False, with the cause in *error, fails the request. For a

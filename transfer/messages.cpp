@@ -22,6 +22,14 @@ QString serverSent(const QString &what)
     return u"The server sent "_s + what;
 }
 
+// As the time-out was given: "60 s", "1.5 s", "300 ms".
+QString timeoutText(std::chrono::milliseconds timeout)
+{
+    if (timeout < std::chrono::seconds(1))
+        return u"%1 ms"_s.arg(timeout.count());
+    return u"%1 s"_s.arg(QString::number(double(timeout.count()) / 1000.0));
+}
+
 } // namespace
 
 QString quotedPath(const QString &path)
@@ -77,10 +85,12 @@ QString httpStatus(int status, const QString &reason)
 
 QString timedOut(std::chrono::milliseconds timeout)
 {
-    // As the time-out was given: "60 s", "1.5 s", "300 ms".
-    if (timeout < std::chrono::seconds(1))
-        return u"Timed out after %1 ms"_s.arg(timeout.count());
-    return u"Timed out after %1 s"_s.arg(QString::number(double(timeout.count()) / 1000.0));
+    return u"Timed out after "_s + timeoutText(timeout);
+}
+
+QString tooSlow(qint64 bytesPerSecond, std::chrono::milliseconds timeout)
+{
+    return u"Slower than %1/s for %2"_s.arg(byteSize(double(bytesPerSecond)), timeoutText(timeout));
 }
 
 QString connectionRefused(const QString &hop)

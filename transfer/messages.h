@@ -36,6 +36,8 @@ QString unsupportedService(const QString &given, ServiceFault fault);
 // to any of them is shown without its user details.
 QString httpStatus(int status, const QString &reason);
 QString timedOut(std::chrono::milliseconds timeout);
+// A connection that stayed below the lowest rate for a whole time-out: "Slower than 1.0 KiB/s for 60 s".
+QString tooSlow(qint64 bytesPerSecond, std::chrono::milliseconds timeout);
 // `hop` is the HOST:PORT tried, as hostAndPort() writes it: "Connection refused (127.0.0.1:8767)".
 QString connectionRefused(const QString &hop);
 // Any other reason a connection was not made, e.g. "Cannot connect (HOST:PORT): Network is unreachable".
@@ -142,6 +144,8 @@ QString needsValue(const QString &option);
 QString badTimeout(const QString &given);
 QString badTries(const QString &given);
 QString badRate(const QString &given);
+QString badMinimumRate(const QString &given);
+QString minimumRateAboveLimit();
 QString noDisplay();
 QString windowTakesNoAddress();
 QString noDisplayForWindow();
@@ -149,6 +153,9 @@ QString windowProgramMissing(const char *name);
 QString windowProgramNotStarted(const QString &path, const QString &cause);
 QString batchFileNotRead(const QString &path, const QString &cause);
 QString standardInputClosed();
+// A line of a batch file, where an address was expected: "list.txt:7".
+QString batchLine(const QString &path, qsizetype line);
+QString batchLineTooLong(qsizetype longest);
 // `action` as in "open", "read", "write to".
 QString archiveFailure(const char *action, const QString &path, const QString &cause);
 // What is wrong with an -o template, as in: the output template "../x" leads out of the output folder
@@ -195,7 +202,7 @@ QString retrying(const QString &cause, std::chrono::milliseconds pause);
 
 // The progress line, e.g. "[2/5] ID 41% of 210 MiB (86.1 MiB) at 3.1 MiB/s, 1:02 left", or
 // "86.1 MiB at 3.1 MiB/s" when the size is not known (`total` < 0): the label names the address when
-// there are several.
+// there are several ("[2]" while their count is not known, `count` < 0).
 QString progressLabel(qsizetype number, qsizetype count, const QString &videoId);
 QString progress(qint64 received, qint64 total, double bytesPerSecond);
 // Rounded down, so that 100 means done.

@@ -24,6 +24,19 @@ QString seconds(std::chrono::milliseconds duration)
     return QString::number(std::chrono::duration_cast<std::chrono::seconds>(duration).count());
 }
 
+// As --limit-rate takes it: "1K", "1.5M", "700".
+QString byteRate(qint64 bytesPerSecond)
+{
+    static const char *const units[] = {"", "K", "M", "G"};
+    double value = double(bytesPerSecond);
+    int unit = 0;
+    while (value >= 1024 && unit < 3) {
+        value /= 1024;
+        ++unit;
+    }
+    return QString::number(value) + QLatin1StringView(units[unit]);
+}
+
 QString proxyOptionHelp()
 {
     return u"      --proxy URL        send every request through this proxy (http://, socks5:// or\n"
@@ -83,17 +96,24 @@ QString usage()
            "                         once the new one is whole\n"
            "  -a, --batch-file FILE  read watch addresses from FILE, one a line, before those given as\n"
            "                         arguments; blank lines and lines starting with # are skipped; - reads\n"
-           "                         standard input; may be given more than once\n"
+           "                         standard input; may be given more than once; read as the downloads\n"
+           "                         go, so an endless one starts at once\n"
            "      --download-archive FILE\n"
            "                         skip a video whose id is listed in FILE, and add the id of every\n"
            "                         video saved; FILE is created when missing\n"
            "      --limit-rate RATE  the highest download rate in bytes a second; K, M and G multiply by\n"
            "                         1024, 1024^2 and 1024^3; decimals allowed, as in 1.5M\n"
-           "      --timeout SECONDS  how long a step may go without progress before it fails; decimals\n"
-           "                         allowed; default: %1\n"
+           "      --min-rate RATE    the lowest rate a connection may keep up for --timeout seconds, as\n"
+           "                         --limit-rate takes it, or 0 for none; default: %3, or half of a\n"
+           "                         lower --limit-rate\n"
+           "      --timeout SECONDS  how long a step may go without progress before it fails: the head\n"
+           "                         of each answer must arrive within it, and no byte of the body or\n"
+           "                         less than --min-rate for that long fails; decimals allowed;\n"
+           "                         default: %1\n"
            "      --tries N          attempts of one address for passing failures, at least 1; default: %2\n"_s
                .arg(seconds(defaultTransferTimeout))
-               .arg(defaultTries) +
+               .arg(defaultTries)
+               .arg(byteRate(defaultMinimumRate)) +
            proxyOptionHelp() + trustOptionHelp() +
            u"  -q, --quiet            no progress and no notes on stderr; failures are still told\n"
            "      --newline          progress as a plain line at every update, at most one a second, on a\n"
@@ -186,6 +206,16 @@ QString badTimeout(const QString &given)
     return optionNeeds(u"--timeout"_s, u"seconds above 0, as in 60 or 1.5"_s, given);
 }
 
+QString badMinimumRate(const QString &given)
+{
+    return optionNeeds(u"--min-rate"_s, u"bytes a second, as in 500K or 1.5M, or 0"_s, given);
+}
+
+QString minimumRateAboveLimit()
+{
+    return u"--min-rate cannot be above --limit-rate: no download could keep it up"_s;
+}
+
 QString badTries(const QString &given)
 {
     return optionNeeds(u"--tries"_s, u"a whole number of 1 or more"_s, given);
@@ -230,6 +260,16 @@ QString batchFileNotRead(const QString &path, const QString &cause)
 QString standardInputClosed()
 {
     return u"Standard input is closed"_s;
+}
+
+QString batchLine(const QString &path, qsizetype line)
+{
+    return path + u':' + QString::number(line);
+}
+
+QString batchLineTooLong(qsizetype longest)
+{
+    return u"the line is longer than %1, more than any address"_s.arg(byteSize(double(longest)));
 }
 
 QString archiveFailure(const char *action, const QString &path, const QString &cause)
@@ -385,6 +425,8 @@ QString retrying(const QString &cause, std::chrono::milliseconds pause)
 
 QString progressLabel(qsizetype number, qsizetype count, const QString &videoId)
 {
+    if (count < 0)
+        return u"[%1] %2"_s.arg(number).arg(videoId);
     return u"[%1/%2] %3"_s.arg(number).arg(count).arg(videoId);
 }
 

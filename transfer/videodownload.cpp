@@ -106,8 +106,9 @@ void VideoDownload::Private::resolveToken(bool newTry)
         startedOver = false;
     }
     received = 0;
-    tokenPage = std::make_unique<Fetch>(
-        network, FetchRequest{.url = QUrl(videoPageAddress(service, videoId)), .timeout = options.timeout});
+    tokenPage = std::make_unique<Fetch>(network, FetchRequest{.url = QUrl(videoPageAddress(service, videoId)),
+                                                              .timeout = options.timeout,
+                                                              .minimumRate = options.minimumRate});
     connect(tokenPage.get(), &Fetch::answered, q, &VideoDownload::answered);
     connect(tokenPage.get(), &Fetch::finished, q, [this](const FetchResult &page) { onTokenPage(page); });
     tokenPage->start();
@@ -166,6 +167,7 @@ void VideoDownload::Private::startVideo(const QUrl &address)
     }
     FetchRequest request{.url = address,
                          .timeout = options.timeout,
+                         .minimumRate = options.minimumRate,
                          .spoolFolder = spoolFolder(),
                          .refuseWebPage = true,
                          .bytesPerSecond = options.bytesPerSecond};

@@ -25,6 +25,8 @@ struct VideoDownloadOptions
 {
     // Time without progress after which a step fails.
     std::chrono::milliseconds timeout = defaultTransferTimeout;
+    // The lowest rate a body may keep up for a whole time-out.
+    qint64 minimumRate = defaultMinimumRate;
     // Attempts in all, for passing failures; each attempt after the first resolves a fresh token.
     int tries = defaultTries;
     std::chrono::milliseconds firstRetryPause = ::firstRetryPause; // doubled after every further failure

@@ -1,4 +1,5 @@
 // Downloads from a terminal or a script: the command-line contract of `vantrel ADDRESS...`.
+#include "cli/batchfile.h"
 #include "cli/commandline.h"
 #include "cli/downloadqueue.h"
 #include "cli/progressmeter.h"
@@ -30,8 +31,10 @@
 #include <mutex>
 
 #ifndef Q_OS_WIN
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 #endif
 
 using namespace Qt::StringLiterals;
@@ -150,6 +153,9 @@ class TestHeadless : public QObject
         flag(line.download.forceOverwrites, u"force"_s);
         flag(!line.download.keepPartial, u"no-continue"_s);
         flag(line.download.bytesPerSecond != 0, u"rate="_s + QString::number(line.download.bytesPerSecond));
+        flag(line.download.minimumRate != defaultMinimumRate,
+             u"min-rate="_s + QString::number(line.download.minimumRate));
+        flag(!line.batchFiles.isEmpty(), u"batch="_s + line.batchFiles.join(u','));
         flag(!line.addresses.isEmpty(), u"addresses="_s + line.addresses.join(u','));
         flag(!line.help && !line.version && line.opensWindow(), u"window"_s);
         for (const QString &scheme : {u"http"_s, u"https"_s}) {
@@ -403,6 +409,103 @@ private Q_SLOTS:
         QCOMPARE(run.stdoutLines, QStringList());
         QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 #endif
+    }
+
+    // An endless batch is read as the downloads go: the first starts at once, and an --abort-on-error
+    // reports the addresses read ahead, which stay a bounded stretch, as not reached; the rest of the
+    // input is never read.
+    void endlessBatch()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("runs vantrel from a bash script, which wine cannot start (README, Windows)");
+#else
+        QTemporaryDir output;
+        const Run run = runVantrel({u"--json"_s, u"--abort-on-error"_s}, output.filePath(u"videos"_s),
+                                   {u"ADDRESS="_s + watch(u"missing"_s)}, {},
+                                   {u"bash"_s, u"-c"_s, u"yes \"$ADDRESS\" | \"$0\" \"$@\" -a -"_s});
+        QVERIFY2(run.exitCode == 1, qPrintable(run.stderrText.left(1000)));
+        const QList<QJsonObject> lines = jsonLines(run);
+        QVERIFY2(lines.size() > 1 && lines.size() < 100'000, qPrintable(QString::number(lines.size())));
+        QCOMPARE(lines[0].value(u"status"_s).toString(), u"failed"_s);
+        for (const QJsonObject &line : lines.sliced(1)) {
+            QCOMPARE(line.value(u"status"_s).toString(), u"interrupted"_s);
+            QCOMPARE(line.value(u"address"_s).toString(), watch(u"missing"_s));
+        }
+#endif
+    }
+
+    // An interrupt while a batch is still being written: the address under way and those read but not
+    // reached are told as interrupted.
+    void interruptedBatch()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("interrupts vantrel with a POSIX signal, which Windows has not (README, Windows)");
+#else
+        QTemporaryDir output;
+        const QString fifo = output.filePath(u"list"_s);
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        const QString videos = output.filePath(u"videos"_s);
+        QProcess process;
+        process.start(qEnvironmentVariable("VANTREL_BINARY"),
+                      {u"--output-dir"_s, videos, u"--service"_s, m_service->baseAddress(), u"--json"_s,
+                       u"--no-continue"_s, u"-a"_s, fifo});
+        // Without a reader the FIFO takes no writer: the wait for one is bounded.
+        int writer = -1;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return (writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK)) >= 0;
+            },
+            10000));
+        const QByteArray lines =
+            watch(u"x_throttle-20000__clip"_s).toUtf8() + '\n' + watch(u"other"_s).toUtf8() + '\n';
+        QCOMPARE(::write(writer, lines.constData(), size_t(lines.size())), ssize_t(lines.size()));
+        QTRY_VERIFY_WITH_TIMEOUT(!QDir(videos).entryList(QDir::Files | QDir::Hidden).isEmpty(), 10000);
+        ::kill(pid_t(process.processId()), SIGINT);
+        QVERIFY(process.waitForFinished(10000));
+        ::close(writer);
+        QCOMPARE(process.exitCode(), 130);
+        const QList<QByteArray> out = process.readAllStandardOutput().split('\n');
+        QCOMPARE(out.size(), 3); // two lines and what follows the last line end
+        QCOMPARE(QJsonDocument::fromJson(out[0]).object().value(u"status"_s).toString(), u"interrupted"_s);
+        const QJsonObject notReached = QJsonDocument::fromJson(out[1]).object();
+        QCOMPARE(notReached.value(u"address"_s).toString(), watch(u"other"_s));
+        QCOMPARE(notReached.value(u"status"_s).toString(), u"interrupted"_s);
+#endif
+    }
+
+    // While the end of a batch is not known, the progress counts the addresses without a total.
+    void batchOfUnknownLength()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("runs vantrel from a bash script, which wine cannot start (README, Windows)");
+#else
+        QTemporaryDir output;
+        const Run run = runVantrel(
+            {u"--newline"_s}, output.filePath(u"videos"_s), {u"ADDRESS="_s + watch(u"other"_s)}, {},
+            {u"bash"_s, u"-c"_s, u"{ printf '%s\\n' \"$ADDRESS\"; sleep 2; } | \"$0\" \"$@\" -a -"_s});
+        QVERIFY2(run.exitCode == 0, qPrintable(run.stderrText));
+        QCOMPARE(run.stdoutLines.size(), 1);
+        QVERIFY2(run.stderrText.startsWith(u"[1] other 100% of 1000 B"_s), qPrintable(run.stderrText));
+#endif
+    }
+
+    // A line longer than any address is refused by its number, without holding it; the others go on,
+    // counted with it.
+    void batchLineTooLong()
+    {
+        QTemporaryDir output;
+        const QString list = output.filePath(u"list.txt"_s);
+        writeFile(list,
+                  "# first\n" + QByteArray(longestBatchLine + 1, 'a') + "\n" + watch(u"other"_s).toUtf8());
+        const Run run = runVantrel({u"-a"_s, list}, output.filePath(u"videos"_s));
+        QCOMPARE(run.exitCode, 1);
+        QCOMPARE(run.stderrText.split(u'\n').filter(u"vantrel: "_s),
+                 QStringList{
+                     u"vantrel: %1:2: the line is longer than 64.0 KiB, more than any address"_s.arg(list)});
+        // A regular file is known whole before the first download: the progress counts it.
+        QVERIFY2(run.stderrText.contains(u"[2/2] other 100% of 1000 B"_s), qPrintable(run.stderrText));
+        QCOMPARE(run.stdoutLines.size(), 1);
+        QCOMPARE(contents(run.stdoutLines[0]), m_other);
     }
 
     // Addresses, hops and folders hold "%" followed by digits ("%0D", "%2F", "%1"): every line shows
@@ -1001,8 +1104,20 @@ private Q_SLOTS:
             << QStringList{u"quiet"_s, u"verbose"_s, u"addresses=a"_s} << accepted;
 
         // Rates, as curl and wget take them.
-        QTest::newRow("rate in bytes") << QStringList{u"--limit-rate"_s, u"1000"_s, u"a"_s} << none
-                                       << QStringList{u"rate=1000"_s, u"addresses=a"_s} << accepted;
+        // The floor a connection must keep up: half of a limit below the default, never above the limit.
+        QTest::newRow("rate in bytes")
+            << QStringList{u"--limit-rate"_s, u"1000"_s, u"a"_s} << none
+            << QStringList{u"rate=1000"_s, u"min-rate=500"_s, u"addresses=a"_s} << accepted;
+        QTest::newRow("--min-rate 2K") << QStringList{u"--min-rate"_s, u"2K"_s, u"a"_s} << none
+                                       << QStringList{u"min-rate=2048"_s, u"addresses=a"_s} << accepted;
+        QTest::newRow("--min-rate 0 with a limit")
+            << QStringList{u"--min-rate=0"_s, u"--limit-rate=100"_s, u"a"_s} << none
+            << QStringList{u"rate=100"_s, u"min-rate=0"_s, u"addresses=a"_s} << accepted;
+        QTest::newRow("--min-rate above --limit-rate")
+            << QStringList{u"--min-rate"_s, u"2M"_s, u"--limit-rate"_s, u"1M"_s, u"a"_s} << none << none
+            << u"--min-rate cannot be above --limit-rate"_s;
+        QTest::newRow("--min-rate fast") << QStringList{u"--min-rate"_s, u"fast"_s, u"a"_s} << none << none
+                                         << u"--min-rate needs bytes a second"_s;
         QTest::newRow("rate 500K") << QStringList{u"--limit-rate=500K"_s, u"a"_s} << none
                                    << QStringList{u"rate=512000"_s, u"addresses=a"_s} << accepted;
         QTest::newRow("rate 1.5M") << QStringList{u"--limit-rate"_s, u"1.5M"_s, u"a"_s} << none
@@ -1059,16 +1174,15 @@ private Q_SLOTS:
             << QStringList{u"--output=-"_s, u"--force-overwrites"_s, u"a"_s} << none << none
             << u"--force-overwrites cannot go with it"_s;
 
-        // Batch files: their addresses first, then the arguments.
+        // Batch files: their addresses first, then the arguments. The run reads them as its downloads go,
+        // and tells one that cannot be read (exitStatus(), batchFileUnreadable()).
         QTest::newRow("batch file") << QStringList{u"b"_s, u"-a"_s, list} << none
-                                    << QStringList{u"addresses=http://one/watch?v=1,x,b"_s} << accepted;
-        QTest::newRow("two batch files")
-            << QStringList{u"--batch-file"_s, list, u"--batch-file="_s + list} << none
-            << QStringList{u"addresses=http://one/watch?v=1,x,http://one/watch?v=1,x"_s} << accepted;
-        QTest::newRow("batch file missing") << QStringList{u"-a"_s, m_files.filePath(u"none"_s)} << none
-                                            << none << u"Cannot read the batch file"_s;
-        QTest::newRow("batch file is a folder")
-            << QStringList{u"-a"_s, m_files.path()} << none << none << u"Cannot read the batch file"_s;
+                                    << QStringList{u"batch="_s + list, u"addresses=b"_s} << accepted;
+        QTest::newRow("two batch files") << QStringList{u"--batch-file"_s, list, u"--batch-file="_s + list}
+                                         << none << QStringList{u"batch="_s + list + u',' + list} << accepted;
+        QTest::newRow("batch file missing")
+            << QStringList{u"-a"_s, m_files.filePath(u"none"_s)} << none
+            << QStringList{u"batch="_s + m_files.filePath(u"none"_s)} << accepted;
 
         // The window, and where there is none to show.
         QTest::newRow("window") << none << none << window << accepted;
@@ -1082,9 +1196,8 @@ private Q_SLOTS:
             << none << QStringList{u"DISPLAY="_s, u"QT_QPA_PLATFORM=offscreen"_s} << window << accepted;
         QTest::newRow("no display, but addresses")
             << QStringList{u"a"_s} << QStringList{u"DISPLAY="_s} << oneAddress << accepted;
-        QTest::newRow("no display, batch file")
-            << QStringList{u"-a"_s, list} << QStringList{u"DISPLAY="_s}
-            << QStringList{u"addresses=http://one/watch?v=1,x"_s} << accepted;
+        QTest::newRow("no display, batch file") << QStringList{u"-a"_s, list} << QStringList{u"DISPLAY="_s}
+                                                << QStringList{u"batch="_s + list} << accepted;
         QTest::newRow("no display, help")
             << QStringList{u"-h"_s} << QStringList{u"DISPLAY="_s} << QStringList{u"help"_s} << accepted;
 

@@ -24,7 +24,6 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(HostileAnswer)
 Q_DECLARE_METATYPE(HostileAnswer::End)
 
 // What the first request of a run after a cut one, which kept a part, must be.
@@ -41,6 +40,7 @@ namespace {
 constexpr qint64 videoSize = 100'007;
 constexpr qsizetype servedChunkSize = 4096;
 const QByteArray videoId = "clip";
+const QByteArray token = "tok123";
 // The part a cut download keeps, and its details: "clip.flv.part", ".clip.flv.part.info".
 const QString partName = partPathFor(QString::fromLatin1(videoId) + u".flv"_s);
 const QStringList keptPart{partInfoPath(partName), partName};
@@ -524,6 +524,26 @@ private Q_SLOTS:
         QCOMPARE(proxy.requests().size(), headlessTries);
         QVERIFY2(run.stderrText.contains(u"; trying again in "_s), qPrintable(run.stderrText));
         QCOMPARE(entriesIn(output.path()), QStringList());
+    }
+
+    // Answers without end: each run ends, with the video saved or the cause told.
+    void headlessEndless_data() { addEndlessAnswerRows(videoId, token); }
+
+    void headlessEndless()
+    {
+        QFETCH(QByteArray, path);
+        QFETCH(HostileAnswer, answer);
+        QFETCH(QString, cause);
+        HostileServer server;
+        server.serveToken(videoId, token);
+        server.answer("/get_video", withLength(m_video));
+        server.answer(path, answer);
+        QTemporaryDir output;
+        const HeadlessRun run = runHeadless(server.baseAddress(), output.path(), {u"--no-continue"_s});
+        if (cause.isEmpty())
+            verifyHeadlessSaved(run, output.path(), m_video);
+        else
+            verifyHeadlessFailed(run, QRegularExpression::escape(messages::downloadFailed({})) + cause);
     }
 
     // A first run is cut and keeps a part; a second run meets the

@@ -12,6 +12,9 @@
 #include "tests/app/testhooks.h"
 #include "tests/app/windowtest.h"
 #include "tests/support/faultrows.h"
+#ifndef Q_OS_WIN
+#include "tests/support/hostileserver.h"
+#endif
 #include "tests/support/loopbackserver.h"
 #include "tests/support/serviceprocess.h"
 #include "transfer/messages.h"
@@ -312,6 +315,46 @@ private Q_SLOTS:
         download(id);
         QCOMPARE(m_hooks.messages.size(), 0);
         verifySaved(downloadFolder(), video);
+    }
+
+    // Answers without end, at the token step or for the video: the window never stays busy, it saves
+    // the video or names the cause.
+    void endlessAnswers_data()
+    {
+#ifndef Q_OS_WIN
+        addEndlessAnswerRows("clip", "tok");
+#endif
+    }
+
+    void endlessAnswers()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("the misbehaving server is written on POSIX sockets (README, Windows)");
+#else
+        QFETCH(QByteArray, path);
+        QFETCH(HostileAnswer, answer);
+        QFETCH(QString, cause);
+        HostileServer server;
+        server.serveToken("clip", "tok");
+        server.answer("/get_video",
+                      {.bytes = httpMessage("HTTP/1.1 200 OK",
+                                            {"Content-Type: video/x-flv",
+                                             "Content-Length: " + QByteArray::number(m_clip.size())},
+                                            m_clip)});
+        server.answer(path, answer);
+        makeForm(server.baseAddress());
+        form().txtURL->setText(server.baseAddress() + u"/watch?v=clip"_s);
+        QTest::mouseClick(form().imgDownload, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(form().Downloading == Form1::False, 20000);
+        if (cause.isEmpty()) {
+            QCOMPARE(m_hooks.messages.size(), 0);
+            verifySaved(downloadFolder(), m_clip);
+        } else {
+            verifyFailed(QRegularExpression(QRegularExpression::anchoredPattern(
+                QRegularExpression::escape(messages::downloadFailed({})) + cause)));
+        }
+        m_form.reset();
+#endif
     }
 
     // The time-stamp name is taken by something other than an earlier save: whatever it is stays

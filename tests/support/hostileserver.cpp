@@ -6,6 +6,7 @@
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QThread>
 
 #include <stdexcept>
@@ -135,6 +136,19 @@ bool encrypt(QSslSocket &socket, const QSslConfiguration &configuration, const s
     return socket.isEncrypted();
 }
 
+// Sends `answer.repeat` until the client goes or the server stops; a pause is cut into slices, so that
+// a stop is seen at once.
+void sendWithoutEnd(QTcpSocket &socket, const HostileAnswer &answer, const std::atomic<bool> &stopping)
+{
+    while (!stopping && socket.state() == QAbstractSocket::ConnectedState) {
+        socket.write(answer.repeat);
+        while (socket.bytesToWrite() > 0 && !stopping && socket.state() == QAbstractSocket::ConnectedState)
+            socket.waitForBytesWritten(pollMs);
+        for (qint64 paused = 0; paused < answer.every.count() && !stopping; paused += pollMs)
+            QThread::msleep(std::min<qint64>(pollMs, answer.every.count() - paused));
+    }
+}
+
 void reset(QTcpSocket &socket)
 {
     const linger abortive{.l_onoff = 1, .l_linger = 0};
@@ -161,6 +175,44 @@ QByteArray chunks(QByteArrayView body, qsizetype chunkSize)
         chunked += QByteArray::number(chunk.size(), 16) + "\r\n" + chunk.toByteArray() + "\r\n";
     }
     return chunked;
+}
+
+void addEndlessAnswerRows(const QByteArray &id, const QByteArray &token)
+{
+    using namespace std::chrono_literals;
+    const QByteArray flood(64 * 1024, 'x');
+    const QString timedOut = QStringLiteral("Timed out after [0-9.]+ m?s");
+    QTest::addColumn<QByteArray>("path");
+    QTest::addColumn<HostileAnswer>("answer");
+    QTest::addColumn<QString>("cause");
+    const auto row = [](const char *name, const QByteArray &path, const HostileAnswer &answer,
+                        const QString &cause) { QTest::newRow(name) << path << answer << cause; };
+
+    // No answer's head ever ends: neither interim answers nor single header lines are progress.
+    row("102 Processing without end", "/get_video",
+        {.bytes = {}, .repeat = "HTTP/1.1 102 Processing\r\n\r\n", .every = 100ms}, timedOut);
+    row("header lines every 0.5 s", "/get_video",
+        {.bytes = "HTTP/1.1 200 OK\r\nContent-Type: video/x-flv\r\n",
+         .repeat = "X-Padding: .\r\n",
+         .every = 500ms},
+        timedOut);
+    // A body nobody keeps is not read: the head says all that is needed.
+    row("endless body on the redirection", "/v/" + id,
+        {.bytes = httpMessage("HTTP/1.1 303 See Other",
+                              {"Location: /player?video_id=" + id + "&t=" + token + "&fmt=flv"}),
+         .repeat = flood},
+        QString());
+    row("endless token page", "/player",
+        {.bytes = httpMessage("HTTP/1.1 200 OK", {"Content-Type: text/html"}), .repeat = flood}, QString());
+    row("endless body of a 404", "/get_video",
+        {.bytes = httpMessage("HTTP/1.1 404 Not Found", {"Content-Type: text/html"}), .repeat = flood},
+        QStringLiteral("HTTP 404 Not Found"));
+    // A trickle that never lets a time-out strike is still no progress.
+    row("a byte every 0.5 s", "/get_video",
+        {.bytes = httpMessage("HTTP/1.1 200 OK", {"Content-Type: video/x-flv", "Content-Length: 100000"}),
+         .repeat = "x",
+         .every = 500ms},
+        QStringLiteral("Slower than 1\\.0 KiB/s for [0-9.]+ m?s"));
 }
 
 QByteArray HostileRequest::path() const
@@ -302,6 +354,11 @@ void HostileServer::serveConnection(qintptr descriptor, int number)
         received.remove(0, headEnd + 4);
         const HostileAnswer answer = respond(std::move(request));
         sendAll(socket, answer.sendOnly < 0 ? answer.bytes : answer.bytes.left(answer.sendOnly), m_stopping);
+        if (!answer.repeat.isEmpty()) {
+            sendWithoutEnd(socket, answer, m_stopping);
+            socket.abort();
+            return;
+        }
         switch (answer.end) {
         case HostileAnswer::End::KeepAlive:
             continue;

@@ -10,10 +10,12 @@
 #include <QByteArrayList>
 #include <QList>
 #include <QMap>
+#include <QMetaType>
 #include <QSslConfiguration>
 #include <QString>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <future>
 #include <memory>
@@ -39,7 +41,12 @@ struct HostileAnswer
     QByteArray bytes;     // status line, header fields and body
     qint64 sendOnly = -1; // only the first this many of `bytes` go out; -1 for all
     End end = End::Close;
+    // When not empty, an answer without end: after `bytes`, this goes out again and again, `every`
+    // apart (as fast as the client reads when zero), until the client goes or the server stops.
+    QByteArray repeat{};
+    std::chrono::milliseconds every{0};
 };
+Q_DECLARE_METATYPE(HostileAnswer)
 
 // "STATUS-LINE CRLF (FIELD CRLF)* CRLF BODY": `fields` one "Name: value" each, without line ends.
 QByteArray httpMessage(QByteArrayView statusLine, const QByteArrayList &fields, QByteArrayView body = {});
@@ -59,6 +66,14 @@ struct HostileRequest
     // The first field of that name, compared without case; nothing when it was not sent.
     std::optional<QByteArray> field(QByteArrayView name) const;
 };
+
+// Rows of a table of answers that never end: informational answers, header lines or a body trickled
+// or flooded without end, where the token step or the video expects an answer. It adds the columns
+// "path"
+// (QByteArray: where the answer goes, in place of what serveToken(id, token) and a whole video answer
+// there), "answer" (HostileAnswer), "cause" (QString: a pattern of the failure's cause, whatever the
+// time-out; empty when the video is saved).
+void addEndlessAnswerRows(const QByteArray &id, const QByteArray &token);
 
 class HostileServer final
 {
