@@ -3,7 +3,6 @@
 // cannot trust ends the run with the cause in words, and a body whose end only the close marks is never
 // saved as whole: the run fails at once, without another try, and leaves at most a part of the video.
 #include "app/form1.h"
-#include "cli/partfile.h"
 #include "tests/app/idlestate.h"
 #include "tests/app/testhooks.h"
 #include "tests/support/gate.h"
@@ -13,6 +12,7 @@
 #include "tests/support/testcertificates.h"
 #include "transfer/messages.h"
 #include "transfer/network.h"
+#include "transfer/partfile.h"
 
 #include <QDir>
 #include <QProcess>
