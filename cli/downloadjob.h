@@ -1,25 +1,22 @@
-// One watch address downloaded without a window, through the same steps and rules as the window:
-// address -> token -> video -> saved file, with retries of passing failures, each continuing what
-// arrived before, and exactly one outcome.
+// One watch address of a headless run: its name from the template, a video saved before skipped, and
+// the download itself (VideoDownload, shared with the window) placed at that name or written to
+// standard output, ended by exactly one outcome for the queue.
 #pragma once
 
 #include "cli/addressoutcome.h"
 #include "cli/options.h"
-#include "cli/partfile.h"
 #include "resolve/headlessaddress.h"
 
 #include <QElapsedTimer>
 #include <QObject>
 
-#include <chrono>
 #include <functional>
 #include <memory>
-#include <optional>
 
-class Fetch;
 class Network;
 class OutputFolder;
-struct FetchResult;
+class VideoDownload;
+struct VideoDownloadResult;
 
 class DownloadJob final : public QObject
 {
@@ -62,20 +59,7 @@ Q_SIGNALS:
     void finished(const AddressOutcome &outcome);
 
 private:
-    // A new try, or the same try once more (a body that starts over).
-    void resolveToken(bool newTry = true);
-    void onTokenPage(const FetchResult &page);
-    // The output folder, the template's sub-folders, and the part kept for this video, at the first
-    // token found.
-    bool prepare(QString *error);
-    void startVideo(const QString &token);
-    void onVideo(const FetchResult &video);
-    void save(const FetchResult &video);
-    // A pause the server asked for (Retry-After) replaces the doubling one.
-    void retryOrFail(const QString &cause, bool passing,
-                     std::optional<std::chrono::milliseconds> requestedPause = std::nullopt);
-    void keepPart();
-    void fail(const QString &message);
+    void onDownloaded(const VideoDownloadResult &result);
     void finish(AddressOutcome outcome);
 
     Network &m_network;
@@ -83,18 +67,8 @@ private:
     OutputFolder &m_outputFolder;
     QString m_given; // the address as given
     HeadlessAddress m_address;
-    QString m_path; // the video's file, from the template; empty with -o -
     VideoSink m_sink;
-    qint64 m_written = 0; // bytes handed to the sink, which cannot be taken back
-    // The requests under way, each dropped once it has finished.
-    std::unique_ptr<Fetch> m_tokenPage;
-    std::unique_ptr<Fetch> m_video;
-    PartFile m_part;
+    std::unique_ptr<VideoDownload> m_download;
     QElapsedTimer m_started;
-    qint64 m_received = 0; // of the video's body in the latest try
-    int m_httpStatus = 0;  // of the latest answer to the token page or the video
-    int m_attempt = 0;
-    bool m_startedOver = false; // the body started over from nothing in this try
-    bool m_prepared = false;    // the folders, and the part taken
-    bool m_stopped = false;     // interrupted or finished
+    bool m_stopped = false; // interrupted or finished
 };

@@ -10,17 +10,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The id's escape, and a leading "-" too, which a name may not start with: %2D reads back as "-".
-QString idInName(const QString &videoId)
-{
-    const QString escaped = idForFileName(videoId);
-    return escaped.startsWith(u'-') ? u"%2D"_s + escaped.sliced(1) : escaped;
-}
-
-} // namespace
-
 std::optional<OutputTemplate::Field> OutputTemplate::fieldNamed(QStringView name)
 {
     if (name == u"id")
@@ -116,7 +105,7 @@ QString OutputTemplate::expand(const QString &videoId, const QDateTime &when, co
             path += piece.text;
             break;
         case Field::Id:
-            path += idInName(videoId);
+            path += idForFileName(videoId);
             break;
         case Field::Timestamp:
             path += timestampName(when);

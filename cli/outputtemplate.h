@@ -28,8 +28,8 @@ public:
     bool namesTime() const;
 
     // The path of the video under the output folder, folders joined with "/". The id is written as
-    // idForFileName() writes it, with a leading "-" as "%2D" too, so that no name reads as an
-    // option: distinct ids give distinct names, and none leads out of the folder.
+    // idForFileName() writes it: distinct ids give distinct names, none reads as an option, and none
+    // leads out of the folder.
     QString expand(const QString &videoId, const QDateTime &when, const QString &extension) const;
 
 private:

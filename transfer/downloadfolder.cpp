@@ -47,7 +47,7 @@ QString idForFileName(const QString &videoId)
         encoded =
             encoded.left(longestEncodedId - 41) + u'-' +
             QString::fromLatin1(QCryptographicHash::hash(videoId.toUtf8(), QCryptographicHash::Sha1).toHex());
-    return encoded;
+    return encoded.startsWith(u'-') ? u"%2D"_s + encoded.sliced(1) : encoded;
 }
 
 QString candidateFileName(const QString &fileName, int n)

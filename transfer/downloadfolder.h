@@ -13,8 +13,9 @@ QString timestampFileName(const QDateTime &when);
 
 // A video id as it may stand in a file name, never two ids alike: letters, digits, "-" and "_" stay,
 // the UTF-8 bytes of every other character are written "%XX" ("." too, so that no name is ".." or
-// hides a second suffix, and "%" itself, so that the escape can be read back). Ids longer than 200
-// characters so written are shortened, with a hash of the whole id.
+// hides a second suffix, and "%" itself, so that the escape can be read back), and a leading "-" is
+// written "%2D", so that no name reads as an option. Ids longer than 200 characters so written are
+// shortened, with a hash of the whole id.
 QString idForFileName(const QString &videoId);
 
 // The n-th name tried for a file (n from 1): the name itself, then "-2", "-3", ... before its

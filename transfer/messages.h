@@ -161,6 +161,12 @@ QString standardOutputFailed(const QString &cause);
 QString partDetailsNotKept(const QString &path, const QString &cause);
 // A kept part that is refused and left as it is.
 QString startingOver(const QString &refusal);
+// A "NAME.part" with no details beside it: another program's, left as it is.
+QString partWithoutDetails(const QString &partPath);
+// "ID: resuming at 31% (5.7 MiB kept in "NAME.part")": a download continues what an earlier one kept.
+QString resuming(const QString &videoId, qint64 kept, qint64 total, const QString &partPath);
+// The video could not be written (a full disk): the system's `cause`, and what the part kept.
+QString videoNotWritten(const QString &cause, qint64 kept, const QString &partPath);
 QString retrying(const QString &cause, std::chrono::milliseconds pause);
 
 // The progress line, e.g. "[2/5] ID 41% of 210 MiB at 3.1 MiB/s, 1:02 left": the label names the

@@ -335,6 +335,26 @@ QString startingOver(const QString &refusal)
     return refusal + u"; starting over"_s;
 }
 
+QString partWithoutDetails(const QString &partPath)
+{
+    return u"%1 has no details of a download to continue and is left as it is; --no-continue replaces it"_s
+        .arg(quotedPath(partPath));
+}
+
+QString resuming(const QString &videoId, qint64 kept, qint64 total, const QString &partPath)
+{
+    return u"%1: resuming at %2% (%3 kept in %4)"_s.arg(videoId)
+        .arg(wholePercent(kept, total))
+        .arg(byteSize(double(kept)), quotedPath(partPath));
+}
+
+QString videoNotWritten(const QString &cause, qint64 kept, const QString &partPath)
+{
+    const QString what = kept > 0 ? u"kept %1 in %2"_s.arg(byteSize(double(kept)), quotedPath(partPath))
+                                  : u"nothing was kept"_s;
+    return u"Cannot write the video: %1; %2"_s.arg(cause, what);
+}
+
 QString retrying(const QString &cause, std::chrono::milliseconds pause)
 {
     return cause + u"; trying again in %1 s"_s.arg(double(pause.count()) / 1000.0, 0, 'f', 1);

@@ -124,9 +124,10 @@ bool SpoolFile::append(const char *data, qint64 size, QString *error)
     return true;
 }
 
-bool SpoolFile::writeFailed(QString *error) const
+bool SpoolFile::writeFailed(QString *error)
 {
-    *error = messages::spoolNotWritten(m_path, m_file.errorString());
+    m_writeFailure = m_file.errorString();
+    *error = messages::spoolNotWritten(m_path, m_writeFailure);
     return false;
 }
 

@@ -30,6 +30,8 @@ public:
     qint64 size() const { return m_written; }
 
     bool append(const char *data, qint64 size, QString *error);
+    // The system's cause of the last failed write, such as "No space left on device"; empty for none.
+    QString writeFailure() const { return m_writeFailure; }
     // Empties the file, for a body that starts over.
     bool clear(QString *error);
     // Ends the writing; reading starts at the first byte.
@@ -50,7 +52,7 @@ public:
 
 private:
     SpoolFile() = default;
-    bool writeFailed(QString *error) const;
+    bool writeFailed(QString *error);
     void refill();
 
     QString m_path;
@@ -63,6 +65,7 @@ private:
     qint64 m_readTotal = 0;
     bool m_drained = false;
     QString m_readError;
+    QString m_writeFailure;
 };
 
 // Removes the spool files in `folder` that processes which no longer run left behind (killed, crashed,

@@ -1,13 +1,16 @@
 // Continuing an interrupted download: the next try asks only for the rest, and a file that results
 // is byte for byte the video, or the download starts over; across runs too, unless --no-continue.
 #include "cli/outputtemplate.h"
-#include "cli/partfile.h"
 #include "tests/support/foreignserver.h"
 #include "tests/support/serviceprocess.h"
+#include "transfer/messages.h"
+#include "transfer/partfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -451,6 +454,126 @@ private Q_SLOTS:
         QFETCH(QStringList, names);
         const QString part = partPathFor(video);
         QCOMPARE((QStringList{part, partInfoPath(part), partLockPath(part)}), names);
+    }
+
+    // A "NAME.part" with nothing beside it is another program's: it is left as it is, its address fails
+    // naming it and the way to replace it, and the other addresses go on; --no-continue replaces it.
+    void partWithoutDetailsIsLeftAlone()
+    {
+        QTemporaryDir output;
+        const QString part = output.filePath(partName(u"clip"_s));
+        writeFile(part, "another program's part");
+        const QString other = u"x_throttle-10000000__clip"_s;
+        QProcess run;
+        startVantrel(run, output.path(), {watch(u"clip"_s), watch(other)}, {}, false);
+        QVERIFY(run.waitForFinished(30'000));
+        QCOMPARE(run.exitCode(), 1);
+        const QString errors = QString::fromUtf8(run.readAllStandardError());
+        QVERIFY2(
+            errors.contains(u"vantrel: %1: \"%2\" has no details of a download to continue and is left as "
+                            u"it is; --no-continue replaces it\n"_s.arg(watch(u"clip"_s), part)),
+            qPrintable(errors));
+        QVERIFY(fileBytes(part) == "another program's part");
+        QCOMPARE(filesInFolder(output.path()), QStringList({partName(u"clip"_s), videoName(other)}));
+
+        QCOMPARE(runVantrel(output.path(), {u"--no-continue"_s, watch(u"clip"_s)}), 0);
+        QCOMPARE(filesInFolder(output.path()), QStringList({videoName(u"clip"_s), videoName(other)}));
+        QVERIFY(fileBytes(output.filePath(videoName(u"clip"_s))) == m_clip);
+    }
+
+    // The part is the video's, whatever name the video is to take: a run that names its file by the
+    // clock continues what the run before kept, and says so once.
+    void clockNamesContinueThePart()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("interrupts vantrel with a POSIX signal, which Windows has not (README, Windows)");
+#else
+        const QString id = u"x_throttle-100007__clip"_s;
+        const QStringList clockName{u"-o"_s, u"%(timestamp)s.%(ext)s"_s, watch(id)};
+        QTemporaryDir output;
+        QProcess first;
+        startVantrel(first, output.path(), clockName);
+        QTRY_VERIFY_WITH_TIMEOUT(!filesInFolder(output.path()).filter(u".vantrel-"_s).isEmpty(), 10'000);
+        QTest::qWait(500);
+        ::kill(pid_t(first.processId()), SIGINT);
+        QVERIFY(first.waitForFinished(10'000));
+        QCOMPARE(filesInFolder(output.path()), keptFiles(id));
+        const QString part = output.filePath(partName(id));
+        const qint64 kept = QFileInfo(part).size();
+
+        QProcess second;
+        startVantrel(second, output.path(), clockName, {}, false);
+        QVERIFY(second.waitForFinished(20'000));
+        QCOMPARE(second.exitCode(), 0);
+        const QString errors = QString::fromUtf8(second.readAllStandardError());
+        const QString resuming = u"vantrel: note: %1: resuming at %2% (%3 kept in \"%4\")\n"_s.arg(id)
+                                     .arg(kept * 100 / clipSize)
+                                     .arg(messages::byteSize(double(kept)), part);
+        QVERIFY2(errors.contains(resuming) && errors.count(u"resuming"_s) == 1, qPrintable(errors));
+        const QStringList files = filesInFolder(output.path());
+        QCOMPARE(files.size(), 1);
+        QVERIFY2(QRegularExpression(u"\\A(\\d+_){4}\\d+\\.flv\\z"_s).match(files[0]).hasMatch(),
+                 qPrintable(files[0]));
+        QVERIFY(fileBytes(output.filePath(files[0])) == m_clip);
+        QCOMPARE(videoRequests(id), QStringList({u"- 200"_s, u"bytes=%1- 206"_s.arg(kept)}));
+#endif
+    }
+
+    // A disk that fills up ends the address with one line: the system's cause and what the part
+    // kept, which the details, written first, still describe; or that nothing was kept.
+    void fullDiskSaysWhatWasKept_data()
+    {
+        QTest::addColumn<bool>("full"); // from the start
+        QTest::newRow("room for a piece") << false;
+        QTest::newRow("no room at all") << true;
+    }
+
+    void fullDiskSaysWhatWasKept()
+    {
+        QFETCH(bool, full);
+#ifdef Q_OS_WIN
+        QSKIP("mounts a small tmpfs, which Windows has not (README, Windows)");
+#else
+        if (::geteuid() != 0)
+            QSKIP("mounting a small file system needs root");
+        QTemporaryDir disk;
+        QProcess mount;
+        mount.start(u"mount"_s, {u"-t"_s, u"tmpfs"_s, u"-o"_s, u"size=64k"_s, u"tmpfs"_s, disk.path()});
+        if (!mount.waitForFinished(10'000) || mount.exitCode() != 0)
+            QSKIP(qPrintable(u"cannot mount a tmpfs here: "_s +
+                             QString::fromLocal8Bit(mount.readAllStandardError())));
+        const auto unmount = qScopeGuard([&disk] { QProcess::execute(u"umount"_s, {disk.path()}); });
+        if (full) {
+            QFile filler(disk.filePath(u"filler"_s));
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(4096, 'f');
+            while (filler.write(block) == block.size()) {
+            }
+        }
+        QProcess run;
+        startVantrel(run, disk.path(), {u"--tries"_s, u"2"_s, watch(u"clip"_s)});
+        QVERIFY(run.waitForFinished(30'000));
+        QCOMPARE(run.exitCode(), 1);
+        const QString errors = QString::fromUtf8(run.readAllStandardError());
+        const QString part = disk.filePath(partName(u"clip"_s));
+        QCOMPARE(errors.count(u'\n'), 1);
+        const QString cause =
+            u"vantrel: %1: Could not download the video file: Cannot write the video: No space "
+            u"left on device; "_s.arg(watch(u"clip"_s));
+        if (full) {
+            QCOMPARE(errors, cause + u"nothing was kept\n"_s);
+            QCOMPARE(filesInFolder(disk.path()), QStringList{u"filler"_s});
+            return;
+        }
+        const qint64 kept = QFileInfo(part).size();
+        QVERIFY(kept > 0 && kept < clipSize);
+        QCOMPARE(errors, cause + u"kept %1 in \"%2\"\n"_s.arg(messages::byteSize(double(kept)), part));
+        QCOMPARE(filesInFolder(disk.path()), keptFiles(u"clip"_s));
+        QVERIFY(fileBytes(part) == m_clip.left(kept));
+        const std::optional<PartInfo> details = PartInfo::fromJson(fileBytes(partInfoPath(part)));
+        QVERIFY(details);
+        QCOMPARE(details->total, clipSize);
+#endif
     }
 
     // A long id still gives names a file system takes, the hidden details' included.

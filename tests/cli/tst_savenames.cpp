@@ -92,6 +92,10 @@ private Q_SLOTS:
             << QStringList{u"--"_s, u"-dash"_s} << u"-dash"_s << u"%2Ddash\\.flv"_s;
         QTest::newRow("an id with a dot") << QStringList{u"WATCH:a.b"_s} << u"a.b"_s << u"a%2Eb\\.flv"_s;
         QTest::newRow("an id with a %") << QStringList{u"WATCH:50%25"_s} << u"50%"_s << u"50%2525\\.flv"_s;
+        // Any name the file system takes: the part and its companions are named by the id.
+        QTest::newRow("a name of 255 bytes")
+            << QStringList{u"-o"_s, QString(251, u'n') + u".%(ext)s"_s, u"clip"_s} << u"clip"_s
+            << QString(251, u'n') + u"\\.flv"_s;
     }
 
     void namesFromTheTemplate()

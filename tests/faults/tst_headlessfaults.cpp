@@ -367,7 +367,7 @@ private Q_SLOTS:
     }
 
     // The disk refuses the body half-way (a file-size limit, as a full disk would): no partial file,
-    // no spool, and the cause in the warning.
+    // no spool, and one warning with the cause and what was kept (nothing, with --no-continue).
     void writeFailure()
     {
 #ifdef Q_OS_WIN
@@ -382,10 +382,10 @@ private Q_SLOTS:
             std::signal(SIGXFSZ, SIG_IGN);
         });
         const Run run = runVantrel(process, m_service->baseAddress(), watch(u"clip"_s), output.path());
-        verifyFailed(run,
-                     startingWith(messages::downloadFailed(u"Cannot write the video to "_s)) +
-                         QRegularExpression::escape(u": File too large"_s),
-                     output.path());
+        verifyFailed(
+            run,
+            exactly(messages::downloadFailed(u"Cannot write the video: File too large; nothing was kept"_s)),
+            output.path());
 #endif
     }
 

@@ -5,7 +5,6 @@
 // reported as saved, nothing is left behind but a part kept for the next run, the requests stay
 // bounded, and a whole body, plain or chunked, is saved byte for byte.
 #include "app/form1.h"
-#include "cli/partfile.h"
 #include "tests/app/idlestate.h"
 #include "tests/app/testhooks.h"
 #include "tests/support/gate.h"
@@ -14,6 +13,7 @@
 #include "tests/support/serviceprocess.h"
 #include "transfer/messages.h"
 #include "transfer/network.h"
+#include "transfer/partfile.h"
 
 #include <QDir>
 #include <QProcess>
@@ -432,19 +432,24 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("secondTag");
         QTest::addColumn<bool>("replaced"); // whether the second run meets another video
         QTest::addColumn<SecondRun>("secondRun");
+        QTest::addColumn<QString>("outputName"); // -o of both runs; empty for the default
 
         // The fixture's own check: an unchanged video is continued from the part.
-        QTest::newRow("same strong ETag: continued")
-            << QByteArray(R"("v1")") << QByteArray(R"("v1")") << false << SecondRun::AsksForTheRest;
-        QTest::newRow("206 for another ETag: started over")
-            << QByteArray(R"("v1")") << QByteArray(R"("v2")") << true << SecondRun::AsksForTheRest;
+        QTest::newRow("same strong ETag: continued") << QByteArray(R"("v1")") << QByteArray(R"("v1")")
+                                                     << false << SecondRun::AsksForTheRest << QString();
+        QTest::newRow("206 for another ETag: started over") << QByteArray(R"("v1")") << QByteArray(R"("v2")")
+                                                            << true << SecondRun::AsksForTheRest << QString();
         // A weak tag says "equivalent", not "the same bytes": it cannot join two pieces.
-        QTest::newRow("weak ETag: never continued")
-            << QByteArray(R"(W/"v1")") << QByteArray(R"(W/"v2")") << true << SecondRun::AsksForTheWhole;
+        QTest::newRow("weak ETag: never continued") << QByteArray(R"(W/"v1")") << QByteArray(R"(W/"v2")")
+                                                    << true << SecondRun::AsksForTheWhole << QString();
         // Sent back, the CR would end the If-Range line early and start another. Whether the rest is
         // asked for without a validator, as for an answer that had none, is the client's choice.
         QTest::newRow("ETag with a bare CR: never sent back")
-            << QByteArray("\"a\rb\"") << QByteArray("\"a\rb\"") << false << SecondRun::SendsNoValidator;
+            << QByteArray("\"a\rb\"") << QByteArray("\"a\rb\"") << false << SecondRun::SendsNoValidator
+            << QString();
+        // The part is the video's, not the name's: a name from the clock, new at every run, is continued.
+        QTest::newRow("clock names: continued") << QByteArray(R"("v1")") << QByteArray(R"("v1")") << false
+                                                << SecondRun::AsksForTheRest << u"%(timestamp)s.%(ext)s"_s;
     }
 
     void resume()
@@ -453,6 +458,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, secondTag);
         QFETCH(bool, replaced);
         QFETCH(SecondRun, secondRun);
+        QFETCH(QString, outputName);
+        const QStringList named = outputName.isEmpty() ? QStringList() : QStringList{u"-o"_s, outputName};
         const bool resumes = secondRun == SecondRun::AsksForTheRest;
         const QByteArray &first = m_video;
         QByteArray second = m_video;
@@ -465,7 +472,8 @@ private Q_SLOTS:
         server.serveToken(videoId, "tok123");
         server.answer("/get_video",
                       cutAfter(withLength(first, {"ETag: " + firstTag}), 40'000, HostileAnswer::End::Close));
-        const HeadlessRun cut = runHeadless(server.baseAddress(), output.path(), {u"--tries"_s, u"1"_s});
+        const HeadlessRun cut =
+            runHeadless(server.baseAddress(), output.path(), named + QStringList{u"--tries"_s, u"1"_s});
         verifyHeadlessFailed(cut, anyFailure());
         const QStringList kept = entriesIn(output.path());
         if (resumes)
@@ -484,7 +492,7 @@ private Q_SLOTS:
                                      QByteArray::number(second.size());
             return withLength(second.sliced(from), {"ETag: " + secondTag, range}, "206 Partial Content");
         });
-        const HeadlessRun run = runHeadless(server.baseAddress(), output.path());
+        const HeadlessRun run = runHeadless(server.baseAddress(), output.path(), named);
         verifyHeadlessSaved(run, output.path(), second);
 
         const QList<HostileRequest> asked = server.requestsFor("/get_video").sliced(firstRunRequests);

@@ -1,4 +1,4 @@
-#include "cli/platform/filelock.h"
+#include "transfer/platform/filelock.h"
 
 #include "transfer/platform/systemerror.h"
 

@@ -1,8 +1,8 @@
-#include "cli/partlock.h"
+#include "transfer/partlock.h"
 
-#include "cli/partfile.h"
-#include "cli/platform/filelock.h"
 #include "transfer/messages.h"
+#include "transfer/partfile.h"
+#include "transfer/platform/filelock.h"
 
 #include <QFile>
 
