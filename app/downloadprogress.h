@@ -2,8 +2,8 @@
 // announced length while the body arrives, then the copy into the saved video.
 #pragma once
 
+#include "app/progresscounter.h"
 #include "app/taskbarprogress.h"
-#include "transfer/progresscounter.h"
 
 #include <QtGlobal>
 

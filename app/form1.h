@@ -4,14 +4,14 @@
 #include "app/downloadprogress.h"
 #include "app/hooks.h"
 #include "app/imageelement.h"
+#include "app/inet.h"
 #include "app/labelelement.h"
+#include "app/progresscounter.h"
 #include "app/scaledpicture.h"
 #include "app/shapeelement.h"
 #include "app/textbox.h"
-#include "resolve/webbrowser.h"
+#include "app/webbrowser.h"
 #include "transfer/fetch.h"
-#include "transfer/inet.h"
-#include "transfer/progresscounter.h"
 #include "transfer/savepolicy.h"
 
 #include <QWidget>

@@ -1,10 +1,10 @@
 // The three steps of a download: the Download action, the completed navigation, the finished transfer.
 #include "app/form1.h"
 
+#include "app/chunkedcopy.h"
+#include "app/contentlength.h"
 #include "resolve/token.h"
 #include "resolve/watchaddress.h"
-#include "transfer/chunkedcopy.h"
-#include "transfer/contentlength.h"
 #include "transfer/messages.h"
 #include "transfer/savepolicy.h"
 #include "transfer/videofile.h"

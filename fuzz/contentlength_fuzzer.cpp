@@ -1,6 +1,6 @@
 // Reading the expected body length out of the Content-Length header text.
+#include "app/contentlength.h"
 #include "fuzz/fuzzsupport.h"
-#include "transfer/contentlength.h"
 
 #include <cmath>
 #include <cstdint>

@@ -10,6 +10,7 @@
 
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTcpServer>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -29,8 +30,12 @@ int showWindow(int argc, char *argv[])
     QApplication application(argc, argv);
     TestHooks hooks;
     Network network;
+    // A service that takes the connection and never answers: a started download stays analysing.
+    QTcpServer silentService;
+    if (!silentService.listen(QHostAddress::LocalHost))
+        return 2;
     Form1 form({.network = &network,
-                .service = u"http://127.0.0.1:9"_s,
+                .service = u"http://127.0.0.1:%1"_s.arg(silentService.serverPort()),
                 .programFolder = QDir::tempPath(),
                 .hooks = hooks.hooks()});
     form.show();
@@ -82,23 +87,24 @@ class TestAccessibilityBridge : public QObject
         return names;
     }
 
-private Q_SLOTS:
-    void screenReaderFindsNamesAndRoles()
+    // What the reader finds, after pressing the largest button named `press` when given.
+    void readTree(const QString &press, QList<Element> *elements)
     {
-        const QString missing = missingTool();
-        if (!missing.isEmpty())
-            QSKIP(qPrintable(missing));
         const QString reader = QFINDTESTDATA("atspi_tree.py");
         QVERIFY(!reader.isEmpty());
+        QStringList readerArguments{reader};
+        if (!press.isEmpty())
+            readerArguments << u"--press"_s << press;
+        readerArguments << QCoreApplication::applicationFilePath() << u"--show-window"_s;
 
         // Two X servers started at once by xvfb-run may pick the same display: a few tries.
         QProcess probe;
         QByteArray errors;
         for (int attempt = 0; attempt < 3; ++attempt) {
             probe.start(QStandardPaths::findExecutable(u"xvfb-run"_s),
-                        {u"--auto-servernum"_s, u"--server-args=-screen 0 800x600x24"_s,
-                         QStandardPaths::findExecutable(u"dbus-run-session"_s), u"--"_s, python, reader,
-                         QCoreApplication::applicationFilePath(), u"--show-window"_s});
+                        QStringList{u"--auto-servernum"_s, u"--server-args=-screen 0 800x600x24"_s,
+                                    QStandardPaths::findExecutable(u"dbus-run-session"_s), u"--"_s, python} +
+                            readerArguments);
             QVERIFY2(probe.waitForFinished(90'000), "the reader did not finish within 90 s");
             errors = probe.readAllStandardError();
             if (probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0)
@@ -106,7 +112,19 @@ private Q_SLOTS:
             qInfo("Try %d failed: %s", attempt + 1, errors.constData());
         }
         QVERIFY2(probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0, errors.constData());
-        const QList<Element> elements = parse(probe.readAllStandardOutput());
+        *elements = parse(probe.readAllStandardOutput());
+    }
+
+private Q_SLOTS:
+    void screenReaderFindsNamesAndRoles()
+    {
+        const QString missing = missingTool();
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        QList<Element> elements;
+        readTree({}, &elements);
+        if (QTest::currentTestFailed())
+            return;
 
         const QStringList windows = named(elements, u"frame"_s, true) + named(elements, u"window"_s, true);
         QCOMPARE(windows, QStringList{u"Vantrel"_s});
@@ -123,6 +141,20 @@ private Q_SLOTS:
         for (const Element &element : elements)
             QVERIFY2(!element.showing || !element.name.isEmpty() || element.role == u"application",
                      qPrintable(u"a nameless %1"_s.arg(element.role)));
+    }
+
+    // The painted Download button, the largest, is pressed as a screen reader presses it: the window
+    // starts analysing the address in its box.
+    void screenReaderPressesTheDownloadButton()
+    {
+        const QString missing = missingTool();
+        if (!missing.isEmpty())
+            QSKIP(qPrintable(missing));
+        QList<Element> elements;
+        readTree(u"Download"_s, &elements);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(named(elements, u"status bar"_s, true), QStringList{u"Analysing URL..."_s});
     }
 };
 

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -106,6 +107,7 @@ private Q_SLOTS:
         writeVideo(m_videos.path(), u"small"_s, 64 * 1024);
         writeVideo(m_videos.path(), u"wholechunks"_s, 48 * 1024);
         writeVideo(m_videos.path(), u"onebytemore"_s, 48 * 1024 + 1);
+        writeVideo(m_videos.path(), u"empty"_s, 0);
         m_service = std::make_unique<ServiceProcess>(m_videos.path());
     }
 
@@ -238,12 +240,14 @@ private Q_SLOTS:
 
     // The spool is gone as soon as the video is closed: it never lies beside the saved video while the
     // folder opens or a notice is up, also when the copy ends on a short chunk with no empty read after.
+    // An empty body is saved too, as an empty file.
     void spoolGoesWithTheCopy_data()
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<qint64>("size");
         QTest::newRow("whole chunks") << u"wholechunks"_s << qint64(48 * 1024);
         QTest::newRow("one byte past whole chunks") << u"onebytemore"_s << qint64(48 * 1024 + 1);
+        QTest::newRow("empty body") << u"empty"_s << qint64(0);
     }
 
     void spoolGoesWithTheCopy()
@@ -260,7 +264,7 @@ private Q_SLOTS:
         QCOMPARE(spoolsWhileNoticeShown, QStringList());
         QCOMPARE(spoolFiles(), QStringList());
         QCOMPARE(savedFiles(), QStringList{u"3_7_9_5_3.flv"_s});
-        QCOMPARE(fileContents(downloadFolder() + u"/3_7_9_5_3.flv"_s).size(), size);
+        QCOMPARE(QFileInfo(downloadFolder() + u"/3_7_9_5_3.flv"_s).size(), size);
     }
 
     // Download pressed again on the toolbar during a transfer, and this time the token lookup fails:

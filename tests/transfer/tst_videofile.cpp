@@ -1,5 +1,4 @@
 // Naming, the download folder and the video file: kept whole, never half-written, never overwriting.
-#include "transfer/progresscounter.h"
 #include "transfer/videofile.h"
 
 #include <QDateTime>
@@ -16,6 +15,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The window writes its videos in pieces of this size.
+constexpr qint64 chunkSize = 1024;
 
 QByteArray readAll(const QString &path)
 {

@@ -1,7 +1,7 @@
 // The counter and the fill as the copy of a body drives them, and the Content-Length text behind Max.
-#include "transfer/chunkedcopy.h"
-#include "transfer/contentlength.h"
-#include "transfer/progresscounter.h"
+#include "app/chunkedcopy.h"
+#include "app/contentlength.h"
+#include "app/progresscounter.h"
 
 #include <QList>
 #include <QStringList>

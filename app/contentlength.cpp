@@ -1,4 +1,4 @@
-#include "transfer/contentlength.h"
+#include "app/contentlength.h"
 
 #include <charconv>
 #include <string>

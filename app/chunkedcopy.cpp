@@ -1,4 +1,4 @@
-#include "transfer/chunkedcopy.h"
+#include "app/chunkedcopy.h"
 
 bool copyInChunks(ProgressCounter &psb, const ChunkSource &nextChunk, const ChunkSink &write,
                   const PassDone &passDone)

@@ -1,4 +1,4 @@
-#include "transfer/inet.h"
+#include "app/inet.h"
 
 #include "transfer/fetch.h"
 #include "transfer/messages.h"

@@ -1,4 +1,4 @@
-#include "transfer/progresscounter.h"
+#include "app/progresscounter.h"
 
 #include <limits>
 

@@ -1,6 +1,6 @@
 // The hidden browser against a loopback service: what it requests, where it ends, how it fails.
+#include "app/webbrowser.h"
 #include "resolve/watchaddress.h"
-#include "resolve/webbrowser.h"
 #include "tests/support/loopbackserver.h"
 #include "transfer/network.h"
 

@@ -1,7 +1,7 @@
 // The copy of a received body into the saved video, in 1024-byte passes that drive the counter and the fill.
 #pragma once
 
-#include "transfer/progresscounter.h"
+#include "app/progresscounter.h"
 
 #include <QByteArray>
 

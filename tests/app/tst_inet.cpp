@@ -1,8 +1,8 @@
 // The transfer control against a loopback server: the body read back in chunks, headers, QUIT, and
 // the spool file's lifetime. What makes a request fail is the engine's (tst_fetch).
+#include "app/inet.h"
 #include "tests/support/gate.h"
 #include "tests/support/loopbackserver.h"
-#include "transfer/inet.h"
 #include "transfer/network.h"
 
 #include <QDir>

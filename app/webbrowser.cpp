@@ -1,4 +1,4 @@
-#include "resolve/webbrowser.h"
+#include "app/webbrowser.h"
 
 #include "transfer/fetch.h"
 
