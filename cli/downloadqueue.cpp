@@ -1,16 +1,13 @@
 #include "cli/downloadqueue.h"
 
+#include "cli/addressservice.h"
 #include "cli/downloadarchive.h"
 #include "cli/downloadjob.h"
+#include "cli/interruptwatcher.h"
 #include "transfer/messages.h"
+#include "transfer/network.h"
 
 #include <QTimer>
-
-namespace {
-
-constexpr int interruptedStatus = 130;
-
-} // namespace
 
 DownloadQueue::DownloadQueue(Network &network, DownloadOptions options, DownloadArchive *archive,
                              QObject *parent)
@@ -29,12 +26,22 @@ void DownloadQueue::start(const QStringList &addresses)
 
 void DownloadQueue::interrupt()
 {
+    stopNow(interruptedExitStatus);
+}
+
+void DownloadQueue::abort()
+{
+    stopNow(1);
+}
+
+void DownloadQueue::stopNow(int exitStatus)
+{
     if (m_stopped)
         return;
     m_stopped = true;
     if (m_job)
         m_job->interrupt(); // its outcome, unless it has finished already
-    stop(interruptedStatus);
+    stop(exitStatus);
 }
 
 void DownloadQueue::stop(int exitStatus)
@@ -62,13 +69,24 @@ void DownloadQueue::startNext()
         return;
     }
     const QString address = m_addresses[m_current];
-    m_job = std::make_unique<DownloadJob>(m_network, m_options, m_folder, address);
+    const AddressService service = serviceFor(parseHeadlessAddress(address), m_options);
+    m_jobOptions = m_options;
+    m_jobOptions.service = service.address;
+    if (!service.passedOver.isEmpty())
+        Q_EMIT serviceChosen(address, messages::serviceGivenWins(service.address, m_options.serviceGivenBy,
+                                                                 service.passedOver));
+    m_job = std::make_unique<DownloadJob>(m_network, m_jobOptions, m_folder, address);
     DownloadJob *job = m_job.get();
     job->setVideoSink(m_sink);
     const QString label = m_addresses.size() > 1
                               ? messages::progressLabel(m_current + 1, m_addresses.size(), job->videoId())
                               : QString();
-    connect(job, &DownloadJob::answered, this, &DownloadQueue::answered);
+    connect(job, &DownloadJob::answered, this, [this](const QUrl &url, int status) {
+        Q_EMIT answered(url, status);
+        const QList<QByteArray> sent = m_network.requestHeaders().shownFor(url, QUrl(m_jobOptions.service));
+        if (!sent.isEmpty())
+            Q_EMIT sentHeaders(sent);
+    });
     connect(job, &DownloadJob::videoStarted, this,
             [this, label](qint64 resumedFrom) { Q_EMIT videoStarted(label, resumedFrom); });
     connect(job, &DownloadJob::progress, this, &DownloadQueue::progress);

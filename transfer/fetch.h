@@ -1,5 +1,6 @@
 // One request of the network engine: a GET with its redirections followed by hand, each hop sent
-// exactly once, and one result pushed at its end.
+// exactly once, and one result pushed at its end. Every hop carries the engine's User-Agent, and its
+// added header lines where the hop goes to the first address's scheme, host and port.
 #pragma once
 
 #include "transfer/redirectrules.h"

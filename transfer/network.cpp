@@ -18,6 +18,7 @@ struct Network::Private
 
     CurlLibrary library; // first in, last out
     ProxySettings proxies;
+    RequestHeaders requestHeaders;
     CurlMulti multi;
 };
 
@@ -30,6 +31,16 @@ Network::~Network() = default;
 const ProxySettings &Network::proxies() const
 {
     return d->proxies;
+}
+
+const RequestHeaders &Network::requestHeaders() const
+{
+    return d->requestHeaders;
+}
+
+void Network::setRequestHeaders(RequestHeaders headers)
+{
+    d->requestHeaders = std::move(headers);
 }
 
 CurlMulti &Network::multi()

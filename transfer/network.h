@@ -3,6 +3,7 @@
 #pragma once
 
 #include "transfer/proxysettings.h"
+#include "transfer/requestheaders.h"
 
 #include <QObject>
 
@@ -20,6 +21,10 @@ public:
     Q_DISABLE_COPY_MOVE(Network)
 
     const ProxySettings &proxies() const;
+    // What every request says of itself, and what the user adds to those sent to the service; the
+    // default User-Agent alone until set. Requests started after the call use them.
+    const RequestHeaders &requestHeaders() const;
+    void setRequestHeaders(RequestHeaders headers);
     // The transfers under way, for Fetch.
     CurlMulti &multi();
 

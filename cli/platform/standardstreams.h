@@ -4,3 +4,8 @@
 // Makes "\n" go out as it is: the Windows C library would write "\r\n" for it, which scripts reading
 // the saved paths and the messages would have to strip. POSIX systems write bytes as they are.
 void writeStandardStreamsAsIs();
+
+// Makes a write to a pipe whose reader is gone fail with its cause (EPIPE), which the program tells
+// and ends on cleanly, rather than end the program by SIGPIPE with its files left behind. Windows
+// has no such signal.
+void reportClosedPipesAsErrors();

@@ -10,3 +10,5 @@ void writeStandardStreamsAsIs()
     ::_setmode(::_fileno(stdout), _O_BINARY);
     ::_setmode(::_fileno(stderr), _O_BINARY);
 }
+
+void reportClosedPipesAsErrors() {}

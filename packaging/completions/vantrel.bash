@@ -41,13 +41,14 @@ _vantrel()
         mapfile -t COMPREPLY < <(compgen -f -- "$cur")
         return
         ;;
-    -o | --output | --service | --proxy | --timeout | --tries | --limit-rate)
+    -o | --output | --service | --proxy | --timeout | --tries | --limit-rate | --user-agent | --add-header)
         COMPREPLY=()
         return
         ;;
     esac
     _vantrel_offer_options '--service -o --output -P --output-dir --force-overwrites --timeout --tries
         -q --quiet -a --batch-file --download-archive --limit-rate -v --verbose --json --newline
-        --abort-on-error --proxy --no-continue -c --continue -V --version -h --help' "$cur"
+        --abort-on-error --proxy --user-agent --add-header --no-continue -c --continue -V --version -h
+        --help' "$cur"
 }
 complete -F _vantrel vantrel
