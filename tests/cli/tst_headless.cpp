@@ -1053,8 +1053,12 @@ private Q_SLOTS:
         for (const QString &option :
              {u"-a, --batch-file FILE"_s, u"--download-archive FILE"_s, u"--limit-rate RATE"_s,
               u"--proxy URL"_s, u"-v, --verbose"_s, u"--json"_s, u"-V, --version"_s, u"-h, --help"_s,
-              u"-q, --quiet"_s, u"--newline"_s, u"--abort-on-error"_s})
+              u"-q, --quiet"_s, u"--newline"_s, u"--abort-on-error"_s, u"--user-agent TEXT"_s,
+              u"--add-header LINE"_s})
             QVERIFY2(help.contains(option), qPrintable(option));
+        // Every proxy scheme that works, and the signals that end a run.
+        QVERIFY(help.contains(u"(http://, https://, socks5://\n                         or socks5h://"_s));
+        QVERIFY(help.contains(u"which a shell shows as 130, 143 or 129"_s));
         for (const QString &version : {u"--version"_s, u"-V"_s}) {
             process.start(qEnvironmentVariable("VANTREL_BINARY"), {version});
             QVERIFY(process.waitForFinished(10000));
