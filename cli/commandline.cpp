@@ -200,11 +200,31 @@ QString flagGivenValue(const QStringList &arguments)
     return {};
 }
 
+// A long option written with one dash, "-json", which reads as the short options -j, -s, -o and -n:
+// the first such argument as written, and its name with two dashes; empty for none.
+std::pair<QString, QString> longOptionWithOneDash(const QStringList &arguments)
+{
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == u"--"_s)
+            break;
+        if (!argument.startsWith(u'-') || argument.startsWith(u"--"_s))
+            continue;
+        const QString name = argument.sliced(1).section(u'=', 0, 0);
+        for (const QCommandLineOption &option : valueOptions + flagOptions) {
+            if (name.size() > 1 && option.names().contains(name))
+                return {argument.section(u'=', 0, 0), dashed(name)};
+        }
+    }
+    return {};
+}
+
 // QCommandLineParser's own texts name no remedy; ours point at --help, as before.
 QString usageError(const QCommandLineParser &parser, const QStringList &arguments)
 {
     if (const QString flag = flagGivenValue(arguments); !flag.isEmpty())
         return messages::flagTakesNoValue(flag);
+    if (const auto [given, meant] = longOptionWithOneDash(arguments); !given.isEmpty())
+        return messages::unknownOption(given, meant);
     if (!parser.unknownOptionNames().isEmpty())
         return messages::unknownOption(dashed(parser.unknownOptionNames().constFirst()));
     for (const QCommandLineOption &option : valueOptions) {

@@ -118,6 +118,8 @@ QString fromProgram(const char *program, const QString &text);
 QString note(const QString &text);
 // Usage errors; `option` and `name` as given, with their dashes.
 QString unknownOption(const QString &name);
+// A long option given with one dash, `given` as "-json", `meant` as "--json".
+QString unknownOption(const QString &given, const QString &meant);
 QString needsValue(const QString &option);
 QString badTimeout(const QString &given);
 QString badTries(const QString &given);

@@ -190,6 +190,11 @@ QString unknownOption(const QString &name)
     return u"Unknown option %1 (see --help)"_s.arg(name);
 }
 
+QString unknownOption(const QString &given, const QString &meant)
+{
+    return u"Unknown option %1; a long option takes two dashes, as in %2 (see --help)"_s.arg(given, meant);
+}
+
 QString needsValue(const QString &option)
 {
     return u"%1 needs a value"_s.arg(option);

@@ -1205,6 +1205,13 @@ private Q_SLOTS:
               std::pair{u"-q=1"_s, u"-q"_s}, std::pair{u"--no-continue=yes"_s, u"--no-continue"_s}})
             QTest::addRow("%s", qPrintable(given)) << QStringList{given, u"a"_s} << none << none
                                                    << u"%1 takes no value (see --help)"_s.arg(name);
+        for (const auto &[given, meant] :
+             {std::pair{u"-json"_s, u"--json"_s}, std::pair{u"-quiet"_s, u"--quiet"_s},
+              std::pair{u"-limit-rate=1M"_s, u"--limit-rate"_s}})
+            QTest::addRow("%s", qPrintable(given))
+                << QStringList{given, u"a"_s} << none << none
+                << u"Unknown option %1; a long option takes two dashes, as in %2 (see --help)"_s.arg(
+                       given.section(u'=', 0, 0), meant);
         QTest::newRow("--json=1 after --") << QStringList{u"--"_s, u"--json=1"_s} << none
                                            << QStringList{u"addresses=--json=1"_s} << accepted;
 
