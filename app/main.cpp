@@ -40,8 +40,7 @@ int showDownloadFolder(int argc, char *argv[], Terminal &terminal)
     }
     if (!notice.isEmpty())
         terminal.note(notice);
-    terminal.answer(folder);
-    return 0;
+    return terminal.answer(folder) ? 0 : 1;
 }
 
 } // namespace

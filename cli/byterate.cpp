@@ -36,6 +36,9 @@ std::optional<qint64> parseByteRate(const QString &text)
     const double value = number.toDouble(&ok);
     if (!ok || multiplier == 0 || !std::isfinite(value))
         return std::nullopt;
+    // 0 is no limit, as in curl and wget; a rate that rounds to 0 is a mistake.
+    if (value == 0)
+        return 0;
     const double rate = std::round(value * multiplier);
     if (!(rate >= 1 && rate <= fastestRate))
         return std::nullopt;

@@ -6,6 +6,6 @@
 #include <optional>
 
 // Bytes a second; the suffixes K, M and G (either case) multiply by 1024, 1024^2 and 1024^3 and the
-// number may have decimals. Empty for anything else, or for a rate that rounds to under 1 byte a
-// second or lies beyond 1024 G.
+// number may have decimals. 0 (with or without a suffix) is no limit. Empty for anything else, or for
+// a rate above 0 that rounds to under 1 byte a second, or one beyond 1024 G.
 std::optional<qint64> parseByteRate(const QString &text);

@@ -6,6 +6,7 @@
 #include "cli/platform/standardstreams.h"
 #include "resolve/serviceaddress.h"
 #include "transfer/messages.h"
+#include "transfer/requestheaders.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -40,6 +41,8 @@ const QCommandLineOption minRateOption(u"min-rate"_s, QString(), u"RATE"_s);
 const QCommandLineOption proxyOption(u"proxy"_s, QString(), u"URL"_s);
 const QCommandLineOption caCertOption(u"cacert"_s, QString(), u"FILE"_s);
 const QCommandLineOption caPathOption(u"capath"_s, QString(), u"DIR"_s);
+const QCommandLineOption userAgentOption(u"user-agent"_s, QString(), u"TEXT"_s);
+const QCommandLineOption addHeaderOption(u"add-header"_s, QString(), u"LINE"_s);
 const QCommandLineOption verboseOption(QStringList{u"v"_s, u"verbose"_s});
 const QCommandLineOption jsonOption(u"json"_s);
 const QCommandLineOption newlineOption(u"newline"_s);
@@ -49,11 +52,21 @@ const QCommandLineOption showDownloadFolderOption(u"show-download-folder"_s);
 const QCommandLineOption helpOption(QStringList{u"h"_s, u"help"_s});
 const QCommandLineOption versionOption(QStringList{u"V"_s, u"version"_s});
 
-const QList<QCommandLineOption> valueOptions{serviceOption, outputOption,    outputDirOption, timeoutOption,
-                                             triesOption,   batchFileOption, archiveOption,   limitRateOption,
-                                             minRateOption, proxyOption};
+const QList<QCommandLineOption> valueOptions{
+    serviceOption, outputOption,    outputDirOption, timeoutOption, triesOption,     batchFileOption,
+    archiveOption, limitRateOption, minRateOption,   proxyOption,   userAgentOption, addHeaderOption};
 // The certificate authorities trusted: for the window as well.
 const QList<QCommandLineOption> trustOptions{caCertOption, caPathOption};
+const QList<QCommandLineOption> flagOptions{
+    quietOption, continueOption, noContinueOption, forceOverwritesOption, verboseOption,
+    jsonOption,  newlineOption,  noProgressOption, abortOnErrorOption,    showDownloadFolderOption,
+    helpOption,  versionOption};
+
+// "-o" or "--output", as the user writes an option's name.
+QString dashed(const QString &name)
+{
+    return (name.size() == 1 ? u"-"_s : u"--"_s) + name;
+}
 
 void readTimeout(const QString &text, CommandLine &line)
 {
@@ -95,6 +108,22 @@ void readMinimumRate(const QCommandLineParser &parser, CommandLine &line)
         line.error = messages::minimumRateAboveLimit();
     else
         line.download.minimumRate = *rate;
+}
+
+void readRequestHeaders(const QCommandLineParser &parser, CommandLine &line)
+{
+    if (parser.isSet(userAgentOption)) {
+        const std::optional<QByteArray> userAgent = readUserAgent(parser.value(userAgentOption), &line.error);
+        if (!userAgent)
+            return;
+        line.requestHeaders.userAgent = *userAgent;
+    }
+    for (const QString &given : parser.values(addHeaderOption)) {
+        const std::optional<QByteArray> header = readAddedHeader(given, &line.error);
+        if (!header)
+            return;
+        line.requestHeaders.added << *header;
+    }
 }
 
 // -o: a name template, checked now so that a mistake costs no download; or "-" for standard output.
@@ -164,6 +193,16 @@ void checkStandardOutput(const QCommandLineParser &parser, CommandLine &line)
         line.error = messages::standardOutputWithout(u"--force-overwrites"_s);
 }
 
+// A name without a field that tells videos apart would be taken by the first video, and every other
+// one skipped as saved before.
+void checkNameForEachVideo(const QCommandLineParser &parser, CommandLine &line)
+{
+    if (parser.isSet(outputOption) && !line.download.toStandardOutput &&
+        !line.download.outputName.namesEachVideo() &&
+        (parser.positionalArguments().size() > 1 || parser.isSet(batchFileOption)))
+        line.error = messages::outputTemplateNamesOneFile(parser.value(outputOption));
+}
+
 void readTries(const QString &text, CommandLine &line)
 {
     bool ok = false;
@@ -175,16 +214,52 @@ void readTries(const QString &text, CommandLine &line)
     line.download.tries = tries;
 }
 
+// A flag written with a value, "--json=1" or "-q=yes", as the first argument that is one; empty for none.
+QString flagGivenValue(const QStringList &arguments)
+{
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == u"--"_s)
+            break;
+        for (const QCommandLineOption &option : flagOptions) {
+            for (const QString &optionName : option.names()) {
+                if (argument.startsWith(dashed(optionName) + u'='))
+                    return dashed(optionName);
+            }
+        }
+    }
+    return {};
+}
+
+// A long option written with one dash, "-json", which reads as the short options -j, -s, -o and -n:
+// the first such argument as written, and its name with two dashes; empty for none.
+std::pair<QString, QString> longOptionWithOneDash(const QStringList &arguments)
+{
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == u"--"_s)
+            break;
+        if (!argument.startsWith(u'-') || argument.startsWith(u"--"_s))
+            continue;
+        const QString name = argument.sliced(1).section(u'=', 0, 0);
+        for (const QCommandLineOption &option : valueOptions + flagOptions) {
+            if (name.size() > 1 && option.names().contains(name))
+                return {argument.section(u'=', 0, 0), dashed(name)};
+        }
+    }
+    return {};
+}
+
 // QCommandLineParser's own texts name no remedy; ours point at --help, as before.
 QString usageError(const QCommandLineParser &parser, const QStringList &arguments)
 {
-    if (!parser.unknownOptionNames().isEmpty()) {
-        const QString name = parser.unknownOptionNames().constFirst();
-        return messages::unknownOption((name.size() == 1 ? u"-"_s : u"--"_s) + name);
-    }
+    if (const QString flag = flagGivenValue(arguments); !flag.isEmpty())
+        return messages::flagTakesNoValue(flag);
+    if (const auto [given, meant] = longOptionWithOneDash(arguments); !given.isEmpty())
+        return messages::unknownOption(given, meant);
+    if (!parser.unknownOptionNames().isEmpty())
+        return messages::unknownOption(dashed(parser.unknownOptionNames().constFirst()));
     for (const QCommandLineOption &option : valueOptions + trustOptions) {
         for (const QString &optionName : option.names()) {
-            const QString name = (optionName.size() == 1 ? u"-"_s : u"--"_s) + optionName;
+            const QString name = dashed(optionName);
             if (arguments.contains(name) && parser.errorText().contains(name))
                 return messages::needsValue(name);
         }
@@ -204,10 +279,7 @@ CommandLine readOptions(const QStringList &arguments, const QProcessEnvironment 
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     parser.addOptions(valueOptions);
     parser.addOptions(trustOptions);
-    parser.addOptions({quietOption, continueOption, noContinueOption, forceOverwritesOption, verboseOption,
-                       jsonOption, newlineOption, abortOnErrorOption, showDownloadFolderOption, helpOption,
-                       versionOption});
-    parser.addOption(noProgressOption);
+    parser.addOptions(flagOptions);
     CommandLine line;
     if (!parser.parse(arguments)) {
         line.error = usageError(parser, arguments);
@@ -247,6 +319,10 @@ CommandLine readOptions(const QStringList &arguments, const QProcessEnvironment 
     if (line.error.isEmpty())
         line.trust = readTrustSettings(optionValue(parser, caCertOption), optionValue(parser, caPathOption),
                                        environment, &line.error);
+    if (line.error.isEmpty())
+        readRequestHeaders(parser, line);
+    if (line.error.isEmpty())
+        checkNameForEachVideo(parser, line);
     line.batchFiles = parser.values(batchFileOption);
     line.batchFileGiven = !line.batchFiles.isEmpty();
     if (line.error.isEmpty() && line.batchFiles.contains(u"-"_s) && standardInputIsClosed())
@@ -260,6 +336,7 @@ CommandLine readOptions(const QStringList &arguments, const QProcessEnvironment 
     const ServiceSetting service = serviceAddress(
         parser.isSet(serviceOption) ? std::optional(parser.value(serviceOption)) : std::nullopt, environment);
     line.download.service = service.address;
+    line.download.serviceGivenBy = service.givenBy;
     line.error = service.error;
     return line;
 }
@@ -269,6 +346,7 @@ CommandLine readOptions(const QStringList &arguments, const QProcessEnvironment 
 QStringList startProgram(int argc, char *argv[])
 {
     writeStandardStreamsAsIs();
+    reportClosedPipesAsErrors();
     QCoreApplication::setApplicationName(QStringLiteral("Vantrel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VANTREL_VERSION));
     QStringList arguments;

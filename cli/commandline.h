@@ -8,8 +8,9 @@
 #include <QString>
 #include <QStringList>
 
-// What both programs do before anything else: "\n" written as it is, the name and version Qt reports
-// set. Returns the arguments as the program received them, the program's name first.
+// What both programs do before anything else: "\n" written as it is, a reader gone from a pipe a
+// failure to tell rather than a death by signal, the name and version Qt reports set. Returns the
+// arguments as the program received them, the program's name first.
 QStringList startProgram(int argc, char *argv[]);
 
 // `vantrel`'s reading. Batch files are read here, and a line that would open the window where there

@@ -1,18 +1,15 @@
 #include "cli/downloadqueue.h"
 
+#include "cli/addressservice.h"
 #include "cli/downloadarchive.h"
 #include "cli/downloadjob.h"
+#include "cli/interruptwatcher.h"
 #include "transfer/messages.h"
+#include "transfer/network.h"
 
 #include <QTimer>
 
 #include <utility>
-
-namespace {
-
-constexpr int interruptedStatus = 130;
-
-} // namespace
 
 DownloadQueue::DownloadQueue(Network &network, DownloadOptions options, DownloadArchive *archive,
                              QObject *parent)
@@ -39,12 +36,22 @@ void DownloadQueue::start(const QStringList &addresses)
 
 void DownloadQueue::interrupt()
 {
+    stopNow(interruptedExitStatus);
+}
+
+void DownloadQueue::abort()
+{
+    stopNow(1);
+}
+
+void DownloadQueue::stopNow(int exitStatus)
+{
     if (m_stopped)
         return;
     m_stopped = true;
     if (m_job)
         m_job->interrupt(); // its outcome, unless it has finished already
-    stop(interruptedStatus);
+    stop(exitStatus);
 }
 
 void DownloadQueue::stop(int exitStatus)
@@ -84,12 +91,23 @@ void DownloadQueue::startNext()
         return;
     }
     const QString address = next->address;
-    m_job = std::make_unique<DownloadJob>(m_network, m_options, m_folder, address);
+    const AddressService service = serviceFor(parseHeadlessAddress(address), m_options);
+    m_jobOptions = m_options;
+    m_jobOptions.service = service.address;
+    if (!service.passedOver.isEmpty())
+        Q_EMIT serviceChosen(address, messages::serviceGivenWins(service.address, m_options.serviceGivenBy,
+                                                                 service.passedOver));
+    m_job = std::make_unique<DownloadJob>(m_network, m_jobOptions, m_folder, address);
     DownloadJob *job = m_job.get();
     job->setVideoSink(m_sink);
     const qsizetype count = m_feed->total();
     const QString label = count != 1 ? messages::progressLabel(m_number, count, job->videoId()) : QString();
-    connect(job, &DownloadJob::answered, this, &DownloadQueue::answered);
+    connect(job, &DownloadJob::answered, this, [this](const QUrl &url, int status) {
+        Q_EMIT answered(url, status);
+        const QList<QByteArray> sent = m_network.requestHeaders().shownFor(url, QUrl(m_jobOptions.service));
+        if (!sent.isEmpty())
+            Q_EMIT sentHeaders(sent);
+    });
     connect(job, &DownloadJob::videoStarted, this,
             [this, label](qint64 resumedFrom) { Q_EMIT videoStarted(label, resumedFrom); });
     connect(job, &DownloadJob::progress, this, &DownloadQueue::progress);

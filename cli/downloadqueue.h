@@ -35,10 +35,17 @@ public:
     // Stops at once, leaving neither spool nor partial file (unless it is to be kept): the address
     // under way and those read but not reached end as interrupted, and no more is read; finished(130).
     void interrupt();
+    // The same, for a failure of the run as a whole, such as a standard output that takes no more
+    // lines; finished(1).
+    void abort();
 
 Q_SIGNALS:
     // What the current job reports, for the terminal.
     void answered(const QUrl &url, int status);
+    // Header lines of the user's that went with that request (see RequestHeaders::shownFor()).
+    void sentHeaders(const QList<QByteArray> &lines);
+    // Which service the address is asked at, where it is not the one the address names.
+    void serviceChosen(const QString &address, const QString &text);
     // The label names the address in the progress line when there are several, e.g. "[2/5] ID", or
     // "[2] ID" while their count is not known;
     // `resumedFrom` bytes were kept before.
@@ -54,12 +61,17 @@ Q_SIGNALS:
 
 private:
     void startNext();
+    // Interrupts the job under way, then stop().
+    void stopNow(int exitStatus);
     // Every address read but not reached ends as interrupted, then the run with `exitStatus`.
     void stop(int exitStatus);
     void onJobFinished(AddressOutcome outcome);
 
     Network &m_network;
     const DownloadOptions m_options;
+    // The current job's, which it holds by reference: those of the run, with the service its address
+    // is asked at.
+    DownloadOptions m_jobOptions;
     DownloadArchive *m_archive;
     OutputFolder m_folder;
     DownloadJob::VideoSink m_sink;

@@ -7,6 +7,16 @@
 
 #include <memory>
 
+// What an interrupted run ends with where the system has no death by a signal to tell (Windows),
+// and before the signal is raised again: 128 + SIGINT, as a shell shows Ctrl-C.
+inline constexpr int interruptedExitStatus = 130;
+
+// Once the program has cleaned up after an interrupt, with `exitStatus` being interruptedExitStatus:
+// ends it as the signal would have, with the signal's default action, so that the caller sees how
+// it ended (the shell's 130, 143 or 129 for SIGINT, SIGTERM or SIGHUP). Returns `exitStatus` when no
+// signal came, and on Windows, where the status stays as it is.
+int endAsInterrupted(int exitStatus);
+
 class InterruptWatcher final : public QObject
 {
     Q_OBJECT

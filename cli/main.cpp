@@ -1,6 +1,7 @@
 // vantrel, the command-line program: downloads the watch addresses it is given without a window, or,
 // given none, hands its command line on to the window program.
 #include "cli/commandline.h"
+#include "cli/interruptwatcher.h"
 #include "cli/runheadless.h"
 #include "cli/terminal.h"
 #include "cli/windowprogram.h"
@@ -15,6 +16,7 @@ int downloadWithoutWindow(int argc, char *argv[], const CommandLine &line, Termi
 {
     QCoreApplication application(argc, argv);
     Network network(line.proxy, line.trust);
+    network.setRequestHeaders(line.requestHeaders);
     return runHeadless(line, network, terminal);
 }
 
@@ -41,5 +43,6 @@ int main(int argc, char *argv[])
         return *status;
     if (line.opensWindow())
         return handOverToWindow(argc, argv, terminal);
-    return downloadWithoutWindow(argc, argv, line, terminal);
+    // Everything of the run is cleaned up by now: its files, its connections, the application.
+    return endAsInterrupted(downloadWithoutWindow(argc, argv, line, terminal));
 }

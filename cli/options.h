@@ -6,6 +6,7 @@
 #include "cli/outputtemplate.h"
 #include "transfer/fetch.h"
 #include "transfer/proxysettings.h"
+#include "transfer/requestheaders.h"
 #include "transfer/retrypolicy.h"
 #include "transfer/trustsettings.h"
 
@@ -16,8 +17,11 @@
 
 struct DownloadOptions
 {
-    QString service;      // the checked service address: --service, else VANTREL_SERVICE, else the default
-    QString outputFolder; // -P: empty for the current folder
+    QString service; // the checked service address: --service, else VANTREL_SERVICE, else the default
+    // "--service" or "VANTREL_SERVICE" when one chose the service, which then wins over the service a
+    // full watch address names; empty for the default, which every full address overrides.
+    QString serviceGivenBy{};
+    QString outputFolder;                                   // -P: empty for the current folder
     OutputTemplate outputName = OutputTemplate::standard(); // -o: the name under the folder
     bool toStandardOutput = false; // -o -: the video's bytes on stdout, with no file, part or resume
     bool forceOverwrites = false;  // a file of the video's name is replaced (once the new one is whole)
@@ -43,6 +47,7 @@ struct CommandLine
     QString archiveFile;  // ids of saved videos, which are skipped; empty: none
     ProxySettings proxy;
     TrustSettings trust;
+    RequestHeaders requestHeaders; // --user-agent, --add-header
     bool help = false;
     bool version = false;
     // vantrel-gui: print the folder the window saves in, chosen and made as a save does, and exit.

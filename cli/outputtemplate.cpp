@@ -3,7 +3,6 @@
 #include "transfer/downloadfolder.h"
 #include "transfer/messages.h"
 
-#include <QDir>
 #include <QStringView>
 
 #include <algorithm>
@@ -27,11 +26,6 @@ std::optional<OutputTemplate> OutputTemplate::parse(const QString &text, QString
 {
     if (text.isEmpty()) {
         *error = messages::emptyOutputTemplate();
-        return std::nullopt;
-    }
-    // "/x" everywhere, and "C:/x" or "//server/x" on Windows too.
-    if (text.startsWith(u'/') || QDir::isAbsolutePath(text)) {
-        *error = messages::outputTemplateRefused(text, messages::TemplateFault::Absolute);
         return std::nullopt;
     }
     OutputTemplate parsed;
@@ -70,12 +64,10 @@ std::optional<OutputTemplate> OutputTemplate::parse(const QString &text, QString
         shape += u'x';
         at = close + 1;
     }
-    const QStringList components = shape.split(u'/');
-    if (components.contains(u".."_s)) {
-        *error = messages::outputTemplateRefused(text, messages::TemplateFault::LeadsOut);
-        return std::nullopt;
-    }
-    if (components.last().isEmpty() || components.last() == u"."_s) {
+    // The user's own text may lead anywhere, as curl's and wget's names do; only what the fields put
+    // in is made safe (see expand()).
+    const QString last = shape.section(u'/', -1);
+    if (last.isEmpty() || last == u"."_s || last == u".."_s) {
         *error = messages::outputTemplateRefused(text, messages::TemplateFault::NamesFolder);
         return std::nullopt;
     }
@@ -87,6 +79,13 @@ OutputTemplate OutputTemplate::standard()
     OutputTemplate standard;
     standard.m_pieces = {{Field::Id, {}}, {Field::Text, u"."_s}, {Field::Extension, {}}};
     return standard;
+}
+
+bool OutputTemplate::namesEachVideo() const
+{
+    return std::any_of(m_pieces.cbegin(), m_pieces.cend(), [](const Piece &piece) {
+        return piece.field == Field::Id || piece.field == Field::Timestamp || piece.field == Field::Date;
+    });
 }
 
 bool OutputTemplate::namesTime() const

@@ -16,20 +16,23 @@ public:
     static constexpr QLatin1StringView defaultText{"%(id)s.%(ext)s"};
 
     // Fields: %(id)s, %(timestamp)s (the window's "M_D_h_m_s"), %(date)s ("YYYY-MM-DD_HH-MM-SS"),
-    // %(ext)s, and %% for a "%". A "/" makes sub-folders. Empty, with *error saying why, when the
-    // template is empty, absolute, has a ".." component, an unknown field or a "%" that starts none,
-    // or names no file (ends in "/" or "."); the caller puts the option's name before *error.
+    // %(ext)s, and %% for a "%". A "/" makes sub-folders; the text may be an absolute path and hold
+    // "..", as the user wrote it. Empty, with *error saying why, when the template is empty, has an
+    // unknown field or a "%" that starts none, or names no file (ends in "/", "." or ".."); the
+    // caller puts the option's name before *error.
     static std::optional<OutputTemplate> parse(const QString &text, QString *error);
     // "%(id)s.%(ext)s".
     static OutputTemplate standard();
 
+    // Whether two videos get two names: the template holds %(id)s, %(timestamp)s or %(date)s.
+    bool namesEachVideo() const;
     // Whether names come from the clock (%(timestamp)s, %(date)s): such a name says nothing of the
     // video, so a name taken is no video saved before, and the next free one ("-2", "-3") is used.
     bool namesTime() const;
 
     // The path of the video under the output folder, folders joined with "/". The id is written as
-    // idForFileName() writes it: distinct ids give distinct names, none reads as an option, and none
-    // leads out of the folder.
+    // idForFileName() writes it, with a leading "-" as "%2D" too, so that no name reads as an
+    // option: distinct ids give distinct names, and no id leads to another folder.
     QString expand(const QString &videoId, const QDateTime &when, const QString &extension) const;
 
 private:

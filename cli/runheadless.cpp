@@ -51,12 +51,23 @@ int runHeadless(const CommandLine &line, Network &network, Terminal &terminal)
         queue.setVideoSink(
             [&terminal](QByteArrayView bytes, QString *error) { return terminal.writeVideo(bytes, error); });
     }
+    // A script that cannot be told what was saved is told the run failed, and nothing more is done.
     QObject::connect(&queue, &DownloadQueue::addressFinished, &queue,
-                     [&terminal](const AddressOutcome &outcome) { terminal.outcome(outcome); });
+                     [&terminal, &queue](const AddressOutcome &outcome) {
+                         terminal.outcome(outcome);
+                         if (terminal.outputFailed())
+                             queue.abort();
+                     });
     if (line.verbose) {
         QObject::connect(&queue, &DownloadQueue::answered, &queue,
                          [&terminal, &network](const QUrl &url, int status) {
                              terminal.request(url, status, proxyFor(network.proxies(), url));
+                         });
+        QObject::connect(&queue, &DownloadQueue::sentHeaders, &queue,
+                         [&terminal](const QList<QByteArray> &lines) { terminal.sentHeaders(lines); });
+        QObject::connect(&queue, &DownloadQueue::serviceChosen, &queue,
+                         [&terminal](const QString &address, const QString &text) {
+                             terminal.aboutAddress(address, text);
                          });
     }
     InterruptWatcher interrupts;

@@ -81,7 +81,8 @@ QByteArray outcomeJson(const AddressOutcome &outcome)
         {u"id"_s, stringOrNull(outcome.videoId)},
         {u"status"_s, statusName(outcome.status())},
         {u"http_status"_s, outcome.httpStatus > 0 ? QJsonValue(outcome.httpStatus) : QJsonValue()},
-        {u"path"_s, stringOrNull(outcome.path)},
+        // A name taken is the file there; a skip by the archive has none.
+        {u"path"_s, stringOrNull(outcome.path.isEmpty() ? outcome.alreadyAt : outcome.path)},
         {u"bytes"_s, outcome.bytes},
         {u"seconds"_s, outcome.seconds},
         {u"error"_s, stringOrNull(outcome.error)},
@@ -104,13 +105,9 @@ void Terminal::setNewline(bool newline)
 
 std::optional<int> Terminal::replyWithoutWork(const CommandLine &line, const QString &usage)
 {
-    if (line.help) {
-        std::fputs(qPrintable(usage), m_out);
-        return 0;
-    }
-    if (line.version) {
-        writeLine(m_out, messages::version(m_program).toLocal8Bit());
-        return 0;
+    if (line.help || line.version) {
+        const QString text = line.help ? usage.chopped(1) : messages::version(m_program);
+        return writeOut(text.toLocal8Bit()) ? 0 : 1;
     }
     if (!line.error.isEmpty()) {
         failure(line.error);
@@ -119,9 +116,9 @@ std::optional<int> Terminal::replyWithoutWork(const CommandLine &line, const QSt
     return std::nullopt;
 }
 
-void Terminal::answer(const QString &text)
+bool Terminal::answer(const QString &text)
 {
-    writeLine(m_out, text.toLocal8Bit());
+    return writeOut(text.toLocal8Bit());
 }
 
 void Terminal::failure(const QString &text)
@@ -151,6 +148,12 @@ void Terminal::request(const QUrl &url, int status, const QUrl &proxy)
     failure(messages::requestLine(url, status, proxy));
 }
 
+void Terminal::sentHeaders(const QList<QByteArray> &lines)
+{
+    for (const QByteArray &line : lines)
+        failure(messages::sentHeader(line));
+}
+
 void Terminal::outcome(const AddressOutcome &outcome)
 {
     // Failures and skips go to stderr in both forms: stdout stays what a script reads.
@@ -161,10 +164,12 @@ void Terminal::outcome(const AddressOutcome &outcome)
     else if (!outcome.alreadyAt.isEmpty())
         note(messages::alreadySaved(outcome.alreadyAt));
     // With the video on stdout, the JSON lines go to stderr and there is no path to print.
-    if (m_json)
-        writeLine(m_videoOnOut ? m_err : m_out, outcomeJson(outcome)); // escaped by JSON itself
+    if (m_json && m_videoOnOut)
+        writeLine(m_err, outcomeJson(outcome));
+    else if (m_json)
+        writeOut(outcomeJson(outcome));
     else if (!outcome.path.isEmpty() && !m_videoOnOut)
-        writeLine(m_out, outcome.path.toLocal8Bit());
+        writeOut(outcome.path.toLocal8Bit());
 }
 
 bool Terminal::writeVideo(QByteArrayView bytes, QString *error)
@@ -234,8 +239,20 @@ void Terminal::writeError(const QString &text)
     writeLine(m_err, withControlsEscaped(text).toLocal8Bit());
 }
 
-void Terminal::writeLine(std::FILE *stream, const QByteArray &text)
+bool Terminal::writeLine(std::FILE *stream, const QByteArray &text)
 {
-    std::fprintf(stream, "%s\n", text.constData());
-    std::fflush(stream);
+    // The line leaves at once, so that a reader sees it as it happens and a failure is known now.
+    return std::fprintf(stream, "%s\n", text.constData()) >= 0 && std::fflush(stream) == 0;
+}
+
+bool Terminal::writeOut(const QByteArray &text)
+{
+    errno = 0;
+    if (writeLine(m_out, text))
+        return true;
+    // Told once: what follows would fail alike.
+    if (!m_outputFailed)
+        failure(messages::standardOutputNotWritten(QString::fromLocal8Bit(std::strerror(errno))));
+    m_outputFailed = true;
+    return false;
 }

@@ -33,7 +33,7 @@ public:
     explicit Terminal(const char *program, std::FILE *out = stdout, std::FILE *err = stderr);
 
     // When `line` asks for the help text or the version, or holds a usage error: writes it and gives
-    // the exit status. Nothing when the line asks for work.
+    // the exit status (1 when stdout takes no more). Nothing when the line asks for work.
     std::optional<int> replyWithoutWork(const CommandLine &line, const QString &usage);
 
     // The form of a headless run: JSON lines or paths, progress or none.
@@ -46,8 +46,9 @@ public:
     // -o -: stdout carries the video's bytes and nothing else; the JSON lines go to stderr.
     void setVideoOnStandardOutput() { m_videoOnOut = true; }
 
-    // A line on stdout that answers the command line, such as the window's download folder.
-    void answer(const QString &text);
+    // A line on stdout that answers the command line, such as the window's download folder. False
+    // when it could not be written, which is told on stderr.
+    bool answer(const QString &text);
     // "vantrel: TEXT": why the program cannot go on.
     void failure(const QString &text);
     // "vantrel: note: TEXT", unless quiet: something the user may want to know that is no failure,
@@ -59,9 +60,14 @@ public:
     void retrying(const QString &address, const QString &text);
     // "vantrel: GET ADDRESS -> STATUS": a request or redirection hop, through `proxy` when not empty.
     void request(const QUrl &url, int status, const QUrl &proxy);
+    // "vantrel: > NAME: VALUE": header lines of the user's that went with the request before.
+    void sentHeaders(const QList<QByteArray> &lines);
     // What became of an address: its failure, or a note of its skip, on stderr; the saved path, or a
     // JSON line for every address, on stdout.
     void outcome(const AddressOutcome &outcome);
+    // Whether a line meant for stdout could not be written (a full disk, a reader gone): said once on
+    // stderr, and the run has failed.
+    bool outputFailed() const { return m_outputFailed; }
 
     // The video's bytes as they arrive, on stdout. False, with the cause in *error, when they cannot
     // be written (a reader gone).
@@ -79,9 +85,11 @@ public:
 
 private:
     void showProgress(qint64 elapsedMs);
-    void writeLine(std::FILE *stream, const QByteArray &text);
+    static bool writeLine(std::FILE *stream, const QByteArray &text);
     // A line on stderr, its outside texts escaped.
     void writeError(const QString &text);
+    // A line on stdout; on a failure, its cause on stderr the first time.
+    bool writeOut(const QByteArray &text);
 
     const char *m_program;
     std::FILE *m_out;
@@ -92,6 +100,7 @@ private:
     bool m_json = false;
     bool m_quiet = false;
     bool m_videoOnOut = false;
+    bool m_outputFailed = false;
     QString m_label;
     ProgressMeter m_meter;
     bool m_progressLineOpen = false;

@@ -21,12 +21,29 @@ bool isBareId(const QString &argument)
     return !argument.isEmpty() && std::all_of(argument.cbegin(), argument.cend(), isIdCharacter);
 }
 
-bool isWebAddressWithHost(const QString &argument)
+bool isWebAddressWithHost(const QString &argument, const QUrl &url)
 {
-    const QUrl url(argument);
     const QString scheme = url.scheme().toLower();
     return (scheme == u"http"_s || scheme == u"https"_s) &&
            argument.startsWith(scheme + u"://"_s, Qt::CaseInsensitive) && !url.host().isEmpty();
+}
+
+// The service an address names: its scheme, host and port, never its user details.
+QString serviceOf(const QUrl &url)
+{
+    QUrl service;
+    service.setScheme(url.scheme().toLower());
+    service.setHost(url.host());
+    service.setPort(url.port());
+    return service.toString(QUrl::FullyEncoded);
+}
+
+// Format characters too: a right-to-left override shows a name other than the one written.
+bool holdsSpaceOrControl(QStringView id)
+{
+    return std::any_of(id.cbegin(), id.cend(), [](QChar c) {
+        return c.isSpace() || c.category() == QChar::Other_Control || c.category() == QChar::Other_Format;
+    });
 }
 
 // The query as it stands in the text: from the first "?" to the fragment. A "#" before any "?"
@@ -43,15 +60,21 @@ QStringView rawQuery(const QString &address)
 
 } // namespace
 
-HeadlessAddress parseHeadlessAddress(const QString &argument)
+HeadlessAddress parseHeadlessAddress(const QString &given)
 {
+    const QString argument = given.trimmed();
     if (isBareId(argument))
-        return {argument, {}};
-    if (isWebAddressWithHost(argument)) {
+        return {argument, {}, {}};
+    const QUrl url(argument);
+    if (isWebAddressWithHost(argument, url)) {
         for (const QStringView parameter : rawQuery(argument).split(u'&')) {
-            if (parameter.startsWith(u"v=") && parameter.size() > 2)
-                return {parameter.sliced(2).toString(), {}};
+            if (!parameter.startsWith(u"v=") || parameter.size() <= 2)
+                continue;
+            const QStringView id = parameter.sliced(2);
+            if (holdsSpaceOrControl(id))
+                return {{}, messages::idWithSpaceOrControl(), {}};
+            return {id.toString(), {}, serviceOf(url)};
         }
     }
-    return {{}, messages::notWatchAddress()};
+    return {{}, messages::notWatchAddress(), {}};
 }

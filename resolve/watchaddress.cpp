@@ -11,8 +11,10 @@ bool WatchAddress::accepted() const
     return refusal.isEmpty();
 }
 
-WatchAddress parseWatchAddress(const QString &text)
+WatchAddress parseWatchAddress(const QString &boxText)
 {
+    // A pasted address often brings a space or a line break along; none belongs to an address.
+    const QString text = boxText.trimmed();
     if (text.isEmpty())
         return {messages::enterAddress(), {}};
     // Shorter texts are compared whole, so they can never match.

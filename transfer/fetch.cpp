@@ -201,6 +201,9 @@ bool Fetch::Private::setUpHop(const QUrl &url)
         if (sendsValidator())
             append("If-Range: " + request.validator);
     }
+    // The user's own lines go to the host the request began at, never to one a redirection names.
+    for (const QByteArray &line : network.requestHeaders().addedFor(url, request.url))
+        append(line);
     proxy = proxyFor(network.proxies(), url);
     const long bufferSize = request.bytesPerSecond > 0
                                 ? long(std::clamp<qint64>(request.bytesPerSecond / limitedBuffersPerSecond,
@@ -216,6 +219,8 @@ bool Fetch::Private::setUpHop(const QUrl &url)
     ok = ok && curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L) == CURLE_OK;
     ok = ok && curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
     ok = ok && curl_easy_setopt(handle, CURLOPT_HTTPHEADER, requestHeaders.get()) == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_USERAGENT, network.requestHeaders().userAgent.constData()) ==
+                   CURLE_OK;
     // Our decision is final: "" is no proxy, and no_proxy was already applied.
     ok = ok && curl_easy_setopt(handle, CURLOPT_PROXY, proxyAddress.constData()) == CURLE_OK;
     ok = ok && curl_easy_setopt(handle, CURLOPT_NOPROXY, "") == CURLE_OK;

@@ -1,7 +1,8 @@
 // One request of the network engine: a GET with its redirections followed by hand, each hop sent
 // exactly once on a connection of its own, and one result pushed at its end. The body of a
 // redirection or of a failure is never read: the head says all there is to know, and its connection
-// is closed at once.
+// is closed at once. Every hop carries the engine's User-Agent, and its added header lines where the
+// hop goes to the first address's scheme, host and port.
 #pragma once
 
 #include "transfer/redirectrules.h"

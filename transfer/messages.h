@@ -140,12 +140,23 @@ QString fromProgram(const char *program, const QString &text);
 QString note(const QString &text);
 // Usage errors; `option` and `name` as given, with their dashes.
 QString unknownOption(const QString &name);
+// A long option given with one dash, `given` as "-json", `meant` as "--json".
+QString unknownOption(const QString &given, const QString &meant);
 QString needsValue(const QString &option);
 QString badTimeout(const QString &given);
 QString badTries(const QString &given);
 QString badRate(const QString &given);
 QString badMinimumRate(const QString &given);
 QString minimumRateAboveLimit();
+// --user-agent and --add-header: `option` as "--user-agent".
+QString badHeaderText(const QString &option);
+QString notHeaderLine(const QString &given);
+QString reservedHeader(const QString &name);
+// A flag given a value, as in --json=1.
+QString flagTakesNoValue(const QString &option);
+// -o without a field that tells videos apart, given several addresses or a batch file.
+QString outputTemplateNamesOneFile(const QString &text);
+QString standardOutputNotWritten(const QString &cause);
 QString noDisplay();
 QString windowTakesNoAddress();
 QString noDisplayForWindow();
@@ -158,9 +169,9 @@ QString batchLine(const QString &path, qsizetype line);
 QString batchLineTooLong(qsizetype longest);
 // `action` as in "open", "read", "write to".
 QString archiveFailure(const char *action, const QString &path, const QString &cause);
-// What is wrong with an -o template, as in: the output template "../x" leads out of the output folder
-// with ".."; `field` is the unknown field's name.
-enum class TemplateFault { Absolute, StrayPercent, UnknownField, LeadsOut, NamesFolder };
+// What is wrong with an -o template, as in: the output template "%x" has a "%" that starts no field;
+// `field` is the unknown field's name.
+enum class TemplateFault { StrayPercent, UnknownField, NamesFolder };
 QString emptyOutputTemplate();
 QString outputTemplateRefused(const QString &text, TemplateFault fault, const QString &field = {});
 // -o: `refusal` says what is wrong with the template.
@@ -178,6 +189,12 @@ QString aboutAddress(const QString &address, const QString &text);
 QString shortenedAddress(const QString &address);
 // An argument that is neither a watch address nor a video id.
 QString notWatchAddress();
+// -v: the service given by `givenBy` (--service, VANTREL_SERVICE) is asked, not the address's own.
+QString serviceGivenWins(const QString &service, const QString &givenBy, const QString &own);
+// -v: a header line sent with the request before.
+QString sentHeader(const QByteArray &line);
+// A watch address whose id holds whitespace or a control character.
+QString idWithSpaceOrControl();
 QString alreadyArchived();
 // Notes: the video's file is there from before, and a download kept for the next run.
 QString alreadySaved(const QString &path);

@@ -39,8 +39,9 @@ QString byteRate(qint64 bytesPerSecond)
 
 QString proxyOptionHelp()
 {
-    return u"      --proxy URL        send every request through this proxy (http://, socks5:// or\n"
-           "                         socks5h://; port 1080 when none is given), whatever no_proxy says\n"_s;
+    return u"      --proxy URL        send every request through this proxy (http://, https://, socks5://\n"
+           "                         or socks5h://; HOST:PORT alone is http://; port 1080 when none is\n"
+           "                         given, 443 for https://), whatever no_proxy says\n"_s;
 }
 
 QString trustOptionHelp()
@@ -56,8 +57,22 @@ QString trustOptionHelp()
 
 QString serviceOptionHelp()
 {
-    return u"      --service URL      the video service's web address (http or https); default:\n"
-           "                         $VANTREL_SERVICE, else http://www.youtube.com\n"_s;
+    return u"      --service URL      the video service's web address (http or https; HOST:PORT alone is\n"
+           "                         http://); default: $VANTREL_SERVICE, else http://www.youtube.com\n"_s;
+}
+
+// Control and format characters as escapes of their UTF-8 bytes, and every space but " ": an
+// argument's line break must not break the line, nor its escape sequences drive the terminal.
+QString visibleText(const QString &given)
+{
+    QString shown;
+    shown.reserve(given.size());
+    for (const QChar c : given) {
+        const bool hidden = c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
+                            (c.isSpace() && c != u' ');
+        shown += hidden ? QString::fromLatin1(QString(c).toUtf8().toPercentEncoding()) : QString(c);
+    }
+    return shown;
 }
 
 // Where the window cannot open, the remedy is the other program, or the same without a window.
@@ -82,8 +97,10 @@ QString usage()
     return u"Usage: vantrel [OPTION...] [WATCH_ADDRESS...]\n"
            "\n"
            "With addresses, given as arguments or in batch files, downloads each in turn without a window\n"
-           "and prints the path of every saved video on stdout. Without an address, starts the window\n"
-           "program vantrel-gui (from this program's folder, else from the PATH) with the same options.\n"
+           "and prints the path of every saved video on stdout. A full watch address is asked at its own\n"
+           "scheme, host and port unless --service or VANTREL_SERVICE is given; a bare id at the service.\n"
+           "Without an address, starts the window program vantrel-gui (from this program's folder, else\n"
+           "from the PATH) with the same options.\n"
            "\n"_s +
            serviceOptionHelp() +
            u"  -P, --output-dir DIR   the folder videos are saved in; default: the current folder\n"
@@ -91,6 +108,8 @@ QString usage()
            "                         %(id)s.%(ext)s; fields: %(id)s, %(ext)s, %(date)s\n"
            "                         (YYYY-MM-DD_HH-MM-SS), %(timestamp)s (the window's names,\n"
            "                         month_day_hour_minute_second), and %% for a %; a / makes sub-folders;\n"
+           "                         an absolute path or .. is taken as written; with several addresses\n"
+           "                         or a batch file, it must hold %(id)s, %(date)s or %(timestamp)s;\n"
            "                         - writes the one video given to standard output instead\n"
            "      --force-overwrites download a video whose file is there already, and replace that file\n"
            "                         once the new one is whole\n"
@@ -102,7 +121,7 @@ QString usage()
            "                         skip a video whose id is listed in FILE, and add the id of every\n"
            "                         video saved; FILE is created when missing\n"
            "      --limit-rate RATE  the highest download rate in bytes a second; K, M and G multiply by\n"
-           "                         1024, 1024^2 and 1024^3; decimals allowed, as in 1.5M\n"
+           "                         1024, 1024^2 and 1024^3; decimals allowed, as in 1.5M; 0: no limit\n"
            "      --min-rate RATE    the lowest rate a connection may keep up for --timeout seconds, as\n"
            "                         --limit-rate takes it, or 0 for none; default: %3, or half of a\n"
            "                         lower --limit-rate\n"
@@ -115,6 +134,11 @@ QString usage()
                .arg(defaultTries)
                .arg(byteRate(defaultMinimumRate)) +
            proxyOptionHelp() + trustOptionHelp() +
+           u"      --user-agent TEXT  the User-Agent of every request; default: Vantrel/%1\n"
+           "      --add-header LINE  add the header LINE ('Name: value') to the requests sent to the\n"
+           "                         service's host, not to another host a redirection names; may be\n"
+           "                         given more than once; Range, If-Range, Accept-Encoding and Host\n"
+           "                         are the program's own\n"_s.arg(QLatin1StringView(VANTREL_VERSION)) +
            u"  -q, --quiet            no progress and no notes on stderr; failures are still told\n"
            "      --newline          progress as a plain line at every update, at most one a second, on a\n"
            "                         terminal too (without it, where stderr is no terminal: one every 10 s)\n"
@@ -122,10 +146,13 @@ QString usage()
            "      --abort-on-error   stop after the first address that fails (exit status 1)\n"
            "      --no-continue      start over instead of continuing a kept NAME.part, and keep none\n"
            "  -c, --continue         accepted for scripts: continuing is the default\n"
-           "  -v, --verbose          each request and redirection on stderr: method, address, status\n"
+           "  -v, --verbose          each request and redirection on stderr: method, address, status,\n"
+           "                         and the header lines of --user-agent and --add-header sent with it;\n"
+           "                         and the service asked where it is not the one an address names\n"
            "      --json             one JSON object a line on stdout for every address, instead of\n"
            "                         the saved file's path: address, id, status (saved, skipped, failed\n"
-           "                         or interrupted), http_status, path, bytes, seconds, error\n"
+           "                         or interrupted), http_status, path (of the file there already for\n"
+           "                         a video skipped by its name), bytes, seconds, error\n"
            "  -h, --help             this text\n"
            "  -V, --version          the program's version\n"
            "\n"
@@ -148,10 +175,11 @@ QString usage()
            "loopback addresses go through the proxy too unless no_proxy names them.\n"
            "\n"
            "Exit status: 0 every video saved (or already in the download archive, or its file already\n"
-           "there), 1 any download failed, 2 usage error or no window program to start, 130 interrupted.\n"_s
-               .arg(pause(1), pause(2), pause(3),
-                    QString::number(
-                        std::chrono::duration_cast<std::chrono::minutes>(longestRetryPause).count()));
+           "there), 1 any download failed or stdout could not be written, 2 usage error or no window\n"
+           "program to start. Interrupted by SIGINT (Ctrl-C), SIGTERM or SIGHUP, it cleans up and then\n"
+           "ends by that same signal, which a shell shows as 130, 143 or 129.\n"_s.arg(
+               pause(1), pause(2), pause(3),
+               QString::number(std::chrono::duration_cast<std::chrono::minutes>(longestRetryPause).count()));
 }
 
 QString windowUsage()
@@ -196,6 +224,11 @@ QString unknownOption(const QString &name)
     return u"Unknown option %1 (see --help)"_s.arg(name);
 }
 
+QString unknownOption(const QString &given, const QString &meant)
+{
+    return u"Unknown option %1; a long option takes two dashes, as in %2 (see --help)"_s.arg(given, meant);
+}
+
 QString needsValue(const QString &option)
 {
     return u"%1 needs a value"_s.arg(option);
@@ -224,6 +257,37 @@ QString badTries(const QString &given)
 QString badRate(const QString &given)
 {
     return optionNeeds(u"--limit-rate"_s, u"bytes a second, as in 500K, 1.5M or 2G"_s, given);
+}
+
+QString badHeaderText(const QString &option)
+{
+    return u"%1 may hold no line break, NUL or other control character"_s.arg(option);
+}
+
+QString notHeaderLine(const QString &given)
+{
+    return optionNeeds(u"--add-header"_s, u"a header line, as in 'X-Name: value'"_s, given);
+}
+
+QString reservedHeader(const QString &name)
+{
+    return u"--add-header cannot set %1, which the program sends itself"_s.arg(name);
+}
+
+QString flagTakesNoValue(const QString &option)
+{
+    return u"%1 takes no value (see --help)"_s.arg(option);
+}
+
+QString outputTemplateNamesOneFile(const QString &text)
+{
+    return u"--output \"%1\" gives every video the same name: with several addresses or a batch file, "
+           "put %(id)s, %(date)s or %(timestamp)s in it"_s.arg(text);
+}
+
+QString standardOutputNotWritten(const QString &cause)
+{
+    return u"Cannot write to standard output: %1"_s.arg(cause);
 }
 
 QString noDisplay()
@@ -286,18 +350,12 @@ QString outputTemplateRefused(const QString &text, TemplateFault fault, const QS
 {
     QString reason;
     switch (fault) {
-    case TemplateFault::Absolute:
-        reason = u"is an absolute path; it names a file under the output folder"_s;
-        break;
     case TemplateFault::StrayPercent:
         reason = u"has a \"%\" that starts no field (write %% for a \"%\")"_s;
         break;
     case TemplateFault::UnknownField:
         reason = u"has an unknown field %(%1)s (known: %(id)s, %(timestamp)s, %(date)s, %(ext)s, and %% for "
                  "a \"%\")"_s.arg(field);
-        break;
-    case TemplateFault::LeadsOut:
-        reason = u"leads out of the output folder with \"..\""_s;
         break;
     case TemplateFault::NamesFolder:
         reason = u"names a folder, not a file"_s;
@@ -336,7 +394,7 @@ QString standardOutputWithout(const QString &option)
 
 QString aboutAddress(const QString &address, const QString &text)
 {
-    return shortenedAddress(withoutCredentials(address)) + u": "_s + text;
+    return shortenedAddress(withoutCredentials(visibleText(address))) + u": "_s + text;
 }
 
 QString shortenedAddress(const QString &address)
@@ -352,6 +410,21 @@ QString shortenedAddress(const QString &address)
 QString notWatchAddress()
 {
     return u"not a watch address (expected http(s)://HOST/watch?v=ID or an id)"_s;
+}
+
+QString idWithSpaceOrControl()
+{
+    return u"the video id in this address holds a space or a control character, which no id has"_s;
+}
+
+QString serviceGivenWins(const QString &service, const QString &givenBy, const QString &own)
+{
+    return u"asking %1, the service %2 names, rather than the address's own %3"_s.arg(service, givenBy, own);
+}
+
+QString sentHeader(const QByteArray &line)
+{
+    return u"> "_s + QString::fromUtf8(line);
 }
 
 QString alreadyArchived()

@@ -20,6 +20,7 @@ struct Network::Private
     CurlLibrary library; // first in, last out
     ProxySettings proxies;
     TrustSettings trust;
+    RequestHeaders requestHeaders;
     CurlMulti multi;
 };
 
@@ -39,6 +40,16 @@ const ProxySettings &Network::proxies() const
 const TrustSettings &Network::trust() const
 {
     return d->trust;
+}
+
+const RequestHeaders &Network::requestHeaders() const
+{
+    return d->requestHeaders;
+}
+
+void Network::setRequestHeaders(RequestHeaders headers)
+{
+    d->requestHeaders = std::move(headers);
 }
 
 CurlMulti &Network::multi()

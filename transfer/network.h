@@ -5,6 +5,7 @@
 
 #include "transfer/proxysettings.h"
 #include "transfer/trustsettings.h"
+#include "transfer/requestheaders.h"
 
 #include <QObject>
 
@@ -24,6 +25,10 @@ public:
 
     const ProxySettings &proxies() const;
     const TrustSettings &trust() const;
+    // What every request says of itself, and what the user adds to those sent to the service; the
+    // default User-Agent alone until set. Requests started after the call use them.
+    const RequestHeaders &requestHeaders() const;
+    void setRequestHeaders(RequestHeaders headers);
     // The transfers under way, for Fetch.
     CurlMulti &multi();
 

@@ -10,9 +10,12 @@ namespace {
 
 // A signal handler may only write to a pipe; the main loop reads the other end.
 int signalPipe[2] = {-1, -1};
+// The last signal that asked the program to stop, raised again once it has cleaned up.
+volatile std::sig_atomic_t stoppedBy = 0;
 
-void onSignal(int)
+void onSignal(int signalNumber)
 {
+    stoppedBy = signalNumber;
     const char byte = 1;
     [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
 }
@@ -45,4 +48,18 @@ InterruptWatcher::~InterruptWatcher()
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
     std::signal(SIGHUP, SIG_DFL);
+}
+
+int endAsInterrupted(int exitStatus)
+{
+    const int signalNumber = stoppedBy;
+    if (exitStatus != interruptedExitStatus || signalNumber == 0)
+        return exitStatus;
+    std::signal(signalNumber, SIG_DFL);
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, signalNumber);
+    sigprocmask(SIG_UNBLOCK, &signals, nullptr);
+    std::raise(signalNumber);
+    return exitStatus; // only should the signal not end the process
 }

@@ -42,3 +42,8 @@ InterruptWatcher::~InterruptWatcher()
 {
     ::SetConsoleCtrlHandler(onConsoleEvent, FALSE);
 }
+
+int endAsInterrupted(int exitStatus)
+{
+    return exitStatus;
+}

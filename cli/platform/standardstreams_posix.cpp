@@ -1,5 +1,6 @@
 #include "cli/platform/standardstreams.h"
 
+#include <csignal>
 #include <fcntl.h>
 
 void writeStandardStreamsAsIs() {}
@@ -7,4 +8,9 @@ void writeStandardStreamsAsIs() {}
 bool standardInputIsClosed()
 {
     return ::fcntl(0, F_GETFD) == -1;
+}
+
+void reportClosedPipesAsErrors()
+{
+    std::signal(SIGPIPE, SIG_IGN);
 }

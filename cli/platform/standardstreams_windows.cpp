@@ -15,3 +15,5 @@ bool standardInputIsClosed()
 {
     return false;
 }
+
+void reportClosedPipesAsErrors() {}

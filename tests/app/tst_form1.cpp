@@ -373,6 +373,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("way");
         QTest::newRow("empty") << QString() << u"Please enter the URL of youtube video"_s << u"imgDownload"_s;
+        QTest::newRow("whitespace alone, as empty")
+            << u" \t\u00a0 "_s << u"Please enter the URL of youtube video"_s << u"imgDown2"_s;
         QTest::newRow("no scheme") << u"www.example.com/watch?v=abc"_s
                                    << u"URL must be based on HTTP Socket"_s << u"imgDownload"_s;
         QTest::newRow("no watch") << u"http://example.com/?v=abc"_s

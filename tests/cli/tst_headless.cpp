@@ -13,6 +13,7 @@
 #include "transfer/messages.h"
 #include "transfer/network.h"
 #include "transfer/noproxy.h"
+#include "transfer/requestheaders.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -65,9 +66,11 @@ class TestHeadless : public QObject
     };
 
     // Downloads the video "abc" from `server` in this process, with pauses of 10 ms between tries.
-    static InProcessRun downloadInProcess(const LoopbackServer &server, const QString &outputFolder)
+    static InProcessRun downloadInProcess(const LoopbackServer &server, const QString &outputFolder,
+                                          const RequestHeaders &headers = {})
     {
         Network network;
+        network.setRequestHeaders(headers);
         DownloadQueue download(network, {.service = server.baseAddress(),
                                          .outputFolder = outputFolder,
                                          .quiet = true,
@@ -89,6 +92,16 @@ class TestHeadless : public QObject
                    const QStringList &environment = {}, const QByteArray &standardInput = {},
                    const QStringList &program = {})
     {
+        return runAsGiven(
+            QStringList{u"--output-dir"_s, outputFolder, u"--service"_s, m_service->baseAddress()} +
+                arguments,
+            environment, standardInput, program);
+    }
+
+    // vantrel with `arguments` alone: no service given, unless they or `environment` give one.
+    static Run runAsGiven(const QStringList &arguments, const QStringList &environment = {},
+                          const QByteArray &standardInput = {}, const QStringList &program = {})
+    {
         QProcess process;
         QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
         for (const QString &name : {u"VANTREL_SERVICE"_s, u"http_proxy"_s, u"https_proxy"_s, u"all_proxy"_s,
@@ -101,10 +114,7 @@ class TestHeadless : public QObject
                 variables.remove(change);
         }
         process.setProcessEnvironment(variables);
-        const QStringList command = program +
-                                    QStringList{qEnvironmentVariable("VANTREL_BINARY"), u"--output-dir"_s,
-                                                outputFolder, u"--service"_s, m_service->baseAddress()} +
-                                    arguments;
+        const QStringList command = program + QStringList{qEnvironmentVariable("VANTREL_BINARY")} + arguments;
         process.start(command.constFirst(), command.mid(1));
         process.write(standardInput);
         process.closeWriteChannel();
@@ -158,6 +168,12 @@ class TestHeadless : public QObject
         flag(!line.batchFiles.isEmpty(), u"batch="_s + line.batchFiles.join(u','));
         flag(!line.addresses.isEmpty(), u"addresses="_s + line.addresses.join(u','));
         flag(!line.help && !line.version && line.opensWindow(), u"window"_s);
+        flag(line.requestHeaders.userAgent != defaultUserAgent(),
+             u"agent="_s + QString::fromUtf8(line.requestHeaders.userAgent));
+        flag(!line.requestHeaders.added.isEmpty(),
+             u"headers="_s + QString::fromUtf8(line.requestHeaders.added.join('|')));
+        flag(!line.download.serviceGivenBy.isEmpty(),
+             u"service=%1 by %2"_s.arg(line.download.service, line.download.serviceGivenBy));
         for (const QString &scheme : {u"http"_s, u"https"_s}) {
             const QUrl proxy = proxyFor(line.proxy, QUrl(scheme + u"://video.example/v/1"_s));
             if (proxy.isEmpty())
@@ -237,6 +253,67 @@ private Q_SLOTS:
             QStringList({u".x_cut-100__clip.flv.part.info"_s, u"clip.flv"_s, u"x_cut-100__clip.flv.part"_s}));
     }
 
+    // A full watch address names its service, as an address names its host for curl and wget, unless
+    // --service or VANTREL_SERVICE chose one, which -v tells. Whitespace around an address is no part
+    // of it; an id that holds some within is refused before it reaches a file name or the archive.
+    void addressNamesItsService_data()
+    {
+        QTest::addColumn<QStringList>("arguments");   // %s: the service; %h: its HOST:PORT
+        QTest::addColumn<QStringList>("environment"); // the same
+        QTest::addColumn<bool>("saved");              // clip; else the address fails, exit status 1
+        QTest::addColumn<QString>("stderrText");      // part of it; empty: no word of the service
+        const QString closed = u"http://127.0.0.1:1/watch?v=clip"_s; // never asked
+        const QString wins = u"vantrel: %1: asking %s, the service %2 names, rather than the address's own "
+                             "http://127.0.0.1:1\n"_s;
+        QTest::newRow("the address's own service")
+            << QStringList{u"%s/watch?v=clip"_s} << QStringList() << true << QString();
+        QTest::newRow("a bare id, --service as HOST:PORT")
+            << QStringList{u"--service"_s, u"%h"_s, u"clip"_s} << QStringList() << true << QString();
+        QTest::newRow("--service wins, as -v says")
+            << QStringList{u"-v"_s, u"--service"_s, u"%s"_s, closed} << QStringList() << true
+            << wins.arg(closed, u"--service"_s);
+        QTest::newRow("VANTREL_SERVICE wins, as -v says")
+            << QStringList{u"-v"_s, closed} << QStringList{u"VANTREL_SERVICE=%s"_s} << true
+            << wins.arg(closed, u"VANTREL_SERVICE"_s);
+        QTest::newRow("without -v, silently")
+            << QStringList{u"--service=%s"_s, closed} << QStringList() << true << QString();
+        QTest::newRow("whitespace around the address")
+            << QStringList{u" \t%s/watch?v=clip \r\n"_s} << QStringList() << true << QString();
+        QTest::newRow("a line break in the id")
+            << QStringList{u"%s/watch?v=clip\nother"_s} << QStringList() << false
+            << u"vantrel: %s/watch?v=clip%0Aother: the video id in this address holds a space or a control "
+               "character, which no id has\n"_s;
+        QTest::newRow("a space in the id") << QStringList{u"%s/watch?v=clip x"_s} << QStringList() << false
+                                           << u"vantrel: %s/watch?v=clip x: the video id"_s;
+    }
+
+    void addressNamesItsService()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, environment);
+        QFETCH(bool, saved);
+        QFETCH(QString, stderrText);
+        const QString service = m_service->baseAddress();
+        const QString hostAndPort = QUrl(service).authority();
+        for (QStringList *texts : {&arguments, &environment}) {
+            texts->replaceInStrings(u"%s"_s, service);
+            texts->replaceInStrings(u"%h"_s, hostAndPort);
+        }
+        stderrText.replace(u"%s"_s, service);
+        QTemporaryDir output;
+        const QString archive = output.filePath(u"archive"_s);
+        const Run run = runAsGiven(
+            QStringList{u"-P"_s, output.filePath(u"videos"_s), u"--download-archive"_s, archive} + arguments,
+            environment);
+        QCOMPARE(run.exitCode, saved ? 0 : 1);
+        QVERIFY2(stderrText.isEmpty() ? !run.stderrText.contains(u"asking"_s)
+                                      : run.stderrText.contains(stderrText),
+                 qPrintable(run.stderrText));
+        QCOMPARE(contents(archive), saved ? QByteArray("clip\n") : QByteArray());
+        QCOMPARE(QDir(output.filePath(u"videos"_s)).entryList(QDir::Files | QDir::Hidden),
+                 saved ? QStringList{u"clip.flv"_s} : QStringList());
+    }
+
     void shortenedAddress_data()
     {
         QTest::addColumn<QString>("address");
@@ -272,7 +349,18 @@ private Q_SLOTS:
                    watch(u"missing"_s));
         QTest::newRow("verbose") << QStringList{u"-v"_s, clip} << 0
                                  << u"vantrel: GET %1/v/clip -> 303\n"_s.arg(m_service->baseAddress());
+        QTest::newRow("verbose, with the headers added")
+            << QStringList{u"-v"_s,           u"--user-agent"_s, u"Tester/2"_s,
+                           u"--add-header"_s, u"X-Key:  k1 "_s,  clip}
+            << 0
+            << u"vantrel: GET %1/v/clip -> 303\nvantrel: > User-Agent: Tester/2\nvantrel: > X-Key: k1\n"_s
+                   .arg(m_service->baseAddress());
         QTest::newRow("unknown option") << QStringList{u"--bogus"_s} << 2 << u"Unknown option --bogus"_s;
+        QTest::newRow("a flag given a value")
+            << QStringList{u"--json=1"_s, clip} << 2 << u"vantrel: --json takes no value (see --help)\n"_s;
+        QTest::newRow("one name for two videos")
+            << QStringList{u"-o"_s, u"x.flv"_s, clip, watch(u"other"_s)} << 2
+            << u"vantrel: --output \"x.flv\" gives every video the same name"_s;
         QTest::newRow("bad service") << QStringList{u"--service"_s, u"ftp://x"_s, clip} << 2 << u"ftp://x"_s;
         QTest::newRow("bad time-out") << QStringList{u"--timeout"_s, u"0"_s, clip} << 2 << u"--timeout"_s;
         QTest::newRow("bad tries") << QStringList{u"--tries"_s, u"none"_s, clip} << 2 << u"--tries"_s;
@@ -766,7 +854,8 @@ private Q_SLOTS:
             20000));
         ::kill(pid_t(process.processId()), SIGINT);
         QVERIFY(process.waitForFinished(10000));
-        QCOMPARE(process.exitCode(), 130);
+        QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(process.exitCode(), SIGINT);
         out += process.readAllStandardOutput();
         const QList<QByteArray> lines = out.split('\n').mid(0, out.count('\n'));
         QCOMPARE(lines.size(), rows.size());
@@ -786,6 +875,56 @@ private Q_SLOTS:
         }
         QCOMPARE(QJsonDocument::fromJson(lines.last()).object().value(u"id"_s).toString(), u"clip"_s);
         QCOMPARE(QDir(output.filePath(u"videos"_s)).entryList(QDir::Files | QDir::Hidden).size(), 1);
+#endif
+    }
+
+    // A line meant for stdout that cannot be written fails the run with its cause on stderr, as curl's
+    // "failed writing output" does, and nothing more is downloaded: on a full disk, or with the reader
+    // of the pipe gone, which ends the run cleanly rather than by SIGPIPE, leaving no lock behind.
+    void standardOutputFails_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("readerGone"); // else stdout is /dev/full
+        QTest::addColumn<QString>("cause");
+        QTest::addColumn<QStringList>("files"); // left in the output folder
+        const QString full = u"No space left on device"_s;
+        const QString slow = u"x_throttle-4000__other"_s; // a quarter of a second
+        QTest::newRow("the path, on a full disk") << QStringList{watch(u"clip"_s), watch(u"other"_s)} << false
+                                                  << full << QStringList{u"clip.flv"_s};
+        QTest::newRow("--json, on a full disk")
+            << QStringList{u"--json"_s, watch(u"clip"_s)} << false << full << QStringList{u"clip.flv"_s};
+        QTest::newRow("--help, on a full disk") << QStringList{u"--help"_s} << false << full << QStringList();
+        QTest::newRow("the path, the reader gone") << QStringList{watch(slow), watch(u"clip"_s)} << true
+                                                   << u"Broken pipe"_s << QStringList{slow + u".flv"_s};
+        QTest::newRow("--json, the reader gone") << QStringList{u"--json"_s, watch(slow)} << true
+                                                 << u"Broken pipe"_s << QStringList{slow + u".flv"_s};
+    }
+
+    void standardOutputFails()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("needs /dev/full and SIGPIPE, which Windows has not");
+#else
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, readerGone);
+        QFETCH(QString, cause);
+        QFETCH(QStringList, files);
+        QTemporaryDir output;
+        QProcess process;
+        // The reader, true, is gone at once; the first line comes once a video is saved. The shell
+        // gives vantrel's status as its own: 141 for a death by SIGPIPE.
+        const QString command = readerGone ? u"\"$0\" \"$@\" | true; exit \"${PIPESTATUS[0]}\""_s
+                                           : u"exec \"$0\" \"$@\" > /dev/full"_s;
+        process.start(u"bash"_s,
+                      QStringList{u"-c"_s, command, qEnvironmentVariable("VANTREL_BINARY"), u"-q"_s, u"-P"_s,
+                                  output.path(), u"--service"_s, m_service->baseAddress()} +
+                          arguments);
+        QVERIFY(process.waitForFinished(30000));
+        const QString errors = QString::fromUtf8(process.readAllStandardError());
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(errors, u"vantrel: Cannot write to standard output: %1\n"_s.arg(cause));
+        QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), files);
 #endif
     }
 
@@ -1062,8 +1201,12 @@ private Q_SLOTS:
         for (const QString &option :
              {u"-a, --batch-file FILE"_s, u"--download-archive FILE"_s, u"--limit-rate RATE"_s,
               u"--proxy URL"_s, u"-v, --verbose"_s, u"--json"_s, u"-V, --version"_s, u"-h, --help"_s,
-              u"-q, --quiet"_s, u"--newline"_s, u"--no-progress"_s, u"--abort-on-error"_s})
+              u"-q, --quiet"_s, u"--newline"_s, u"--no-progress"_s, u"--abort-on-error"_s,
+              u"--user-agent TEXT"_s, u"--add-header LINE"_s})
             QVERIFY2(help.contains(option), qPrintable(option));
+        // Every proxy scheme that works, and the signals that end a run.
+        QVERIFY(help.contains(u"(http://, https://, socks5://\n                         or socks5h://"_s));
+        QVERIFY(help.contains(u"which a shell shows as 130, 143 or 129"_s));
         for (const QString &version : {u"--version"_s, u"-V"_s}) {
             process.start(qEnvironmentVariable("VANTREL_BINARY"), {version});
             QVERIFY(process.waitForFinished(10000));
@@ -1124,8 +1267,11 @@ private Q_SLOTS:
                                    << QStringList{u"rate=1572864"_s, u"addresses=a"_s} << accepted;
         QTest::newRow("rate 2g") << QStringList{u"--limit-rate=2g"_s, u"a"_s} << none
                                  << QStringList{u"rate=2147483648"_s, u"addresses=a"_s} << accepted;
-        for (const QString &bad :
-             {u"0"_s, u"-1K"_s, u"0.4"_s, u"5X"_s, u"M"_s, u"1.5MB"_s, u"nan"_s, u"1e30"_s})
+        // 0 is no limit, as in curl and wget.
+        for (const QString &zero : {u"0"_s, u"0K"_s, u"0.0M"_s})
+            QTest::addRow("rate '%s' is no limit", qPrintable(zero))
+                << QStringList{u"--limit-rate"_s, zero, u"a"_s} << none << oneAddress << accepted;
+        for (const QString &bad : {u"-1K"_s, u"0.4"_s, u"5X"_s, u"M"_s, u"1.5MB"_s, u"nan"_s, u"1e30"_s})
             QTest::addRow("rate '%s'", qPrintable(bad)) << QStringList{u"--limit-rate"_s, bad, u"a"_s} << none
                                                         << none << u"--limit-rate needs bytes a second"_s;
         QTest::newRow("rate without value")
@@ -1147,10 +1293,21 @@ private Q_SLOTS:
         QTest::newRow("an id with a leading dash after --")
             << QStringList{u"-o"_s, u"%(id)s"_s, u"--"_s, u"-a"_s} << none << QStringList{u"addresses=-a"_s}
             << accepted;
-        QTest::newRow("template leading out") << QStringList{u"-o"_s, u"x/../../y"_s, u"a"_s} << none << none
-                                              << u"--output: the output template \"x/../../y\" leads out"_s;
+        QTest::newRow("a template with ..")
+            << QStringList{u"-o"_s, u"x/../../y"_s, u"a"_s} << none << oneAddress << accepted;
         QTest::newRow("absolute template")
-            << QStringList{u"--output=/tmp/%(id)s"_s, u"a"_s} << none << none << u"is an absolute path"_s;
+            << QStringList{u"--output=/tmp/%(id)s"_s, u"a"_s} << none << oneAddress << accepted;
+        // A name without a field that tells videos apart is for one video only.
+        const QString oneName = u"--output \"x.flv\" gives every video the same name: with several "
+                                "addresses or a batch file, put %(id)s, %(date)s or %(timestamp)s in it"_s;
+        QTest::newRow("one name, two addresses")
+            << QStringList{u"-o"_s, u"x.flv"_s, u"a"_s, u"b"_s} << none << none << oneName;
+        QTest::newRow("one name, a batch file")
+            << QStringList{u"-o"_s, u"x.flv"_s, u"-a"_s, list} << none << none << oneName;
+        QTest::newRow("one name, one address")
+            << QStringList{u"-o"_s, u"x.flv"_s, u"a"_s} << none << oneAddress << accepted;
+        QTest::newRow("a date for two addresses") << QStringList{u"-o"_s, u"%(date)s.flv"_s, u"a"_s, u"b"_s}
+                                                  << none << QStringList{u"addresses=a,b"_s} << accepted;
         QTest::newRow("unknown field") << QStringList{u"-o"_s, u"%(title)s"_s, u"a"_s} << none << none
                                        << u"has an unknown field %(title)s"_s;
         QTest::newRow("-o with its value forgotten")
@@ -1173,6 +1330,60 @@ private Q_SLOTS:
         QTest::newRow("-o - with --force-overwrites")
             << QStringList{u"--output=-"_s, u"--force-overwrites"_s, u"a"_s} << none << none
             << u"--force-overwrites cannot go with it"_s;
+
+        // What the requests say of themselves.
+        QTest::newRow("--user-agent")
+            << QStringList{u"--user-agent"_s, u"Mozilla/5.0 (X11)"_s, u"a"_s} << none
+            << QStringList{u"addresses=a"_s, u"agent=Mozilla/5.0 (X11)"_s} << accepted;
+        QTest::newRow("--add-header, twice")
+            << QStringList{u"--add-header"_s, u"X-A: 1"_s, u"--add-header=x-b:  two words "_s, u"a"_s} << none
+            << QStringList{u"addresses=a"_s, u"headers=X-A: 1|x-b: two words"_s} << accepted;
+        QTest::newRow("--add-header with an empty value")
+            << QStringList{u"--add-header"_s, u"X-E:"_s, u"a"_s} << none
+            << QStringList{u"addresses=a"_s, u"headers=X-E;"_s} << accepted;
+        for (const QString &bad : {u"a\rb"_s, u"a\nb"_s, QString(u"a\0b"_s)})
+            QTest::addRow("--user-agent %s",
+                          qPrintable(QString::fromLatin1(bad.toUtf8().toPercentEncoding())))
+                << QStringList{u"--user-agent"_s, bad, u"a"_s} << none << none
+                << u"--user-agent may hold no line break, NUL or other control character"_s;
+        QTest::newRow("--add-header adding a second")
+            << QStringList{u"--add-header"_s, u"X-A: 1\r\nHost: evil"_s, u"a"_s} << none << none
+            << u"--add-header may hold no line break, NUL or other control character"_s;
+        for (const QString &bad : {u"X-A 1"_s, u": v"_s, u"X A: v"_s, u"X-\u00e9: v"_s})
+            QTest::addRow("--add-header '%s'", qPrintable(bad))
+                << QStringList{u"--add-header"_s, bad, u"a"_s} << none << none
+                << u"--add-header needs a header line, as in 'X-Name: value', not '%1'"_s.arg(bad);
+        for (const auto &[given, name] :
+             {std::pair{u"Range: bytes=0-"_s, u"Range"_s}, std::pair{u"if-range: x"_s, u"If-Range"_s},
+              std::pair{u"ACCEPT-ENCODING: gzip"_s, u"Accept-Encoding"_s},
+              std::pair{u"Host:evil"_s, u"Host"_s}})
+            QTest::addRow("--add-header %s", qPrintable(given))
+                << QStringList{u"--add-header"_s, given, u"a"_s} << none << none
+                << u"--add-header cannot set %1, which the program sends itself"_s.arg(name);
+
+        // A flag takes no value; what follows -- is an address, whatever it looks like.
+        for (const auto &[given, name] :
+             {std::pair{u"--json=1"_s, u"--json"_s}, std::pair{u"--quiet="_s, u"--quiet"_s},
+              std::pair{u"-q=1"_s, u"-q"_s}, std::pair{u"--no-continue=yes"_s, u"--no-continue"_s}})
+            QTest::addRow("%s", qPrintable(given)) << QStringList{given, u"a"_s} << none << none
+                                                   << u"%1 takes no value (see --help)"_s.arg(name);
+        for (const auto &[given, meant] :
+             {std::pair{u"-json"_s, u"--json"_s}, std::pair{u"-quiet"_s, u"--quiet"_s},
+              std::pair{u"-limit-rate=1M"_s, u"--limit-rate"_s}})
+            QTest::addRow("%s", qPrintable(given))
+                << QStringList{given, u"a"_s} << none << none
+                << u"Unknown option %1; a long option takes two dashes, as in %2 (see --help)"_s.arg(
+                       given.section(u'=', 0, 0), meant);
+        QTest::newRow("--json=1 after --") << QStringList{u"--"_s, u"--json=1"_s} << none
+                                           << QStringList{u"addresses=--json=1"_s} << accepted;
+
+        // The service: HOST:PORT is http, as for --proxy.
+        QTest::newRow("--service HOST:PORT")
+            << QStringList{u"--service"_s, u"127.0.0.1:8080"_s, u"a"_s} << none
+            << QStringList{u"addresses=a"_s, u"service=http://127.0.0.1:8080 by --service"_s} << accepted;
+        QTest::newRow("VANTREL_SERVICE")
+            << justA << QStringList{u"VANTREL_SERVICE=h:1"_s}
+            << QStringList{u"addresses=a"_s, u"service=http://h:1 by VANTREL_SERVICE"_s} << accepted;
 
         // Batch files: their addresses first, then the arguments. The run reads them as its downloads go,
         // and tells one that cannot be read (exitStatus(), batchFileUnreadable()).
@@ -1324,23 +1535,35 @@ private Q_SLOTS:
         QCOMPARE(::bypassesProxy(host, noProxy), bypassed);
     }
 
-    // Ctrl-C in the middle of a transfer with --no-continue: exit status 130, neither spool nor
-    // partial file left.
+    // Ctrl-C, SIGTERM or SIGHUP in the middle of a transfer with --no-continue: neither spool nor
+    // partial file left, and then a death by that same signal, so that the caller (a shell, make, a
+    // supervisor) sees what ended the program: the shell's 130, 143 or 129.
+    void interruptLeavesNothing_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+#ifndef Q_OS_WIN
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+#endif
+    }
+
     void interruptLeavesNothing()
     {
 #ifdef Q_OS_WIN
         QSKIP("interrupts vantrel with a POSIX signal, which Windows has not (README, Windows)");
 #else
+        QFETCH(int, signalNumber);
         QTemporaryDir output;
         QProcess process;
         process.start(qEnvironmentVariable("VANTREL_BINARY"),
                       {u"--output-dir"_s, output.path(), u"--service"_s, m_service->baseAddress(),
                        u"--no-continue"_s, watch(u"x_throttle-20000__clip"_s)});
         QTRY_VERIFY_WITH_TIMEOUT(!QDir(output.path()).entryList(QDir::Files | QDir::Hidden).isEmpty(), 10000);
-        ::kill(pid_t(process.processId()), SIGINT);
+        ::kill(pid_t(process.processId()), signalNumber);
         QVERIFY(process.waitForFinished(10000));
-        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(process.exitCode(), 130);
+        QCOMPARE(process.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(process.exitCode(), signalNumber); // the signal, where the process ended by one
         QCOMPARE(QDir(output.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 #endif
     }
@@ -1475,6 +1698,70 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QString, shown);
         QCOMPARE(withControlsEscaped(text), shown);
+    }
+
+    // Every request says what it is (User-Agent); the user's lines go to the service's host alone,
+    // never to the host a redirection leads to, where a key or a cookie would leak.
+    void requestHeaders_data()
+    {
+        QTest::addColumn<QByteArray>("userAgent"); // empty: the default
+        QTest::addColumn<QStringList>("added");
+        QTest::addColumn<QStringList>("seen"); // by the service, then by the host the video is on
+        const QString standard = u"Vantrel/" VANTREL_VERSION ""_s;
+        QTest::newRow("by default") << QByteArray() << QStringList()
+                                    << QStringList{u"/v/abc "_s + standard, u"/player "_s + standard,
+                                                   u"/get_video "_s + standard, u"/abc.flv "_s + standard};
+        QTest::newRow("--user-agent, --add-header")
+            << QByteArray("Tester/1 (x)") << QStringList{u"X-Key: k1"_s, u"Cookie: c=2"_s}
+            << QStringList{u"/v/abc Tester/1 (x) k1 c=2"_s, u"/player Tester/1 (x) k1 c=2"_s,
+                           u"/get_video Tester/1 (x) k1 c=2"_s, u"/abc.flv Tester/1 (x)"_s};
+    }
+
+    void requestHeaders()
+    {
+        QFETCH(QByteArray, userAgent);
+        QFETCH(QStringList, added);
+        QFETCH(QStringList, seen);
+        std::mutex mutex;
+        QStringList requests;
+        const auto record = [&mutex, &requests](const httplib::Request &request, httplib::Response &) {
+            QString line = QString::fromStdString(request.path) + u' ' +
+                           QString::fromStdString(request.get_header_value("User-Agent"));
+            for (const char *name : {"X-Key", "Cookie"}) {
+                if (request.has_header(name))
+                    line += u' ' + QString::fromStdString(request.get_header_value(name));
+            }
+            const std::lock_guard lock(mutex);
+            requests << line;
+            return httplib::Server::HandlerResponse::Unhandled;
+        };
+        LoopbackServer videoHost;
+        videoHost.setPreRoutingHandler(record);
+        videoHost.server().Get("/abc.flv", [](const httplib::Request &, httplib::Response &response) {
+            response.set_content(std::string(5000, 'v'), "video/x-flv");
+        });
+        videoHost.start();
+        LoopbackServer service;
+        service.setPreRoutingHandler(record);
+        service.serveToken("abc", "tok");
+        const std::string video = (videoHost.baseAddress() + u"/abc.flv"_s).toStdString();
+        service.server().Get("/get_video", [video](const httplib::Request &, httplib::Response &response) {
+            response.set_redirect(video, 302);
+        });
+        service.start();
+        RequestHeaders headers;
+        if (!userAgent.isEmpty())
+            headers.userAgent = userAgent;
+        for (const QString &line : added) {
+            QString error;
+            const std::optional<QByteArray> header = readAddedHeader(line, &error);
+            QVERIFY2(header, qPrintable(error));
+            headers.added << *header;
+        }
+        QTemporaryDir output;
+        QCOMPARE(downloadInProcess(service, output.path(), headers).exitStatus, 0);
+        const std::lock_guard lock(mutex);
+        QCOMPARE(requests, seen);
     }
 
     void progressText_data()

@@ -42,6 +42,12 @@ private Q_SLOTS:
                                      << u"2024-03-07_09-05-03/clips/abc.flv"_s;
         QTest::newRow("./ at the start") << u"./%(id)s"_s << u"abc"_s << u"./abc"_s;
         QTest::newRow("dots within a name") << u"a..b/...%(id)s"_s << u"abc"_s << u"a..b/...abc"_s;
+        // The user's own path may lead anywhere, as curl's and wget's do.
+        QTest::newRow("absolute") << u"/tmp/videos/%(id)s.%(ext)s"_s << u"abc"_s << u"/tmp/videos/abc.flv"_s;
+        QTest::newRow(".. first") << u"../%(id)s"_s << u"abc"_s << u"../abc"_s;
+        QTest::newRow(".. within") << u"a/../../%(id)s.%(ext)s"_s << u"abc"_s << u"a/../../abc.flv"_s;
+        QTest::newRow("absolute, the id still escaped")
+            << u"/tmp/%(id)s"_s << u"../../etc/passwd"_s << u"/tmp/%2E%2E%2F%2E%2E%2Fetc%2Fpasswd"_s;
 
         // Ids are escaped as part files are named: nothing of them can lead elsewhere.
         QTest::newRow("id with - and _") << u"%(id)s"_s << u"a-b_c"_s << u"a-b_c"_s;
@@ -81,22 +87,35 @@ private Q_SLOTS:
         QCOMPARE(names.size(), ids.size());
     }
 
+    // Only a field that tells videos apart gives two videos two names.
+    void namesEachVideo_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("each");
+        QTest::newRow("id") << u"x/%(id)s.flv"_s << true;
+        QTest::newRow("timestamp") << u"%(timestamp)s.%(ext)s"_s << true;
+        QTest::newRow("date") << u"%(date)s/x.flv"_s << true;
+        QTest::newRow("a fixed name") << u"x.flv"_s << false;
+        QTest::newRow("the extension alone") << u"video.%(ext)s"_s << false;
+        QTest::newRow("an escaped look-alike") << u"%%(id)s.flv"_s << false;
+    }
+
+    void namesEachVideo()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, each);
+        QString error;
+        const std::optional<OutputTemplate> parsed = OutputTemplate::parse(text, &error);
+        QVERIFY2(parsed, qPrintable(error));
+        QCOMPARE(parsed->namesEachVideo(), each);
+    }
+
     void refuses_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("error");
         QTest::newRow("empty") << QString() << u"the output template is empty"_s;
-        QTest::newRow("absolute") << u"/tmp/%(id)s"_s
-                                  << u"the output template \"/tmp/%(id)s\" is an absolute path; it names a "
-                                     "file under the output folder"_s;
-        QTest::newRow(".. first") << u"../%(id)s"_s
-                                  << u"the output template \"../%(id)s\" leads out of the output folder "
-                                     "with \"..\""_s;
-        QTest::newRow(".. within") << u"a/../../%(id)s"_s
-                                   << u"the output template \"a/../../%(id)s\" leads out of the output "
-                                      "folder with \"..\""_s;
-        QTest::newRow(".. last")
-            << u"a/.."_s << u"the output template \"a/..\" leads out of the output folder with \"..\""_s;
+        QTest::newRow(".. last") << u"a/.."_s << u"the output template \"a/..\" names a folder, not a file"_s;
         QTest::newRow("unknown field")
             << u"%(title)s.%(ext)s"_s
             << u"the output template \"%(title)s.%(ext)s\" has an unknown field %(title)s (known: %(id)s, "

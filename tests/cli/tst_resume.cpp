@@ -206,7 +206,8 @@ private Q_SLOTS:
         QTest::qWait(500);
         ::kill(pid_t(first.processId()), signal);
         QVERIFY(first.waitForFinished(10'000));
-        QCOMPARE(first.exitCode(), 130);
+        QCOMPARE(first.exitStatus(), QProcess::CrashExit); // by that same signal, once cleaned up
+        QCOMPARE(first.exitCode(), signal);
         const QString errors = QString::fromUtf8(first.readAllStandardError());
         const QString part = output.filePath(partName(id));
         if (!kept) {
@@ -247,7 +248,8 @@ private Q_SLOTS:
         QTest::qWait(500);
         ::kill(pid_t(first.processId()), SIGINT);
         QVERIFY(first.waitForFinished(10'000));
-        QCOMPARE(first.exitCode(), 130);
+        QCOMPARE(first.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(first.exitCode(), SIGINT);
         const qint64 kept = QFileInfo(output.filePath(partName(u"slowclip"_s))).size();
         QVERIFY(kept > 0 && kept < clipSize);
 

@@ -120,6 +120,48 @@ private Q_SLOTS:
         QVERIFY(fileBytes(folder.filePath(files[0])) == m_bytes.value(video));
     }
 
+    // Every path the user writes is taken as written, as curl and wget take it: absolute, or leading
+    // up with ".."; what the id puts in is still escaped. vantrel runs in "FOLDER/run".
+    void pathsAsWritten_data()
+    {
+        QTest::addColumn<QStringList>("arguments"); // FOLDER: the test's folder
+        QTest::addColumn<QString>("file");          // under FOLDER
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("absolute") << QStringList{u"-o"_s, u"FOLDER/abs/%(id)s.%(ext)s"_s, u"clip"_s}
+                                  << u"abs/clip.flv"_s << u"FOLDER/abs/clip.flv"_s;
+        QTest::newRow("absolute, whatever -P says")
+            << QStringList{u"-P"_s, u"elsewhere"_s, u"--output=FOLDER/x.flv"_s, u"clip"_s} << u"x.flv"_s
+            << u"FOLDER/x.flv"_s;
+        QTest::newRow("..") << QStringList{u"-o"_s, u"../up/%(id)s.%(ext)s"_s, u"clip"_s} << u"up/clip.flv"_s
+                            << u"../up/clip.flv"_s;
+        QTest::newRow(".. under -P") << QStringList{u"-P"_s, u"down"_s, u"-o"_s, u"../../%(id)s.%(ext)s"_s,
+                                                    u"clip"_s}
+                                     << u"clip.flv"_s << u"down/../../clip.flv"_s;
+        QTest::newRow("absolute, the id escaped")
+            << QStringList{u"-o"_s, u"FOLDER/%(id)s.%(ext)s"_s, u"WATCH:a.b"_s} << u"a%2Eb.flv"_s
+            << u"FOLDER/a%2Eb.flv"_s;
+    }
+
+    void pathsAsWritten()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, file);
+        QFETCH(QString, printed);
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(u"run"_s));
+        for (QString &argument : arguments) {
+            argument.replace(u"FOLDER"_s, folder.path());
+            if (argument.startsWith(u"WATCH:"_s))
+                argument = watch(argument.sliced(6));
+        }
+        const HeadlessRun run = runIn(folder.filePath(u"run"_s), arguments);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(filesUnder(folder.path()), QStringList{file});
+        QCOMPARE(run.stdoutLines, QStringList{printed.replace(u"FOLDER"_s, folder.path())});
+        const QString video = arguments.last() == u"clip"_s ? u"clip"_s : u"a.b"_s;
+        QVERIFY(fileBytes(folder.filePath(file)) == m_bytes.value(video));
+    }
+
     // A name from the clock says nothing of the video: the same video twice in one run is saved twice,
     // the second under "-2" when the clock has not moved on.
     void clockNamesNeverSkip()
@@ -145,6 +187,7 @@ private Q_SLOTS:
         QTest::newRow("skipped with a note") << QStringList() << false;
         QTest::newRow("--quiet: skipped without a word") << QStringList{u"-q"_s} << false;
         QTest::newRow("--force-overwrites") << QStringList{u"--force-overwrites"_s} << true;
+        QTest::newRow("--json: the file there is the path") << QStringList{u"--json"_s, u"-q"_s} << false;
     }
 
     void nameTaken()
@@ -165,7 +208,14 @@ private Q_SLOTS:
             QVERIFY2(!run.stderrText.contains(u"already saved"_s), qPrintable(run.stderrText));
             return;
         }
-        QCOMPARE(run.stdoutLines, QStringList());
+        if (options.contains(u"--json"_s)) {
+            QCOMPARE(run.stdoutLines.size(), 1);
+            const QJsonObject line = QJsonDocument::fromJson(run.stdoutLines[0].toUtf8()).object();
+            QCOMPARE(line.value(u"status"_s).toString(), u"skipped"_s);
+            QCOMPARE(line.value(u"path"_s).toString(), u"clip.flv"_s);
+        } else {
+            QCOMPARE(run.stdoutLines, QStringList());
+        }
         QCOMPARE(fileBytes(folder.filePath(u"clip.flv"_s)), QByteArray("an older file"));
         QCOMPARE(run.stderrText, options.contains(u"-q"_s) ? QString() : note);
         QCOMPARE(QFileInfo(logPath()).size(), logged);

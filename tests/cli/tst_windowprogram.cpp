@@ -95,6 +95,7 @@ private Q_SLOTS:
         QTest::newRow("spellings kept") << QStringList{u"--service=http://video.example"_s, u"-qv"_s,
                                                        u"--timeout=1.5"_s, u"--output-dir"_s, u"two words"_s};
         QTest::newRow("not ASCII") << QStringList{u"-P"_s, u"Vidéos/ビデオ"_s};
+        QTest::newRow("service as HOST:PORT") << QStringList{u"--service"_s, u"127.0.0.1:9"_s};
     }
 
     void handsTheLineOn()
@@ -175,9 +176,14 @@ private Q_SLOTS:
         QTest::newRow("nothing") << QStringList() << true << fallback << QString();
         QTest::newRow("service") << QStringList{u"--service=http://127.0.0.1:8765"_s} << true
                                  << u"http://127.0.0.1:8765"_s << QString();
+        QTest::newRow("service as HOST:PORT, read as http")
+            << QStringList{u"--service"_s, u" 127.0.0.1:8765 "_s} << true << u"http://127.0.0.1:8765"_s
+            << QString();
         QTest::newRow("vantrel's other options")
-            << QStringList{u"-qc"_s, u"--output-dir"_s, u"out"_s, u"--tries=2"_s, u"--json"_s} << true
-            << fallback << QString();
+            << QStringList{u"-qc"_s,          u"--output-dir"_s, u"out"_s,
+                           u"--tries=2"_s,    u"--json"_s,       u"--user-agent=x"_s,
+                           u"--add-header"_s, u"X-A: b"_s,       u"--limit-rate=0"_s}
+            << true << fallback << QString();
         QTest::newRow("a watch address")
             << QStringList{u"http://www.youtube.com/watch?v=a"_s} << true << QString()
             << u"The window takes no watch address; vantrel downloads them without one"_s;

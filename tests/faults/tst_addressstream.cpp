@@ -281,7 +281,8 @@ class TestAddressStream : public QObject
     {
         m_hooks.messages.clear();
         m_form->txtURL->setText(text);
-        const QString pasted = m_form->txtURL->text();
+        // Whitespace at the ends of the box is no part of the address.
+        const QString pasted = m_form->txtURL->text().trimmed();
         const qsizetype requestsBefore = targetCount();
         QTest::mouseClick(m_form->imgDownload, Qt::LeftButton);
         if (!runUntil([this] { return m_form->Downloading == Form1::False && !m_form->Inet1.isBusy(); },

@@ -118,6 +118,12 @@ void TestToken::choosesServiceAddress_data()
         << true << u"https://a.example"_s << u"http://b.example"_s << u"https://a.example"_s << u""_s;
     QTest::newRow("trailing slash") << true << u"http://a.example:8080/"_s << u""_s
                                     << u"http://a.example:8080"_s << u""_s;
+    QTest::newRow("HOST:PORT is http, as for --proxy")
+        << true << u" 127.0.0.1:18177 "_s << u""_s << u"http://127.0.0.1:18177"_s << u""_s;
+    QTest::newRow("HOST:PORT from the environment")
+        << false << u""_s << u"localhost:8080/"_s << u"http://localhost:8080"_s << u""_s;
+    QTest::newRow("a host alone") << true << u"video.example"_s << u""_s << u"http://video.example"_s
+                                  << u""_s;
     QTest::newRow("ftp refused")
         << true << u"ftp://x"_s << u""_s << u""_s
         << u"Unsupported service address \"ftp://x\": only http and https are accepted"_s;
@@ -148,6 +154,12 @@ void TestToken::choosesServiceAddress()
     const ServiceSetting setting = serviceAddress(given ? std::optional(option) : std::nullopt, variables);
     QCOMPARE(setting.error, error);
     QCOMPARE(setting.address, address);
+    // Which setting chose the service, as -v tells when it wins over an address's own.
+    const QString givenBy = !error.isEmpty()         ? QString()
+                            : given                  ? u"--service"_s
+                            : !environment.isEmpty() ? serviceEnvironmentVariable
+                                                     : QString();
+    QCOMPARE(setting.givenBy, givenBy);
 }
 
 QTEST_GUILESS_MAIN(TestToken)

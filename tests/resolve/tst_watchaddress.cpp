@@ -34,7 +34,12 @@ void TestWatchAddress::parsesWatchAddress_data()
     QTest::newRow("no scheme") << u"www.x/watch?v=a"_s << notHttp << u""_s;
     QTest::newRow("three letters") << u"htt"_s << notHttp << u""_s;
     QTest::newRow("one letter") << u"h"_s << notHttp << u""_s;
-    QTest::newRow("leading space") << u" http://x/watch?v=a"_s << notHttp << u""_s;
+    // Whitespace at the ends of the box is never part of the address.
+    QTest::newRow("whitespace alone") << u" \t\n\u00a0\u3000"_s << enter << u""_s;
+    QTest::newRow("leading space") << u" http://x/watch?v=a"_s << u""_s << u"a"_s;
+    QTest::newRow("trailing space and line break") << u"http://x/watch?v=a \r\n"_s << u""_s << u"a"_s;
+    QTest::newRow("tab, no-break space") << u"\thttp://x/watch?v=a\u00a0"_s << u""_s << u"a"_s;
+    QTest::newRow("leading space before no scheme") << u"  www.x/watch?v=a"_s << notHttp << u""_s;
     QTest::newRow("scheme only") << u"http"_s << noVideo << u""_s;
     QTest::newRow("no marker") << u"http://x/"_s << noVideo << u""_s;
     QTest::newRow("marker in other case") << u"http://x/WATCH?V=abc"_s << noVideo << u""_s;
@@ -53,6 +58,7 @@ void TestWatchAddress::parsesWatchAddress_data()
     QTest::newRow("empty id before =") << u"http://x/watch?v=="_s << u""_s << u""_s;
     QTest::newRow("to the end with space and #")
         << u"http://x/watch?v=a b#c?d/e"_s << u""_s << u"a b#c?d/e"_s;
+    QTest::newRow("inner space kept") << u"http://x/watch?v=a b "_s << u""_s << u"a b"_s;
     QTest::newRow("escapes stay undecoded") << u"http://x/watch?v=a%20b"_s << u""_s << u"a%20b"_s;
 }
 
