@@ -41,6 +41,7 @@ const QCommandLineOption newlineOption(u"newline"_s);
 const QCommandLineOption noProgressOption(u"no-progress"_s);
 const QCommandLineOption abortOnErrorOption(u"abort-on-error"_s);
 const QCommandLineOption showDownloadFolderOption(u"show-download-folder"_s);
+const QCommandLineOption newWindowOption(u"new-window"_s);
 const QCommandLineOption helpOption(QStringList{u"h"_s, u"help"_s});
 const QCommandLineOption versionOption(QStringList{u"V"_s, u"version"_s});
 
@@ -170,8 +171,8 @@ CommandLine readOptions(const QStringList &arguments, const QProcessEnvironment 
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     parser.addOptions(valueOptions);
     parser.addOptions({quietOption, continueOption, noContinueOption, forceOverwritesOption, verboseOption,
-                       jsonOption, newlineOption, abortOnErrorOption, showDownloadFolderOption, helpOption,
-                       versionOption});
+                       jsonOption, newlineOption, abortOnErrorOption, showDownloadFolderOption,
+                       newWindowOption, helpOption, versionOption});
     parser.addOption(noProgressOption);
     CommandLine line;
     if (!parser.parse(arguments)) {
@@ -183,6 +184,7 @@ CommandLine readOptions(const QStringList &arguments, const QProcessEnvironment 
     if (line.help || line.version)
         return line;
     line.showDownloadFolder = parser.isSet(showDownloadFolderOption);
+    line.newWindow = parser.isSet(newWindowOption);
     line.download.quiet = parser.isSet(quietOption);
     // -c is what resuming took before it was the default; scripts that give it keep working.
     line.download.keepPartial = !parser.isSet(noContinueOption);
@@ -249,8 +251,9 @@ CommandLine parseWindowCommandLine(const QStringList &arguments, const QProcessE
     CommandLine line = readOptions(arguments, environment);
     if (!line.error.isEmpty() || line.help || line.version)
         return line;
-    if (!line.opensWindow())
-        line.error = messages::windowTakesNoAddress();
+    // One address, which the window shows in its box; vantrel itself downloads several.
+    if (line.batchFileGiven || line.addresses.size() > 1)
+        line.error = messages::windowTakesOneAddress();
     else if (!line.showDownloadFolder && !hasDisplay(environment))
         line.error = messages::noDisplayForWindow();
     return line;

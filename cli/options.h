@@ -44,6 +44,9 @@ struct CommandLine
     bool version = false;
     // vantrel-gui: print the folder the window saves in, chosen and made as a save does, and exit.
     bool showDownloadFolder = false;
+    // vantrel-gui: a window of its own, which neither hands its address to an open window nor takes
+    // the addresses of later starts.
+    bool newWindow = false;
     bool batchFileGiven = false; // then there is no window, even when the files held no address
     QStringList addresses;       // those of the batch files first, then the arguments
     QString error;               // a usage error, for stderr with exit status 2

@@ -125,12 +125,18 @@ QString usage()
 
 QString windowUsage()
 {
-    return u"Usage: vantrel-gui [--service URL] [--proxy URL] [--show-download-folder]\n"
+    return u"Usage: vantrel-gui [--service URL] [--proxy URL] [--new-window] [WATCH_ADDRESS]\n"
+           "   or: vantrel-gui --show-download-folder\n"
            "\n"
-           "Opens Vantrel's window: paste a watch address into it and press Download. To download\n"
-           "without a window, from a terminal or a script, give the addresses to vantrel instead.\n"
+           "Opens Vantrel's window: paste a watch address into it, or drop a link on it, and press\n"
+           "Download. A watch address given here stands in the box in place of the example. While a\n"
+           "window is open, starting the program again hands the address to that window and brings it\n"
+           "to the front; that window keeps its own options. To download without a window, from a\n"
+           "terminal or a script, give the addresses to vantrel instead.\n"
            "\n"_s +
            serviceOptionHelp() + proxyOptionHelp() +
+           u"      --new-window       open a window of its own, even while one is open, which later\n"
+           "                         starts do not join\n"_s +
            u"      --show-download-folder\n"
            "                         print the folder the window saves in, creating it as a save does\n"
            "                         (the \"download\" folder beside the program, else\n"
@@ -188,9 +194,9 @@ QString noDisplay()
     return noDisplayThen(u"give a watch address to download without one (see --help)"_s);
 }
 
-QString windowTakesNoAddress()
+QString windowTakesOneAddress()
 {
-    return u"The window takes no watch address; vantrel downloads them without one (see vantrel --help)"_s;
+    return u"The window takes one watch address; vantrel downloads several without one (see vantrel --help)"_s;
 }
 
 QString noDisplayForWindow()

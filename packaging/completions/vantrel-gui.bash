@@ -21,6 +21,6 @@ _vantrel_gui()
         return
         ;;
     esac
-    _vantrel_offer_options '--service --proxy --show-download-folder -V --version -h --help' "$cur"
+    _vantrel_offer_options '--service --proxy --new-window --show-download-folder -V --version -h --help' "$cur"
 }
 complete -F _vantrel_gui vantrel-gui

@@ -51,7 +51,8 @@ public:
     std::function<void()> whileMessageShown;
     // Runs while the download folder is being opened; may stay unset.
     std::function<void()> whileFolderOpens;
-    std::shared_ptr<TaskbarProgress> taskbar; // none unless a test listens
+    std::shared_ptr<TaskbarProgress> taskbar;   // none unless a test listens
+    std::shared_ptr<DownloadNotifier> notifier; // none unless a test listens
 
     Hooks hooks()
     {
@@ -73,6 +74,7 @@ public:
             .now = [this] { return clock; },
             .endProgram = [this] { ++endProgramCalls; },
             .taskbar = taskbar,
+            .notifier = notifier,
         };
     }
 };
