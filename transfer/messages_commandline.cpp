@@ -59,7 +59,8 @@ QString usage()
            "\n"
            "With addresses, given as arguments or in batch files, downloads each in turn without a window\n"
            "and prints the path of every saved video on stdout. Without an address, starts the window\n"
-           "program vantrel-gui (from this program's folder, else from the PATH) with the same options.\n"
+           "program vantrel-gui (from this program's folder, else from the PATH) with the same options,\n"
+           "which brings a window already open to the front instead (see vantrel-gui --help).\n"
            "\n"_s +
            serviceOptionHelp() +
            u"  -P, --output-dir DIR   the folder videos are saved in; default: the current folder\n"
