@@ -30,9 +30,9 @@ void Form1::wb_DocumentComplete(QObject *, const QString &URL)
     if (!token) {
         // A page that could not be loaded is told apart from one that carries no token.
         const QString failure = wb.lastFailure();
-        notifyFailed(lookingElsewhere(),
-                     failure.isEmpty() ? messages::noVideo() : messages::noVideo(failure));
-        warn(failure.isEmpty() ? messages::noVideo() : messages::noVideo(failure));
+        const QString message = failure.isEmpty() ? messages::noVideo() : messages::noVideo(failure);
+        notifyFailed(lookingElsewhere(), message);
+        warn(message);
         Downloading = False;
         enableInputs();
         Label1->setCaption(QStringLiteral("Analysing URL..."));
