@@ -3,6 +3,7 @@
 #include "app/accessibleelements.h"
 #include "app/twips.h"
 #include "assets/programicon.h"
+#include "transfer/messages.h"
 #include "transfer/videofile.h"
 
 #include <QFont>
@@ -47,7 +48,8 @@ Form1::Form1(Form1Options options, QWidget *parent)
       m_skin(QStringLiteral(":/vantrel/skin.jpg")), m_taskbarProgress(m_options.hooks.taskbar)
 {
     installAccessibleElements();
-    setWindowTitle(QStringLiteral("Vantrel"));
+    setWindowTitle(messages::windowCaption());
+    setAcceptDrops(true);
     setWindowIcon(programIcon());
     setFixedSize(twipsToPixels(6960), twipsToPixels(5280));
     setMouseTracking(true);
@@ -120,6 +122,7 @@ void Form1::createElements()
     addressFont.setHintingPreference(QFont::PreferFullHinting);
     txtURL->setFont(addressFont);
     txtURL->setText(m_options.service + QStringLiteral("/watch?v=") + exampleVideoId);
+    txtURL->installEventFilter(this);
 }
 
 // Only what assistive technology reads; nothing on the screen changes.
@@ -131,7 +134,7 @@ void Form1::nameElementsForScreenReaders()
     imgEnd->announceAsButton(QStringLiteral("Close"));
     imgMini->announceAsButton(QStringLiteral("Minimise"));
     txtURL->setAccessibleName(QStringLiteral("Video address"));
-    setAccessibleName(windowTitle());
+    setAccessibleName(messages::windowCaption());
 }
 
 void Form1::connectHandlers()
@@ -144,6 +147,7 @@ void Form1::connectHandlers()
     connect(&Inet1, &Inet::StateChanged, this, &Form1::Inet1_StateChanged);
     connect(&Inet1, &Inet::progress, this,
             [this](qint64 received, qint64 total) { m_taskbarProgress.received(received, total); });
+    connect(&Inet1, &Inet::progress, this, &Form1::showProgressCaption);
     connect(imgDown1, &ImageElement::MouseMove, this, &Form1::imgDown1_MouseMove);
     // The pointer clicks the painted Download button through its hover picture, which covers it; a
     // screen reader presses the button itself, so its press is the Download action too.
@@ -183,6 +187,7 @@ void Form1::enableInputs()
 void Form1::enterIdleState()
 {
     m_taskbarProgress.end();
+    setWindowTitle(messages::windowCaption());
     enableInputs();
     Shape1->hide();
     // Narrowed while still shown, so that it does not come back at its old width for a moment.

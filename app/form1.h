@@ -67,12 +67,21 @@ public:
     // be written, the user's downloads; see SavePolicy).
     QString downloadFolder() const;
 
+    // An address that a later start of the window program handed over: it replaces the box's text,
+    // a running download going on, and the window comes to the front. Empty: it only comes forward.
+    void takeHandedOverAddress(const QString &address);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // A link dropped anywhere on the window, the address box included, replaces the box's text.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createElements();
@@ -94,6 +103,12 @@ private:
     void failDownload(const QString &message);
     void setFillWidth(float twips);
     void warn(const QString &message);
+    // The end of a download told on the desktop when the user was looking elsewhere, which is read
+    // before the end's message box or folder takes the focus.
+    bool lookingElsewhere() const;
+    void notifySaved(bool lookingElsewhere, const QString &path, const QString &folder);
+    void notifyFailed(bool lookingElsewhere, const QString &message);
+    void showProgressCaption(qint64 received, qint64 total);
 
     // Window behaviour.
     void imgDown1_MouseMove();

@@ -3,6 +3,7 @@
 #include "app/form1.h"
 
 #include "app/twips.h"
+#include "transfer/messages.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -98,6 +99,7 @@ void Form1::closeEvent(QCloseEvent *event)
     skipIfFails([this] { wb.Stop(); });
     skipIfFails([this] { Inet1.Execute(QStringLiteral("QUIT")); });
     skipIfFails([this] { m_taskbarProgress.end(); });
+    skipIfFails([this] { setWindowTitle(messages::windowCaption()); });
     event->accept();
     skipIfFails([this] { m_options.hooks.endProgram(); });
 }

@@ -30,7 +30,9 @@ void Form1::wb_DocumentComplete(QObject *, const QString &URL)
     if (!token) {
         // A page that could not be loaded is told apart from one that carries no token.
         const QString failure = wb.lastFailure();
-        warn(failure.isEmpty() ? messages::noVideo() : messages::noVideo(failure));
+        const QString message = failure.isEmpty() ? messages::noVideo() : messages::noVideo(failure);
+        notifyFailed(lookingElsewhere(), message);
+        warn(message);
         Downloading = False;
         enableInputs();
         Label1->setCaption(QStringLiteral("Analysing URL..."));
@@ -103,8 +105,10 @@ void Form1::saveVideo()
         return;
     }
 
+    const bool away = lookingElsewhere();
     Downloading = False;
     enterIdleState();
+    notifySaved(away, file.path(), folder);
     if (!m_folderNotice.isEmpty() && !m_fallbackNoticeShown) {
         m_fallbackNoticeShown = true;
         warn(m_folderNotice);
@@ -132,6 +136,7 @@ void Form1::setFillWidth(float twips)
 void Form1::failDownload(const QString &message)
 {
     Inet1.Execute(QStringLiteral("QUIT"));
+    notifyFailed(lookingElsewhere(), message);
     warn(message);
     Downloading = False;
     enterIdleState();

@@ -18,14 +18,19 @@ int showMessageBox(const QString &prompt, int style, const QString &title)
 
 } // namespace
 
+bool openFolder(const QString &folder)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
 Hooks desktopHooks()
 {
     return Hooks{
         .messageBox = showMessageBox,
-        .openFolder =
-            [](const QString &folder) { return QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); },
+        .openFolder = openFolder,
         .now = [] { return QDateTime::currentDateTime(); },
         .endProgram = [] { QCoreApplication::exit(0); },
         .taskbar = desktopTaskbarProgress(),
+        .notifier = desktopDownloadNotifier(openFolder),
     };
 }

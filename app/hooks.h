@@ -1,6 +1,7 @@
 // What the window asks of the desktop, replaceable so that tests can answer and observe it.
 #pragma once
 
+#include "app/platform/downloadnotifier.h"
 #include "app/taskbarprogress.h"
 
 #include <QDateTime>
@@ -22,8 +23,10 @@ struct Hooks
     std::function<void()> endProgram;
     // Where a download's progress shows outside the window: the taskbar button. None when null.
     std::shared_ptr<TaskbarProgress> taskbar;
+    // Tells of a download's end while the user looks at another window. None when null.
+    std::shared_ptr<DownloadNotifier> notifier;
 };
 
 // Message boxes through QMessageBox, folders through QDesktopServices, the system clock, the
-// desktop's taskbar.
+// desktop's taskbar and its notifications.
 Hooks desktopHooks();

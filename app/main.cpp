@@ -1,6 +1,7 @@
 // vantrel-gui, the window program; `vantrel` without a watch address starts it too.
 #include "app/fonts.h"
 #include "app/form1.h"
+#include "app/singlewindow.h"
 #include "cli/commandline.h"
 #include "cli/terminal.h"
 #include "transfer/downloadfolder.h"
@@ -12,15 +13,35 @@
 
 namespace {
 
-int showWindow(int argc, char *argv[], const CommandLine &line)
+int showWindow(int argc, char *argv[], const CommandLine &line, Terminal &terminal)
 {
     QApplication application(argc, argv);
+    const QString address = line.addresses.value(0);
+    // --new-window neither joins an open window nor lets later starts join this one.
+    SingleWindow single(singleWindowName(), windowOptionsDigest(line.download.service, line.proxy));
+    if (!line.newWindow) {
+        switch (single.start(address)) {
+        case SingleWindow::Start::HandedOver:
+            return 0;
+        case SingleWindow::Start::HandedOverOtherOptions:
+            terminal.note(messages::openWindowKeepsItsOptions());
+            return 0;
+        case SingleWindow::Start::NotAnswering:
+            terminal.note(messages::openWindowNotAnswering());
+            break;
+        case SingleWindow::Start::OpenWindow:
+            break;
+        }
+    }
     Network network(line.proxy, line.trust);
     loadTahoma();
     Form1 window({.network = &network,
                   .service = line.download.service,
                   .programFolder = QApplication::applicationDirPath(),
                   .hooks = desktopHooks()});
+    if (!address.isEmpty())
+        window.txtURL->setText(address);
+    QObject::connect(&single, &SingleWindow::handedOver, &window, &Form1::takeHandedOverAddress);
     window.show();
     return QApplication::exec();
 }
@@ -53,5 +74,5 @@ int main(int argc, char *argv[])
         return *status;
     if (line.showDownloadFolder)
         return showDownloadFolder(argc, argv, terminal);
-    return showWindow(argc, argv, line);
+    return showWindow(argc, argv, line, terminal);
 }

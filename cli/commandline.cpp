@@ -49,6 +49,7 @@ const QCommandLineOption newlineOption(u"newline"_s);
 const QCommandLineOption noProgressOption(u"no-progress"_s);
 const QCommandLineOption abortOnErrorOption(u"abort-on-error"_s);
 const QCommandLineOption showDownloadFolderOption(u"show-download-folder"_s);
+const QCommandLineOption newWindowOption(u"new-window"_s);
 const QCommandLineOption helpOption(QStringList{u"h"_s, u"help"_s});
 const QCommandLineOption versionOption(QStringList{u"V"_s, u"version"_s});
 
@@ -58,9 +59,9 @@ const QList<QCommandLineOption> valueOptions{
 // The certificate authorities trusted: for the window as well.
 const QList<QCommandLineOption> trustOptions{caCertOption, caPathOption};
 const QList<QCommandLineOption> flagOptions{
-    quietOption, continueOption, noContinueOption, forceOverwritesOption, verboseOption,
-    jsonOption,  newlineOption,  noProgressOption, abortOnErrorOption,    showDownloadFolderOption,
-    helpOption,  versionOption};
+    quietOption,     continueOption, noContinueOption, forceOverwritesOption, verboseOption,
+    jsonOption,      newlineOption,  noProgressOption, abortOnErrorOption,    showDownloadFolderOption,
+    newWindowOption, helpOption,     versionOption};
 
 // "-o" or "--output", as the user writes an option's name.
 QString dashed(const QString &name)
@@ -290,6 +291,7 @@ CommandLine readOptions(const QStringList &arguments, const QProcessEnvironment 
     if (line.help || line.version)
         return line;
     line.showDownloadFolder = parser.isSet(showDownloadFolderOption);
+    line.newWindow = parser.isSet(newWindowOption);
     line.download.quiet = parser.isSet(quietOption);
     // -c is what resuming took before it was the default; scripts that give it keep working.
     line.download.keepPartial = !parser.isSet(noContinueOption);
@@ -369,8 +371,9 @@ CommandLine parseWindowCommandLine(const QStringList &arguments, const QProcessE
     CommandLine line = readOptions(arguments, environment);
     if (!line.error.isEmpty() || line.help || line.version)
         return line;
-    if (!line.opensWindow())
-        line.error = messages::windowTakesNoAddress();
+    // One address, which the window shows in its box; vantrel itself downloads several.
+    if (line.batchFileGiven || line.addresses.size() > 1)
+        line.error = messages::windowTakesOneAddress();
     else if (!line.showDownloadFolder && !hasDisplay(environment))
         line.error = messages::noDisplayForWindow();
     return line;

@@ -52,6 +52,9 @@ struct CommandLine
     bool version = false;
     // vantrel-gui: print the folder the window saves in, chosen and made as a save does, and exit.
     bool showDownloadFolder = false;
+    // vantrel-gui: a window of its own, which neither hands its address to an open window nor takes
+    // the addresses of later starts.
+    bool newWindow = false;
     bool batchFileGiven = false; // then there is no window, even when the files hold no address
     QStringList batchFiles;      // read as the downloads go, before the arguments
     QStringList addresses;       // the arguments

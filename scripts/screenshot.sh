@@ -13,7 +13,7 @@ mkdir -p "$folder"
 shot() {
     local scale=$1 output=$2
     xvfb-run --auto-servernum --server-args="-screen 0 $((640 * scale))x$((480 * scale))x24" bash -c '
-        QT_SCALE_FACTOR=$1 build/bin/vantrel-gui --service http://127.0.0.1:8765 &
+        QT_SCALE_FACTOR=$1 build/bin/vantrel-gui --new-window --service http://127.0.0.1:8765 &
         pid=$!
         sleep 2
         import -window root "$0"

@@ -62,7 +62,7 @@ configure_windows() {
 windows_runtime_libraries() {
     local mingw_gcc=/usr/lib/gcc/x86_64-w64-mingw32/12-posix mingw_lib=/usr/x86_64-w64-mingw32/lib
     printf '%s\n' \
-        "$windows_toolchain"/bin/{Qt6Core,Qt6Gui,Qt6Widgets}.dll \
+        "$windows_toolchain"/bin/{Qt6Core,Qt6Gui,Qt6Widgets,Qt6Network}.dll \
         "$windows_toolchain"/bin/{libcurl,zlib1}.dll \
         "$mingw_gcc"/{libstdc++-6,libgcc_s_seh-1}.dll "$mingw_lib"/libwinpthread-1.dll
 }

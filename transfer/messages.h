@@ -158,7 +158,7 @@ QString flagTakesNoValue(const QString &option);
 QString outputTemplateNamesOneFile(const QString &text);
 QString standardOutputNotWritten(const QString &cause);
 QString noDisplay();
-QString windowTakesNoAddress();
+QString windowTakesOneAddress();
 QString noDisplayForWindow();
 QString windowProgramMissing(const char *name);
 QString windowProgramNotStarted(const QString &path, const QString &cause);
@@ -232,5 +232,20 @@ QString minutesAndSeconds(qint64 seconds);
 // address loses any user name and password, the proxy is named by its address alone, and no header
 // (cookies least of all) is shown.
 QString requestLine(const QUrl &url, int status, const QUrl &proxy);
+
+// The window on the desktop (messages_desktop.cpp). Its caption, which names its taskbar button,
+// and the caption while a video's body arrives: "41% — Vantrel", or "86 MiB — Vantrel" while its
+// size is unknown.
+QString windowCaption();
+QString percentCaption(int percent);
+QString receivedCaption(qint64 wholeUnits, bool mebibytes);
+// A later start of the window program that found a window open: its own options are not used, and
+// a window that does not answer is left alone.
+QString openWindowKeepsItsOptions();
+QString openWindowNotAnswering();
+// The desktop notification at the end of a download made while the user looked elsewhere.
+QString videoSavedSummary();
+QString downloadFailedSummary();
+QString openFolderAction();
 
 } // namespace messages

@@ -100,7 +100,8 @@ QString usage()
            "and prints the path of every saved video on stdout. A full watch address is asked at its own\n"
            "scheme, host and port unless --service or VANTREL_SERVICE is given; a bare id at the service.\n"
            "Without an address, starts the window program vantrel-gui (from this program's folder, else\n"
-           "from the PATH) with the same options.\n"
+           "from the PATH) with the same options, which brings a window already open to the front instead\n"
+           "(see vantrel-gui --help).\n"
            "\n"_s +
            serviceOptionHelp() +
            u"  -P, --output-dir DIR   the folder videos are saved in; default: the current folder\n"
@@ -185,12 +186,18 @@ QString usage()
 QString windowUsage()
 {
     return u"Usage: vantrel-gui [--service URL] [--proxy URL] [--cacert FILE] [--capath DIR]\n"
-           "                  [--show-download-folder]\n"
+           "                  [--new-window] [WATCH_ADDRESS]\n"
+           "   or: vantrel-gui --show-download-folder\n"
            "\n"
-           "Opens Vantrel's window: paste a watch address into it and press Download. To download\n"
-           "without a window, from a terminal or a script, give the addresses to vantrel instead.\n"
+           "Opens Vantrel's window: paste a watch address into it, or drop a link on it, and press\n"
+           "Download. A watch address given here stands in the box in place of the example. While a\n"
+           "window is open, starting the program again hands the address to that window and brings it\n"
+           "to the front; that window keeps its own options. To download without a window, from a\n"
+           "terminal or a script, give the addresses to vantrel instead.\n"
            "\n"_s +
            serviceOptionHelp() + proxyOptionHelp() + trustOptionHelp() +
+           u"      --new-window       open a window of its own, even while one is open, which later\n"
+           "                         starts do not join\n"_s +
            u"      --show-download-folder\n"
            "                         print the folder the window saves in, creating it as a save does\n"
            "                         (the \"download\" folder beside the program, else\n"
@@ -295,9 +302,9 @@ QString noDisplay()
     return noDisplayThen(u"give a watch address to download without one (see --help)"_s);
 }
 
-QString windowTakesNoAddress()
+QString windowTakesOneAddress()
 {
-    return u"The window takes no watch address; vantrel downloads them without one (see vantrel --help)"_s;
+    return u"The window takes one watch address; vantrel downloads several without one (see vantrel --help)"_s;
 }
 
 QString noDisplayForWindow()

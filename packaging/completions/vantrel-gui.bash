@@ -31,7 +31,7 @@ _vantrel_gui()
         return
         ;;
     esac
-    _vantrel_offer_options '--service --proxy --cacert --capath --show-download-folder -V --version -h --help' \
-        "$cur"
+    _vantrel_offer_options '--service --proxy --cacert --capath --new-window --show-download-folder -V --version
+        -h --help' "$cur"
 }
 complete -F _vantrel_gui vantrel-gui

@@ -21,7 +21,7 @@ struct MessageRecord
 
 // Every hook left unset in `hooks` stops the test where the window calls it, naming the hook. The
 // window goes on past a hook that fails, so an unset one would otherwise pass unnoticed, for
-// instance as a question nobody answered. A null taskbar is no hook: it means there is none.
+// instance as a question nobody answered. A null taskbar or notifier is no hook: it means there is none.
 // Tests that put hooks together themselves pass them through here.
 inline Hooks reportUnsetHooks(Hooks hooks)
 {
@@ -51,7 +51,8 @@ public:
     std::function<void()> whileMessageShown;
     // Runs while the download folder is being opened; may stay unset.
     std::function<void()> whileFolderOpens;
-    std::shared_ptr<TaskbarProgress> taskbar; // none unless a test listens
+    std::shared_ptr<TaskbarProgress> taskbar;   // none unless a test listens
+    std::shared_ptr<DownloadNotifier> notifier; // none unless a test listens
 
     Hooks hooks()
     {
@@ -73,6 +74,7 @@ public:
             .now = [this] { return clock; },
             .endProgram = [this] { ++endProgramCalls; },
             .taskbar = taskbar,
+            .notifier = notifier,
         };
     }
 };

@@ -411,7 +411,7 @@ private Q_SLOTS:
         gone.start(qEnvironmentVariable("VANTREL_BINARY"), {u"--version"_s});
         QVERIFY(gone.waitForFinished());
         const qint64 goneId = gone.processId() ? gone.processId() : 0;
-        alive.start(qEnvironmentVariable("VANTREL_GUI_BINARY"));
+        alive.start(qEnvironmentVariable("VANTREL_GUI_BINARY"), {u"--new-window"_s});
 #else
         gone.start(u"true"_s);
         QVERIFY(gone.waitForFinished());

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -84,7 +85,95 @@ class TestWindowProgram : public QObject
                 QString::fromUtf8(process.readAllStandardError())};
     }
 
+    // A session of its own for the windows of one test: offscreen, with its own runtime folder, where
+    // the open window's socket lies, and no session bus.
+    static QProcessEnvironment sessionEnvironment(const QString &runtimeFolder)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString &name :
+             {u"DISPLAY"_s, u"WAYLAND_DISPLAY"_s, u"VANTREL_SERVICE"_s, u"DBUS_SESSION_BUS_ADDRESS"_s})
+            environment.remove(name);
+        environment.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        environment.insert(u"XDG_RUNTIME_DIR"_s, runtimeFolder);
+        return environment;
+    }
+
+    static Run runIn(const QProcessEnvironment &environment, const QString &program,
+                     const QStringList &arguments)
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(program, arguments);
+        if (!process.waitForFinished(30000))
+            process.kill();
+        process.waitForFinished(5000);
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    static void stop(QProcess &process)
+    {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+
 private Q_SLOTS:
+    // While a window is open, a later start, of vantrel-gui or of vantrel without an address, hands
+    // its address over and ends with 0, saying so when its options differ; --new-window opens a
+    // window of its own. The socket of a window that was killed is taken over by the next window.
+    void joinsTheOpenWindow()
+    {
+        const QString program = qEnvironmentVariable("VANTREL_GUI_BINARY");
+        QTemporaryDir runtime;
+        const QProcessEnvironment session = sessionEnvironment(runtime.path());
+        const QString service = u"--service=http://127.0.0.1:9"_s;
+        const QString socket = runtime.filePath(u"vantrel-gui"_s);
+        QProcess open;
+        open.setProcessEnvironment(session);
+        open.start(program, {service});
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 20000);
+
+        const Run withAddress =
+            runIn(session, program, {service, u"http://127.0.0.1:9/watch?v=vantrelDemo"_s});
+        QCOMPARE(withAddress.stderrText, QString());
+        QCOMPARE(withAddress.exitCode, 0);
+        const Run otherService = runIn(session, program, {u"--service=http://127.0.0.1:8"_s});
+        QCOMPARE(otherService.stderrText,
+                 u"vantrel-gui: note: The open window keeps the options it was started "
+                 "with; close it to start with these\n"_s);
+        QCOMPARE(otherService.exitCode, 0);
+        const Run fromVantrel = runIn(session, qEnvironmentVariable("VANTREL_BINARY"), {service});
+        QCOMPARE(fromVantrel.stderrText, QString());
+        QCOMPARE(fromVantrel.exitCode, 0);
+        QCOMPARE(open.state(), QProcess::Running);
+
+        QProcess ownWindow;
+        ownWindow.setProcessEnvironment(session);
+        ownWindow.start(program, {u"--new-window"_s, service});
+        QVERIFY(ownWindow.waitForStarted());
+        QVERIFY2(!ownWindow.waitForFinished(3000),
+                 qPrintable(QString::fromUtf8(ownWindow.readAllStandardError())));
+        stop(ownWindow);
+
+        stop(open); // as a crash ends it: the socket stays
+        QVERIFY(QFileInfo::exists(socket));
+        QProcess next;
+        next.setProcessEnvironment(session);
+        next.start(program, {service});
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                QLocalSocket probe;
+                probe.connectToServer(socket);
+                return probe.waitForConnected(1000);
+            }(),
+            20000);
+        const Run toNext = runIn(session, program, {service});
+        QCOMPARE(toNext.stderrText, QString());
+        QCOMPARE(toNext.exitCode, 0);
+        QCOMPARE(next.state(), QProcess::Running);
+        stop(next);
+    }
+
     // Every option reaches the window program as it was given, in its order and spelling.
     void handsTheLineOn_data()
     {
@@ -164,8 +253,8 @@ private Q_SLOTS:
         QCOMPARE(recorded(folder.path()), QStringList());
     }
 
-    // The window program's reading of the line: the service and proxy it uses, vantrel's other
-    // options accepted, a watch address and a missing display refused.
+    // The window program's reading of the line: the service and proxy it uses, one watch address for
+    // its box, vantrel's other options accepted, more addresses and a missing display refused.
     void windowCommandLine_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -184,9 +273,13 @@ private Q_SLOTS:
                            u"--tries=2"_s,    u"--json"_s,       u"--user-agent=x"_s,
                            u"--add-header"_s, u"X-A: b"_s,       u"--limit-rate=0"_s}
             << true << fallback << QString();
-        QTest::newRow("a watch address")
-            << QStringList{u"http://www.youtube.com/watch?v=a"_s} << true << QString()
-            << u"The window takes no watch address; vantrel downloads them without one"_s;
+        QTest::newRow("a watch address, a window of its own")
+            << QStringList{u"--new-window"_s, u"http://www.youtube.com/watch?v=a"_s} << true << fallback
+            << QString();
+        QTest::newRow("two watch addresses")
+            << QStringList{u"http://www.youtube.com/watch?v=a"_s, u"http://www.youtube.com/watch?v=b"_s}
+            << true << QString()
+            << u"The window takes one watch address; vantrel downloads several without one"_s;
         QTest::newRow("no display") << QStringList() << false << QString()
                                     << u"No display to open the window on; vantrel downloads without one"_s;
         QTest::newRow("help without a display")
@@ -218,15 +311,19 @@ private Q_SLOTS:
         QCOMPARE(line.error, QString());
         if (!line.help)
             QCOMPARE(line.download.service, service);
+        QCOMPARE(line.newWindow, arguments.contains(u"--new-window"_s));
+        QCOMPARE(line.addresses, arguments.filter(u"watch?v="_s));
     }
 
-    // The real window program answers its own name and refuses an address before any window opens.
+    // The real window program answers its own name and refuses two addresses before any window opens.
     void windowProgramItself()
     {
         const QString program = qEnvironmentVariable("VANTREL_GUI_BINARY");
-        const Run address = run(program, {u"http://www.youtube.com/watch?v=a"_s}, QString(), true);
+        const Run address =
+            run(program, {u"http://www.youtube.com/watch?v=a"_s, u"http://www.youtube.com/watch?v=b"_s},
+                QString(), true);
         QCOMPARE(address.exitCode, 2);
-        QVERIFY2(address.stderrText.startsWith(u"vantrel-gui: The window takes no watch address"_s),
+        QVERIFY2(address.stderrText.startsWith(u"vantrel-gui: The window takes one watch address"_s),
                  qPrintable(address.stderrText));
         QProcess version;
         version.start(program, {u"--version"_s});

@@ -71,6 +71,7 @@ fi
 if check_package vantrel-gui; then
     grep -qE "(^|, )vantrel \(= $version\)" <<<"$depends" || fail "vantrel-gui does not depend on vantrel $version: $depends"
     grep -q libqt6widgets6 <<<"$depends" || fail "vantrel-gui's Depends names no libqt6widgets6: $depends"
+    grep -q libqt6network6 <<<"$depends" || fail "vantrel-gui's Depends names no libqt6network6: $depends"
     printed=$("$scratch/root/usr/bin/vantrel-gui" --version) || fail "vantrel-gui --version ended with status $?"
     [ "$printed" = "vantrel-gui $version" ] || fail "vantrel-gui --version printed '$printed'"
 fi

@@ -18,4 +18,6 @@ grep -q libQt6Core <<<"$libraries" || fail "ldd names no libQt6Core for vantrel:
 # Read whole first: grep -q would stop reading early, and ldd's broken pipe fail the pipeline.
 window_libraries=$(ldd "$window")
 grep -q libQt6Widgets <<<"$window_libraries" || fail "ldd names no libQt6Widgets for vantrel-gui"
+# The local socket through which a later start hands its address to the open window.
+grep -q libQt6Network <<<"$window_libraries" || fail "ldd names no libQt6Network for vantrel-gui"
 exit "$failed"

@@ -42,7 +42,7 @@ cmp "$videos/vantrelDemo.flv" "${saved[0]}" || fail "the saved video differs fro
 
 # The window stays up until closed: still running after some seconds, it has started.
 status=0
-WINEQT_QPA_PLATFORM=offscreen timeout 15 wine "$programs/vantrel-gui.exe" --service "$address" >/dev/null 2>&1 ||
+WINEQT_QPA_PLATFORM=offscreen timeout 15 wine "$programs/vantrel-gui.exe" --new-window --service "$address" >/dev/null 2>&1 ||
     status=$?
 [ "$status" -eq 124 ] || fail "vantrel-gui.exe ended with status $status instead of showing its window"
 echo "The zip's programs start in a clean wine prefix; vantrel.exe saved $(stat -c %s "${saved[0]}") bytes as sent."
