@@ -3,7 +3,9 @@
 # headless mode with its resumption and of the fault matrix, and runs them under wine in a fresh
 # prefix, against the stand-in service built for this host (build/service/vantrel-service), which a
 # launcher on the host starts for them. Then checks the zip of scripts/build-windows.sh on a clean
-# prefix: vantrel.exe saves the stand-in's video byte for byte and vantrel-gui.exe starts.
+# prefix: vantrel.exe saves the stand-in's video byte for byte and vantrel-gui.exe starts; its
+# installer the same way, installed and uninstalled silently on another (tests/windows/installerworks.sh);
+# and its winget manifest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/windows-toolchain.sh
@@ -14,7 +16,7 @@ if ! find_windows_toolchain; then
     exit 1
 fi
 scripts/install-packages.sh "${windows_packages[@]}" qt6-base-dev qt6-base-dev-tools qt6-base-private-dev \
-    dpkg-dev python3 fonts-dejavu-core
+    dpkg-dev python3 python3-yaml fonts-dejavu-core
 fetch_windows_httplib
 
 # The host's service for the tests; scripts/test.sh has built it already.
@@ -56,4 +58,9 @@ echo "Windows tests under wine passed ($((SECONDS - started)) s so far)."
 # The programs the tests ran against are the ones packed: built once.
 bash scripts/build-windows.sh "$tests"
 bash tests/windows/zipstarts.sh "$windows_build/vantrel-windows-x86_64.zip" "$service" service/videos
+source "$tests/packaging/windows/release.sh"
+bash tests/windows/installerworks.sh "$windows_build/$installer_name" "$windows_build/vantrel-windows-x86_64.zip" \
+    "$service" service/videos
+python3 tests/packaging/wingetmanifest.py "$windows_build/winget" "$version" "$windows_build/$installer_name" \
+    "$release_url"
 echo "Windows stage passed in $((SECONDS - started)) s."
