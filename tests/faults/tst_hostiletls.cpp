@@ -25,8 +25,6 @@
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(HostileAnswer)
-
 namespace {
 
 constexpr qint64 videoSize = 100'007;
