@@ -21,10 +21,12 @@ bool beginsWithHttpInAnyCase(std::u16string_view text)
 
 void checkWatchAddress(const QString &text, const QString &service)
 {
-    const std::u16string_view chars = fuzz::view(text);
+    // White space around the address is no part of it.
+    const QString address = text.trimmed();
+    const std::u16string_view chars = fuzz::view(address);
     const std::optional<std::u16string_view> modelId = fuzz::modelValueAfter(chars, u"watch?v=");
     QString refusal;
-    if (text.isEmpty())
+    if (address.isEmpty())
         refusal = messages::enterAddress();
     else if (!beginsWithHttpInAnyCase(chars))
         refusal = messages::notHttp();
@@ -33,7 +35,8 @@ void checkWatchAddress(const QString &text, const QString &service)
 
     const WatchAddress parsed = parseWatchAddress(text);
     fuzz::require(parsed.refusal == refusal && parsed.accepted() == refusal.isEmpty(),
-                  "refused for the first of: empty, not http, no watch?v= with a character after it",
+                  "refused for the first of: empty, not http, no watch?v= with a character after it, white "
+                  "space around it aside",
                   {{"text", text}, {"refusal", parsed.refusal}, {"expected", refusal}});
     if (!parsed.accepted())
         return;

@@ -551,7 +551,8 @@ private Q_SLOTS:
         ::kill(pid_t(process.processId()), SIGINT);
         QVERIFY(process.waitForFinished(10000));
         ::close(writer);
-        QCOMPARE(process.exitCode(), 130);
+        QCOMPARE(process.exitStatus(), QProcess::CrashExit); // by that same signal, once cleaned up
+        QCOMPARE(process.exitCode(), SIGINT);
         const QList<QByteArray> out = process.readAllStandardOutput().split('\n');
         QCOMPARE(out.size(), 3); // two lines and what follows the last line end
         QCOMPARE(QJsonDocument::fromJson(out[0]).object().value(u"status"_s).toString(), u"interrupted"_s);

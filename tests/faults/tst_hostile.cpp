@@ -475,7 +475,7 @@ private Q_SLOTS:
                                         << u"Content-Length: 7\\x1b[2J\n"_s;
         QTest::newRow("address from a batch file")
             << notFound << QByteArray("%1/watch?v=clip&x=\x1b]0;Saved\x07")
-            << u"/watch?v=clip&x=\\x1b]0;Saved\\x07: "_s;
+            << u"/watch?v=clip&x=%1B]0;Saved%07: "_s;
     }
 
     void serverTextEscaped()
