@@ -4,8 +4,8 @@
 #pragma once
 
 #include "transfer/proxysettings.h"
-#include "transfer/trustsettings.h"
 #include "transfer/requestheaders.h"
+#include "transfer/trustsettings.h"
 
 #include <QObject>
 
