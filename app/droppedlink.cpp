@@ -1,5 +1,7 @@
 #include "app/droppedlink.h"
 
+#include "transfer/redirectrules.h"
+
 #include <QMimeData>
 #include <QUrl>
 
@@ -9,11 +11,6 @@ namespace {
 
 // Longer than any watch address; text beyond it is no address the box should take.
 constexpr qsizetype longestLink = 4096;
-
-bool isWebAddress(const QUrl &url)
-{
-    return url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https") && !url.host().isEmpty();
-}
 
 // The addresses of a text/uri-list, whose lines starting with "#" are comments; QMimeData::urls()
 // would take a comment for an address.
