@@ -61,14 +61,21 @@ TrustSettings readTrustSettings(const std::optional<QString> &fileOption,
             take(u"--capath"_s, *folderOption, folderFault, &trust.authorityFolder, error);
         return trust;
     }
+    // A variable is the environment's, not this run's request: one that names nothing usable (left
+    // over, or a path of another system, as under wine) is passed over for the system's own, so that it
+    // cannot stop every download, plain http included.
+    const auto takeVariable = [](const QString &path, QString (*fault)(const QString &), QString *setting) {
+        if (fault(path).isEmpty())
+            *setting = QFileInfo(path).absoluteFilePath();
+    };
     const QString curlBundle = environment.value(u"CURL_CA_BUNDLE"_s);
     if (!curlBundle.isEmpty()) {
-        take(u"CURL_CA_BUNDLE"_s, curlBundle, bundleFault, &trust.authorityFile, error);
+        takeVariable(curlBundle, bundleFault, &trust.authorityFile);
         return trust;
     }
     if (const QString bundle = environment.value(u"SSL_CERT_FILE"_s); !bundle.isEmpty())
-        take(u"SSL_CERT_FILE"_s, bundle, bundleFault, &trust.authorityFile, error);
+        takeVariable(bundle, bundleFault, &trust.authorityFile);
     if (const QString folder = environment.value(u"SSL_CERT_DIR"_s); !folder.isEmpty())
-        take(u"SSL_CERT_DIR"_s, folder, folderFault, &trust.authorityFolder, error);
+        takeVariable(folder, folderFault, &trust.authorityFolder);
     return trust;
 }

@@ -16,9 +16,9 @@ struct TrustSettings
 
 // `fileOption` is --cacert, `folderOption` --capath, when given. As the curl tool does, either option
 // leaves every variable unread; without them, CURL_CA_BUNDLE names the bundle, else SSL_CERT_FILE the
-// bundle and SSL_CERT_DIR the folder. An empty variable counts as unset. A bundle that cannot be read,
-// a folder that is none, or a folder where the system's TLS library takes none (Windows) is refused:
-// *error names the option or variable and what is wrong.
+// bundle and SSL_CERT_DIR the folder. An empty variable counts as unset. An option's bundle that cannot
+// be read, folder that is none, or folder where the system's TLS library takes none (Windows) is
+// refused: *error names the option and what is wrong. A variable naming such a thing is passed over.
 TrustSettings readTrustSettings(const std::optional<QString> &fileOption,
                                 const std::optional<QString> &folderOption,
                                 const QProcessEnvironment &environment, QString *error);

@@ -204,7 +204,7 @@ void TestInet::unusableSpoolFolderRaisesError()
     QVERIFY(fixture.get(server.baseAddress() + u"/video"_s));
     QTRY_COMPARE(fixture.states, failed);
     QVERIFY2(fixture.inet.errorDescription().startsWith(
-                 u"Cannot create a temporary file in \"%1\": "_s.arg(missing)),
+                 u"Cannot create a temporary file in \"%1\": "_s.arg(QDir::toNativeSeparators(missing))),
              qPrintable(fixture.inet.errorDescription()));
 }
 

@@ -522,7 +522,8 @@ private Q_SLOTS:
         const QString errors = QString::fromUtf8(run.readAllStandardError());
         QVERIFY2(
             errors.contains(u"vantrel: %1: \"%2\" has no details of a download to continue and is left as "
-                            u"it is; --no-continue replaces it\n"_s.arg(watch(u"clip"_s), part)),
+                            u"it is; --no-continue replaces it\n"_s.arg(watch(u"clip"_s),
+                                                                        QDir::toNativeSeparators(part))),
             qPrintable(errors));
         QVERIFY(fileBytes(part) == "another program's part");
         QCOMPARE(filesInFolder(output.path()), QStringList({partName(u"clip"_s), videoName(other)}));

@@ -99,8 +99,8 @@ private Q_SLOTS:
         }
     }
 
-    // The options win over every variable; CURL_CA_BUNDLE over the other two; what cannot be used is
-    // refused with the name it came under.
+    // The options win over every variable; CURL_CA_BUNDLE over the other two; an option that cannot be
+    // used is refused with its name, a variable that cannot be used is passed over.
     void settings_data()
     {
         QTest::addColumn<QString>("cacert"); // "-": not given
@@ -145,12 +145,15 @@ private Q_SLOTS:
             << QString() << u"-"_s << QStringList() << QString() << QString() << u"--cacert: Cannot read"_s;
         QTest::newRow("--capath of a file") << u"-"_s << bundle << QStringList() << QString() << QString()
                                             << u"--capath: Cannot use the folder"_s;
-        QTest::newRow("SSL_CERT_FILE missing")
-            << u"-"_s << u"-"_s << QStringList{u"SSL_CERT_FILE="_s + missing} << QString() << QString()
-            << u"SSL_CERT_FILE: Cannot read the file"_s;
-        QTest::newRow("SSL_CERT_DIR missing")
-            << u"-"_s << u"-"_s << QStringList{u"SSL_CERT_DIR="_s + missing} << QString() << QString()
-            << u"SSL_CERT_DIR: Cannot use the folder"_s;
+        // A variable left over, or a path of another system, stops no download: the system's own.
+        QTest::newRow("SSL_CERT_FILE missing, SSL_CERT_DIR usable")
+            << u"-"_s << u"-"_s << QStringList{u"SSL_CERT_FILE="_s + missing, u"SSL_CERT_DIR="_s + folder}
+            << QString() << folder << QString();
+        QTest::newRow("CURL_CA_BUNDLE missing")
+            << u"-"_s << u"-"_s << QStringList{u"CURL_CA_BUNDLE="_s + missing} << QString() << QString()
+            << QString();
+        QTest::newRow("SSL_CERT_DIR missing") << u"-"_s << u"-"_s << QStringList{u"SSL_CERT_DIR="_s + missing}
+                                              << QString() << QString() << QString();
     }
 
     void settings()
