@@ -3,6 +3,7 @@
 #include "app/form1.h"
 #include "app/singlewindow.h"
 #include "cli/commandline.h"
+#include "cli/optiontable.h"
 #include "cli/terminal.h"
 #include "transfer/downloadfolder.h"
 #include "transfer/messages.h"
@@ -70,7 +71,8 @@ int main(int argc, char *argv[])
 {
     const CommandLine line = parseWindowCommandLine(startProgram(argc, argv));
     Terminal terminal("vantrel-gui");
-    if (const std::optional<int> status = terminal.replyWithoutWork(line, messages::windowUsage()))
+    if (const std::optional<int> status =
+            terminal.replyWithoutWork(line, messages::windowUsage(optionList(ListedBy::window))))
         return *status;
     if (line.showDownloadFolder)
         return showDownloadFolder(argc, argv, terminal);

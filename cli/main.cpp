@@ -2,6 +2,7 @@
 // given none, hands its command line on to the window program.
 #include "cli/commandline.h"
 #include "cli/interruptwatcher.h"
+#include "cli/optiontable.h"
 #include "cli/runheadless.h"
 #include "cli/terminal.h"
 #include "cli/windowprogram.h"
@@ -39,7 +40,8 @@ int main(int argc, char *argv[])
 {
     const CommandLine line = parseCommandLine(startProgram(argc, argv));
     Terminal terminal("vantrel");
-    if (const std::optional<int> status = terminal.replyWithoutWork(line, messages::usage()))
+    if (const std::optional<int> status =
+            terminal.replyWithoutWork(line, messages::usage(optionList(ListedBy::vantrel))))
         return *status;
     if (line.opensWindow())
         return handOverToWindow(argc, argv, terminal);

@@ -130,10 +130,10 @@ QString savingToFallback(const QString &preferredError, const QString &fallback)
 // Shown when the download folder cannot be opened, so the user still learns where the video is.
 QString savedAs(const QString &path);
 
-// The command-line programs' texts. Their help, and the line that gives a program's name to a text
-// it writes: "vantrel: TEXT".
-QString usage();
-QString windowUsage();
+// The command-line programs' texts. Their help around the list of their options, which the option
+// table makes, and the line that gives a program's name to a text it writes: "vantrel: TEXT".
+QString usage(const QString &optionList);
+QString windowUsage(const QString &optionList);
 QString version(const char *program);
 QString fromProgram(const char *program, const QString &text);
 // "note: TEXT": what is said of a run that is no failure.

@@ -24,43 +24,6 @@ QString seconds(std::chrono::milliseconds duration)
     return QString::number(std::chrono::duration_cast<std::chrono::seconds>(duration).count());
 }
 
-// As --limit-rate takes it: "1K", "1.5M", "700".
-QString byteRate(qint64 bytesPerSecond)
-{
-    static const char *const units[] = {"", "K", "M", "G"};
-    double value = double(bytesPerSecond);
-    int unit = 0;
-    while (value >= 1024 && unit < 3) {
-        value /= 1024;
-        ++unit;
-    }
-    return QString::number(value) + QLatin1StringView(units[unit]);
-}
-
-QString proxyOptionHelp()
-{
-    return u"      --proxy URL        send every request through this proxy (http://, https://, socks5://\n"
-           "                         or socks5h://; HOST:PORT alone is http://; port 1080 when none is\n"
-           "                         given, 443 for https://), whatever no_proxy says\n"_s;
-}
-
-QString trustOptionHelp()
-{
-    return u"      --cacert FILE      trust the certificate authorities in FILE (PEM) for https, in place\n"
-           "                         of the system's bundle; default: $CURL_CA_BUNDLE, else\n"
-           "                         $SSL_CERT_FILE\n"
-           "      --capath DIR       trust those in DIR (files named by hash, as openssl rehash makes\n"
-           "                         them), in place of the system's folder; default: $SSL_CERT_DIR\n"
-           "                         unless CURL_CA_BUNDLE is set; not on Windows. Either option leaves\n"
-           "                         all three variables unread\n"_s;
-}
-
-QString serviceOptionHelp()
-{
-    return u"      --service URL      the video service's web address (http or https; HOST:PORT alone is\n"
-           "                         http://); default: $VANTREL_SERVICE, else http://www.youtube.com\n"_s;
-}
-
 // Control and format characters as escapes of their UTF-8 bytes, and every space but " ": an
 // argument's line break must not break the line, nor its escape sequences drive the terminal.
 QString visibleText(const QString &given)
@@ -89,7 +52,7 @@ QString optionNeeds(const QString &option, const QString &what, const QString &g
 
 } // namespace
 
-QString usage()
+QString usage(const QString &optionList)
 {
     const auto pause = [](int failedAttempts) {
         return seconds(retryPause(firstRetryPause, failedAttempts));
@@ -103,60 +66,8 @@ QString usage()
            "from the PATH) with the same options, which brings a window already open to the front instead\n"
            "(see vantrel-gui --help).\n"
            "\n"_s +
-           serviceOptionHelp() +
-           u"  -P, --output-dir DIR   the folder videos are saved in; default: the current folder\n"
-           "  -o, --output TEMPLATE  the name of each video's file under that folder; default:\n"
-           "                         %(id)s.%(ext)s; fields: %(id)s, %(ext)s, %(date)s\n"
-           "                         (YYYY-MM-DD_HH-MM-SS), %(timestamp)s (the window's names,\n"
-           "                         month_day_hour_minute_second), and %% for a %; a / makes sub-folders;\n"
-           "                         an absolute path or .. is taken as written; with several addresses\n"
-           "                         or a batch file, it must hold %(id)s, %(date)s or %(timestamp)s;\n"
-           "                         - writes the one video given to standard output instead\n"
-           "      --force-overwrites download a video whose file is there already, and replace that file\n"
-           "                         once the new one is whole\n"
-           "  -a, --batch-file FILE  read watch addresses from FILE, one a line, before those given as\n"
-           "                         arguments; blank lines and lines starting with # are skipped; - reads\n"
-           "                         standard input; may be given more than once; read as the downloads\n"
-           "                         go, so an endless one starts at once\n"
-           "      --download-archive FILE\n"
-           "                         skip a video whose id is listed in FILE, and add the id of every\n"
-           "                         video saved; FILE is created when missing\n"
-           "      --limit-rate RATE  the highest download rate in bytes a second; K, M and G multiply by\n"
-           "                         1024, 1024^2 and 1024^3; decimals allowed, as in 1.5M; 0: no limit\n"
-           "      --min-rate RATE    the lowest rate a connection may keep up for --timeout seconds, as\n"
-           "                         --limit-rate takes it, or 0 for none; default: %3, or half of a\n"
-           "                         lower --limit-rate\n"
-           "      --timeout SECONDS  how long a step may go without progress before it fails: the head\n"
-           "                         of each answer must arrive within it, and no byte of the body or\n"
-           "                         less than --min-rate for that long fails; decimals allowed;\n"
-           "                         default: %1\n"
-           "      --tries N          attempts of one address for passing failures, at least 1; default: %2\n"_s
-               .arg(seconds(defaultTransferTimeout))
-               .arg(defaultTries)
-               .arg(byteRate(defaultMinimumRate)) +
-           proxyOptionHelp() + trustOptionHelp() +
-           u"      --user-agent TEXT  the User-Agent of every request; default: Vantrel/%1\n"
-           "      --add-header LINE  add the header LINE ('Name: value') to the requests sent to the\n"
-           "                         service's host, not to another host a redirection names; may be\n"
-           "                         given more than once; Range, If-Range, Accept-Encoding and Host\n"
-           "                         are the program's own\n"_s.arg(QLatin1StringView(VANTREL_VERSION)) +
-           u"  -q, --quiet            no progress and no notes on stderr; failures are still told\n"
-           "      --newline          progress as a plain line at every update, at most one a second, on a\n"
-           "                         terminal too (without it, where stderr is no terminal: one every 10 s)\n"
-           "      --no-progress      no progress on stderr; notes and failures are still told\n"
-           "      --abort-on-error   stop after the first address that fails (exit status 1)\n"
-           "      --no-continue      start over instead of continuing a kept NAME.part, and keep none\n"
-           "  -c, --continue         accepted for scripts: continuing is the default\n"
-           "  -v, --verbose          each request and redirection on stderr: method, address, status,\n"
-           "                         and the header lines of --user-agent and --add-header sent with it;\n"
-           "                         and the service asked where it is not the one an address names\n"
-           "      --json             one JSON object a line on stdout for every address, instead of\n"
-           "                         the saved file's path: address, id, status (saved, skipped, failed\n"
-           "                         or interrupted), http_status, path (of the file there already for\n"
-           "                         a video skipped by its name), bytes, seconds, error\n"
-           "  -h, --help             this text\n"
-           "  -V, --version          the program's version\n"
-           "\n"
+           optionList +
+           u"\n"
            "A download that fails for a passing reason (connection refused or reset, a time-out without\n"
            "progress, an HTTP 408, 429, 500, 502, 503 or 504 answer) is tried again until --tries attempts\n"
            "were made, after pauses of %1, %2, %3 s and so on, doubling up to %4 minute (or as long as the\n"
@@ -183,7 +94,7 @@ QString usage()
                QString::number(std::chrono::duration_cast<std::chrono::minutes>(longestRetryPause).count()));
 }
 
-QString windowUsage()
+QString windowUsage(const QString &optionList)
 {
     return u"Usage: vantrel-gui [--service URL] [--proxy URL] [--cacert FILE] [--capath DIR]\n"
            "                  [--new-window] [WATCH_ADDRESS]\n"
@@ -195,16 +106,8 @@ QString windowUsage()
            "to the front; that window keeps its own options. To download without a window, from a\n"
            "terminal or a script, give the addresses to vantrel instead.\n"
            "\n"_s +
-           serviceOptionHelp() + proxyOptionHelp() + trustOptionHelp() +
-           u"      --new-window       open a window of its own, even while one is open, which later\n"
-           "                         starts do not join\n"_s +
-           u"      --show-download-folder\n"
-           "                         print the folder the window saves in, creating it as a save does\n"
-           "                         (the \"download\" folder beside the program, else\n"
-           "                         ~/Downloads/Vantrel), and exit without opening the window\n"
-           "  -h, --help             this text\n"
-           "  -V, --version          the program's version\n"
-           "\n"
+           optionList +
+           u"\n"
            "The other options of vantrel are accepted and do nothing here, so that vantrel can hand\n"
            "its command line on. Proxies also come from http_proxy, https_proxy, all_proxy and\n"
            "no_proxy, as vantrel reads them, and trusted certificate authorities from CURL_CA_BUNDLE,\n"
