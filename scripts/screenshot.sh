@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
 # Takes the README's pictures of the window at 100 % and at 200 %: the program under Xvfb, the screen
 # grabbed and cut to the window, then how much sharper the prompt is at 200 % than the 100 % picture
-# enlarged (scripts/sharpness.py). Needs xvfb, xauth and python3-pil from scripts/setup.sh, and
-# imagemagick. scripts/screenshot.sh [FOLDER], by default docs/: window.png and window@2x.png.
+# enlarged (scripts/sharpness.py), with xvfb, xauth, python3-pil and imagemagick, which it installs. scripts/screenshot.sh [FOLDER], by default docs/: window.png and window@2x.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-VANTREL_EXTRA_PACKAGES=imagemagick scripts/setup.sh vantrel-gui
+VANTREL_EXTRA_PACKAGES="xvfb xauth python3-pil imagemagick" scripts/setup.sh vantrel-gui
 folder=${1:-docs}
 mkdir -p "$folder"
 

@@ -8,8 +8,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# The tests' tools, which building and running do without. The packaging tests need man (man-db,
+# groff-base), desktop-file-validate, zsh, lintian and, for cpack, dpkg-shlibdeps (dpkg-dev); the
+# AppStream file is checked with appstreamcli (appstream), the winget manifest read with python3-yaml.
+# The tests against servers none of us wrote need nginx and python3, and the TLS tests openssl, which
+# makes their certificates, and Qt's OpenSSL backend (libssl3). The window's screen-reader test runs
+# it under an X server (xvfb, xauth) on a private session bus (dbus) with the AT-SPI bus
+# (at-spi2-core) and reads it with pyatspi; the taskbar test needs dbus too, and scripts/sharpness.py
+# python3-pil. The formatting is checked with clang-format.
+scripts/install-packages.sh dpkg-dev man-db groff-base desktop-file-utils zsh lintian appstream python3-yaml \
+    nginx python3 openssl libssl3 xvfb xauth dbus at-spi2-core python3-pyatspi python3-pil clang-format
+
 # A file off .clang-format fails the run before anything is built.
-scripts/install-packages.sh clang-format
 find . \( -path './build*' -o -path ./.git \) -prune -o \( -name '*.cpp' -o -name '*.h' \) -print0 |
     xargs -0 -r clang-format --dry-run -Werror
 
