@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Takes the README's pictures of the window at 100 % and at 200 %: the program under Xvfb, the screen
-# grabbed and cut to the window, then how much sharper the prompt is at 200 % than the 100 % picture
-# enlarged (scripts/sharpness.py), with xvfb, xauth, python3-pil and imagemagick, which it installs. scripts/screenshot.sh [FOLDER], by default docs/: window.png and window@2x.png.
+# Takes the pictures of the window at 100 % (the README's) and at 200 % (docs/usage.md's): the
+# program under Xvfb, the screen grabbed and cut to the window, then how much sharper the prompt is at
+# 200 % than the 100 % picture enlarged (scripts/sharpness.py). Installs xvfb, xauth, python3-pil and
+# imagemagick. scripts/screenshot.sh [FOLDER], by default docs/: window.png and window@2x.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 VANTREL_EXTRA_PACKAGES="xvfb xauth python3-pil imagemagick" scripts/setup.sh vantrel-gui

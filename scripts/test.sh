@@ -41,5 +41,5 @@ source scripts/windows-toolchain.sh
 if [ -n "${VANTREL_WINDOWS_TOOLCHAIN:-}" ] || [ -e "$(windows_toolchain_source)" ]; then
     scripts/windows-tests.sh
 else
-    echo "SKIPPED: the Windows stage (no toolchain at $(windows_toolchain_source); see README, Windows)."
+    echo "SKIPPED: the Windows stage (no toolchain at $(windows_toolchain_source); see docs/windows.md)."
 fi

@@ -1,4 +1,4 @@
-// Faults that a test asks for through the video id: "x_" FLAG ("_" FLAG)* "__" VIDEO (see README.md).
+// Faults that a test asks for through the video id: "x_" FLAG ("_" FLAG)* "__" VIDEO (see service/README.md).
 #pragma once
 
 #include <chrono>

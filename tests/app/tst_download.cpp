@@ -392,7 +392,7 @@ private Q_SLOTS:
     void failedWriteRemovesThePartialFile()
     {
 #ifdef Q_OS_WIN
-        QSKIP("a file-size limit (setrlimit) is a POSIX resource limit (README, Windows)");
+        QSKIP("a file-size limit (setrlimit) is a POSIX resource limit (docs/windows.md)");
 #else
         std::signal(SIGXFSZ, SIG_IGN);
         rlimit original{};

@@ -449,7 +449,7 @@ private Q_SLOTS:
     void batchFileSources()
     {
 #ifdef Q_OS_WIN
-        QSKIP("runs vantrel from a bash script, which wine cannot start (README, Windows)");
+        QSKIP("runs vantrel from a bash script, which wine cannot start (docs/windows.md)");
 #else
         QFETCH(QString, script);
         QTemporaryDir output;
@@ -485,7 +485,7 @@ private Q_SLOTS:
     void batchFileUnreadable()
     {
 #ifdef Q_OS_WIN
-        QSKIP("runs vantrel from a bash script, which wine cannot start (README, Windows)");
+        QSKIP("runs vantrel from a bash script, which wine cannot start (docs/windows.md)");
 #else
         QFETCH(QString, script);
         QFETCH(QString, message);
@@ -505,7 +505,7 @@ private Q_SLOTS:
     void endlessBatch()
     {
 #ifdef Q_OS_WIN
-        QSKIP("runs vantrel from a bash script, which wine cannot start (README, Windows)");
+        QSKIP("runs vantrel from a bash script, which wine cannot start (docs/windows.md)");
 #else
         QTemporaryDir output;
         const Run run = runVantrel({u"--json"_s, u"--abort-on-error"_s}, output.filePath(u"videos"_s),
@@ -527,7 +527,7 @@ private Q_SLOTS:
     void interruptedBatch()
     {
 #ifdef Q_OS_WIN
-        QSKIP("interrupts vantrel with a POSIX signal, which Windows has not (README, Windows)");
+        QSKIP("interrupts vantrel with a POSIX signal, which Windows has not (docs/windows.md)");
 #else
         QTemporaryDir output;
         const QString fifo = output.filePath(u"list"_s);
@@ -566,7 +566,7 @@ private Q_SLOTS:
     void batchOfUnknownLength()
     {
 #ifdef Q_OS_WIN
-        QSKIP("runs vantrel from a bash script, which wine cannot start (README, Windows)");
+        QSKIP("runs vantrel from a bash script, which wine cannot start (docs/windows.md)");
 #else
         QTemporaryDir output;
         const Run run = runVantrel(
@@ -811,7 +811,7 @@ private Q_SLOTS:
     void jsonStatuses()
     {
 #ifdef Q_OS_WIN
-        QSKIP("interrupts vantrel with a POSIX signal, which Windows has not (README, Windows)");
+        QSKIP("interrupts vantrel with a POSIX signal, which Windows has not (docs/windows.md)");
 #else
         struct Row
         {
@@ -1002,7 +1002,7 @@ private Q_SLOTS:
     void fileModeFollowsUmask()
     {
 #ifdef Q_OS_WIN
-        QSKIP("runs vantrel from a bash script, which wine cannot start (README, Windows)");
+        QSKIP("runs vantrel from a bash script, which wine cannot start (docs/windows.md)");
 #else
         QFETCH(QString, umask);
         QFETCH(int, mode);
@@ -1104,7 +1104,7 @@ private Q_SLOTS:
     void socksProxies()
     {
 #ifdef Q_OS_WIN
-        QSKIP("its SOCKS proxy is written on POSIX sockets (README, Windows)");
+        QSKIP("its SOCKS proxy is written on POSIX sockets (docs/windows.md)");
 #else
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, environment);
@@ -1552,7 +1552,7 @@ private Q_SLOTS:
     void interruptLeavesNothing()
     {
 #ifdef Q_OS_WIN
-        QSKIP("interrupts vantrel with a POSIX signal, which Windows has not (README, Windows)");
+        QSKIP("interrupts vantrel with a POSIX signal, which Windows has not (docs/windows.md)");
 #else
         QFETCH(int, signalNumber);
         QTemporaryDir output;

@@ -163,7 +163,7 @@ private Q_SLOTS:
     void continueAcrossRuns_data()
     {
 #ifdef Q_OS_WIN
-        QSKIP("interrupts vantrel with POSIX signals, which Windows has not (README, Windows)");
+        QSKIP("interrupts vantrel with POSIX signals, which Windows has not (docs/windows.md)");
 #else
         QTest::addColumn<int>("signal");
         // Bytes a second: a body of 2 s keeps the first run busy long enough to interrupt it. Each row's
@@ -190,7 +190,7 @@ private Q_SLOTS:
     void continueAcrossRuns()
     {
 #ifdef Q_OS_WIN
-        QSKIP("interrupts vantrel with POSIX signals, which Windows has not (README, Windows)");
+        QSKIP("interrupts vantrel with POSIX signals, which Windows has not (docs/windows.md)");
 #else
         QFETCH(int, signal);
         QFETCH(int, rate);
@@ -236,7 +236,7 @@ private Q_SLOTS:
     void continueFromNginx()
     {
 #ifdef Q_OS_WIN
-        QSKIP("starts nginx by its Unix path and interrupts vantrel with a POSIX signal (README, Windows)");
+        QSKIP("starts nginx by its Unix path and interrupts vantrel with a POSIX signal (docs/windows.md)");
 #else
         QFile::copy(m_videos.filePath(u"clip.flv"_s), m_videos.filePath(u"slowclip.flv"_s));
         ForeignServer nginx(ForeignServer::Kind::Nginx, m_videos.path());
@@ -381,7 +381,7 @@ private Q_SLOTS:
     void lockNeverFollowsLink()
     {
 #ifdef Q_OS_WIN
-        QSKIP("QFile::link makes a shortcut on Windows, no symbolic link (README, Windows)");
+        QSKIP("QFile::link makes a shortcut on Windows, no symbolic link (docs/windows.md)");
 #endif
         QTemporaryDir output;
         QTemporaryDir elsewhere;
@@ -538,7 +538,7 @@ private Q_SLOTS:
     void clockNamesContinueThePart()
     {
 #ifdef Q_OS_WIN
-        QSKIP("interrupts vantrel with a POSIX signal, which Windows has not (README, Windows)");
+        QSKIP("interrupts vantrel with a POSIX signal, which Windows has not (docs/windows.md)");
 #else
         const QString id = u"x_throttle-100007__clip"_s;
         const QStringList clockName{u"-o"_s, u"%(timestamp)s.%(ext)s"_s, watch(id)};
@@ -584,7 +584,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, full);
 #ifdef Q_OS_WIN
-        QSKIP("mounts a small tmpfs, which Windows has not (README, Windows)");
+        QSKIP("mounts a small tmpfs, which Windows has not (docs/windows.md)");
 #else
         if (::geteuid() != 0)
             QSKIP("mounting a small file system needs root");

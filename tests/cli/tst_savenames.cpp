@@ -287,7 +287,7 @@ private Q_SLOTS:
     {
 #ifdef Q_OS_WIN
         QSKIP("under wine, vantrel writing a video into a pipe does not end: not yet understood "
-              "(README, Windows)");
+              "(docs/windows.md)");
 #endif
         QFETCH(QStringList, options);
         QFETCH(QString, id);

@@ -324,7 +324,7 @@ private Q_SLOTS:
         // A folder's read-only attribute does not stop files being made in it; its access list would.
         QVERIFY(QDir().mkdir(locked));
         if (folder == u"locked")
-            QSKIP("no folder is made unwritable by its mode on Windows (README, Windows)");
+            QSKIP("no folder is made unwritable by its mode on Windows (docs/windows.md)");
 #else
         QVERIFY(QDir().mkdir(locked) && ::chmod(QFile::encodeName(locked).constData(), 0555) == 0);
         if (folder == u"locked" && ::geteuid() == 0)
@@ -371,7 +371,7 @@ private Q_SLOTS:
     void writeFailure()
     {
 #ifdef Q_OS_WIN
-        QSKIP("a file-size limit (setrlimit) is a POSIX resource limit (README, Windows)");
+        QSKIP("a file-size limit (setrlimit) is a POSIX resource limit (docs/windows.md)");
 #else
         QTemporaryDir output;
         QProcess process;

@@ -329,7 +329,7 @@ private Q_SLOTS:
     void endlessAnswers()
     {
 #ifdef Q_OS_WIN
-        QSKIP("the misbehaving server is written on POSIX sockets (README, Windows)");
+        QSKIP("the misbehaving server is written on POSIX sockets (docs/windows.md)");
 #else
         QFETCH(QByteArray, path);
         QFETCH(HostileAnswer, answer);
@@ -372,7 +372,7 @@ private Q_SLOTS:
         QFETCH(QString, kind);
 #ifdef Q_OS_WIN
         if (kind != u"folder")
-            QSKIP("QFile::link makes a shortcut on Windows, no symbolic link (README, Windows)");
+            QSKIP("QFile::link makes a shortcut on Windows, no symbolic link (docs/windows.md)");
 #endif
         QVERIFY(QDir().mkpath(downloadFolder()));
         const QString taken = downloadFolder() + u'/' + savedName;
@@ -417,7 +417,7 @@ private Q_SLOTS:
         QFETCH(bool, fallbackWorks);
 #ifdef Q_OS_WIN
         if (!fileInTheWay || !fallbackWorks)
-            QSKIP("neither a folder's mode nor HOME stop a download there on Windows (README, Windows)");
+            QSKIP("neither a folder's mode nor HOME stop a download there on Windows (docs/windows.md)");
 #endif
         QString preferredCause;
         if (fileInTheWay) {

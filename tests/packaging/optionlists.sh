@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # The manual page and the bash and zsh completions of each program name exactly the options its
-# --help lists, no fewer and no more:
-# optionlists.sh VANTREL VANTREL_GUI MANUAL_FOLDER COMPLETIONS_FOLDER
+# --help lists, no fewer and no more, and so does vantrel's table in the usage document:
+# optionlists.sh VANTREL VANTREL_GUI MANUAL_FOLDER COMPLETIONS_FOLDER USAGE_DOCUMENT
 set -euo pipefail
 declare -A binary=([vantrel]=$1 [vantrel-gui]=$2)
 manuals=$3
 completions=$(realpath "$4")
+usage_document=$5
 failed=0
 
 # The options of a help text: "  -P, --output-dir DIR   ..." and "      --service URL ...".
@@ -30,6 +31,13 @@ bash_options() {
 zsh_options() {
     grep -E "^[[:space:]]+['{(*]" "$completions/_$1" | sed -E "s/\[[^]]*\]//g; s/'\([^)]*\)'//g; s/:.*//" |
         grep -oE -- '--?[A-Za-z][A-Za-z-]*'
+}
+
+# The options in the first column of the table of vantrel's options next to curl's: the first word
+# of each `code` span there, as in `-o TEMPLATE`.
+document_options() {
+    awk '/^\| vantrel \| curl/ {table = 1; next} table && !/^\|/ {table = 0} table && !/^\|---/' "$usage_document" |
+        cut -d'|' -f2 | grep -oE '`--?[A-Za-z][A-Za-z-]*' | tr -d '`'
 }
 
 compare() {
@@ -57,5 +65,8 @@ for program in vantrel vantrel-gui; do
     compare "$program" "the manual page" "$listed" "$(manual_options "$program")"
     compare "$program" "the bash completion" "$listed" "$(bash_options "$program")"
     compare "$program" "the zsh completion" "$listed" "$(zsh_options "$program")"
+    if [ "$program" = vantrel ]; then
+        compare "$program" "the option table of $usage_document" "$listed" "$(document_options)"
+    fi
 done
 exit "$failed"
