@@ -1,19 +1,272 @@
-// The texts the command line writes, made in this process: escapes of what a terminal would act on,
-// progress figures, request lines, shortened addresses, and the terminal writer's lines.
+// The texts the command line writes, made in this process: the terminal writer's lines to buffers and
+// to a pseudo-terminal, escapes of what a terminal would act on, progress figures, request lines and
+// shortened addresses.
 #include "cli/progressmeter.h"
 #include "cli/terminal.h"
 #include "transfer/messages.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <QUrl>
 
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+#endif
+
 using namespace Qt::StringLiterals;
+
+// What a row does with a terminal writer.
+using TerminalCalls = std::function<void(Terminal &)>;
+Q_DECLARE_METATYPE(TerminalCalls)
+
+namespace {
+
+// A stream whose bytes can be read back: a file that is no terminal, as a log or a pipe is.
+struct Buffer
+{
+    std::unique_ptr<std::FILE, int (*)(std::FILE *)> stream{std::tmpfile(), &std::fclose};
+
+    QByteArray written() const
+    {
+        std::fflush(stream.get());
+        std::rewind(stream.get());
+        QByteArray bytes;
+        char chunk[4096];
+        for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, stream.get())) > 0;)
+            bytes.append(chunk, qsizetype(n));
+        return bytes;
+    }
+};
+
+#ifndef Q_OS_WIN
+// A pseudo-terminal in raw mode, so that what is written to its stream reads back from its other
+// end unchanged.
+struct PseudoTerminal
+{
+    int controller = -1;
+    std::FILE *stream = nullptr; // its terminal end
+
+    PseudoTerminal()
+    {
+        controller = ::posix_openpt(O_RDWR | O_NOCTTY);
+        if (controller < 0 || ::grantpt(controller) != 0 || ::unlockpt(controller) != 0)
+            return;
+        const int terminal = ::open(::ptsname(controller), O_RDWR | O_NOCTTY);
+        if (terminal < 0)
+            return;
+        termios mode{};
+        ::tcgetattr(terminal, &mode);
+        ::cfmakeraw(&mode);
+        ::tcsetattr(terminal, TCSANOW, &mode);
+        stream = ::fdopen(terminal, "w");
+    }
+    ~PseudoTerminal()
+    {
+        if (stream)
+            std::fclose(stream);
+        if (controller >= 0)
+            ::close(controller);
+    }
+    Q_DISABLE_COPY_MOVE(PseudoTerminal)
+
+    QByteArray written() const
+    {
+        std::fflush(stream);
+        QByteArray bytes;
+        pollfd ready{.fd = controller, .events = POLLIN, .revents = 0};
+        char chunk[4096];
+        while (::poll(&ready, 1, 100) > 0) {
+            const ssize_t n = ::read(controller, chunk, sizeof chunk);
+            if (n <= 0)
+                break;
+            bytes.append(chunk, qsizetype(n));
+        }
+        return bytes;
+    }
+};
+#endif
+
+// A body of 1000 bytes, seen twice and then ended.
+void showBody(Terminal &terminal, const QString &label)
+{
+    terminal.beginProgress(label, 0);
+    terminal.progress(400, 1000);
+    terminal.progress(1000, 1000);
+    terminal.endProgress();
+}
+
+} // namespace
 
 class TestTerminal : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Where each line goes and how it reads: stderr for the program's words, each escaped; stdout for
+    // what a script reads, and nothing else when the video goes there.
+    void terminalLines_data()
+    {
+        QTest::addColumn<TerminalCalls>("calls");
+        QTest::addColumn<QByteArray>("out");
+        QTest::addColumn<QByteArray>("err");
+        const QString hostile = u"http://h/watch?v=a\x1b]0;pwned\x07"_s;
+        const QByteArray failureShown = "http://h/watch?v=a%1B]0;pwned%07: HTTP 404 Not Found\\x1b[2J";
+        const AddressOutcome saved{.address = u"http://h/watch?v=a"_s,
+                                   .videoId = u"a"_s,
+                                   .path = u"/videos/a.flv"_s,
+                                   .bytes = 5,
+                                   .httpStatus = 200};
+        const AddressOutcome failed{.address = hostile,
+                                    .videoId = u"a"_s,
+                                    .error = u"HTTP 404 Not Found\x1b[2J"_s,
+                                    .httpStatus = 404};
+        const AddressOutcome archived{
+            .address = u"http://h/watch?v=a"_s, .videoId = u"a"_s, .archived = true};
+        QTest::newRow("a failure, its address encoded, its cause escaped")
+            << TerminalCalls([=](Terminal &t) { t.outcome(failed); }) << QByteArray()
+            << "vantrel: " + failureShown + "\n";
+        QTest::newRow("the saved path on stdout") << TerminalCalls([=](Terminal &t) { t.outcome(saved); })
+                                                  << QByteArray("/videos/a.flv\n") << QByteArray();
+        QTest::newRow("a skip is a note")
+            << TerminalCalls([=](Terminal &t) { t.outcome(archived); }) << QByteArray()
+            << QByteArray("vantrel: note: http://h/watch?v=a: Already in the download archive\n");
+        QTest::newRow("quiet: no note, no retry, the failure told") << TerminalCalls([=](Terminal &t) {
+            t.setQuiet(true);
+            t.outcome(archived);
+            t.retrying(u"http://h/watch?v=a"_s, u"trying again"_s);
+            t.failure(u"gone"_s);
+        }) << QByteArray() << QByteArray("vantrel: gone\n");
+        QTest::newRow("JSON on stdout, the failure on stderr too") << TerminalCalls([=](Terminal &t) {
+            t.setJson(true);
+            t.outcome(failed);
+        }) << outcomeJson(failed) + '\n' << "vantrel: " + failureShown + "\n";
+        QTest::newRow("video on stdout: no path there, JSON on stderr") << TerminalCalls([=](Terminal &t) {
+            t.setVideoOnStandardOutput();
+            t.outcome(saved);
+            t.setJson(true);
+            t.outcome(saved);
+        }) << QByteArray() << outcomeJson(saved) + '\n';
+        QTest::newRow("request lines and the headers sent") << TerminalCalls([](Terminal &t) {
+            t.request(QUrl(u"http://me:secret@h/v/a"_s), 303, QUrl());
+            t.sentHeaders({"X-Key: k1"});
+        }) << QByteArray() << QByteArray("vantrel: GET http://h/v/a -> 303\nvantrel: > X-Key: k1\n");
+        QTest::newRow("a usage error: status 2") << TerminalCalls([](Terminal &t) {
+            CommandLine line;
+            line.error = u"Unknown option --bogus\r"_s;
+            QCOMPARE(t.replyWithoutWork(line, u"usage\n"_s), std::optional(2));
+        }) << QByteArray() << QByteArray("vantrel: Unknown option --bogus\\x0d\n");
+        QTest::newRow("help on stdout, without its last line end doubled") << TerminalCalls([](Terminal &t) {
+            CommandLine line;
+            line.help = true;
+            QCOMPARE(t.replyWithoutWork(line, u"Usage: vantrel\n"_s), std::optional(0));
+        }) << QByteArray("Usage: vantrel\n") << QByteArray();
+        QTest::newRow("work to do: no reply") << TerminalCalls([](Terminal &t) {
+            CommandLine line;
+            line.addresses = {u"a"_s};
+            QCOMPARE(t.replyWithoutWork(line, u"usage\n"_s), std::nullopt);
+        }) << QByteArray() << QByteArray();
+    }
+
+    void terminalLines()
+    {
+        QFETCH(TerminalCalls, calls);
+        QFETCH(QByteArray, out);
+        QFETCH(QByteArray, err);
+        Buffer outBuffer;
+        Buffer errBuffer;
+        QVERIFY(outBuffer.stream && errBuffer.stream);
+        {
+            Terminal terminal("vantrel", outBuffer.stream.get(), errBuffer.stream.get());
+            calls(terminal);
+            if (QTest::currentTestFailed())
+                return;
+            QVERIFY(!terminal.outputFailed());
+        }
+        QCOMPARE(outBuffer.written(), out);
+        QCOMPARE(errBuffer.written(), err);
+    }
+
+    // A stdout that takes no more (a full disk) fails the run, said once on stderr with its cause.
+    void standardOutputFull()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("needs /dev/full");
+#else
+        std::unique_ptr<std::FILE, int (*)(std::FILE *)> full{std::fopen("/dev/full", "w"), &std::fclose};
+        QVERIFY(full);
+        Buffer errBuffer;
+        Terminal terminal("vantrel", full.get(), errBuffer.stream.get());
+        QVERIFY(!terminal.answer(u"/videos/a.flv"_s));
+        QVERIFY(!terminal.answer(u"/videos/b.flv"_s));
+        QVERIFY(terminal.outputFailed());
+        CommandLine help;
+        help.help = true;
+        QCOMPARE(terminal.replyWithoutWork(help, u"usage\n"_s), std::optional(1));
+        QCOMPARE(errBuffer.written(), QByteArray("vantrel: Cannot write to standard output: No space left on "
+                                                 "device\n"));
+#endif
+    }
+
+    // Progress in a log or with --newline is plain lines; on a terminal one line drawn over with a CR,
+    // ended once; --quiet and --no-progress show none. The label comes from outside and is escaped.
+    void progressModes_data()
+    {
+        QTest::addColumn<bool>("onTerminal");
+        QTest::addColumn<TerminalCalls>("setUp");
+        QTest::addColumn<QString>("pattern"); // of all that stderr gets
+        const QString figures = u"\\[1/1\\] a\\\\x1b\\[2J 100% of 1000 B at [0-9.]+ (B|KiB|MiB)/s"_s;
+        const TerminalCalls nothing = [](Terminal &) {};
+        QTest::newRow("log") << false << nothing << figures + u"\n"_s;
+        QTest::newRow("log, --newline")
+            << false << TerminalCalls([](Terminal &t) { t.setNewline(true); }) << figures + u"\n"_s;
+        QTest::newRow("log, --quiet")
+            << false << TerminalCalls([](Terminal &t) { t.setQuiet(true); }) << QString();
+#ifndef Q_OS_WIN
+        QTest::newRow("terminal") << true << nothing << u"\r"_s + figures + u"\n"_s;
+        QTest::newRow("terminal, --newline")
+            << true << TerminalCalls([](Terminal &t) { t.setNewline(true); }) << figures + u"\n"_s;
+        QTest::newRow("terminal, --no-progress")
+            << true << TerminalCalls([](Terminal &t) { t.setProgressShown(false); }) << QString();
+#endif
+    }
+
+    void progressModes()
+    {
+        QFETCH(bool, onTerminal);
+        QFETCH(TerminalCalls, setUp);
+        QFETCH(QString, pattern);
+        Buffer outBuffer;
+        QByteArray err;
+        const QString label = messages::progressLabel(1, 1, u"a\x1b[2J"_s);
+        if (!onTerminal) {
+            Buffer errBuffer;
+            Terminal terminal("vantrel", outBuffer.stream.get(), errBuffer.stream.get());
+            setUp(terminal);
+            showBody(terminal, label);
+            err = errBuffer.written();
+        } else {
+#ifndef Q_OS_WIN
+            PseudoTerminal tty;
+            QVERIFY(tty.stream);
+            Terminal terminal("vantrel", outBuffer.stream.get(), tty.stream);
+            setUp(terminal);
+            showBody(terminal, label);
+            err = tty.written();
+#endif
+        }
+        const QString text = QString::fromUtf8(err);
+        QVERIFY2(QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(text).hasMatch(),
+                 qPrintable(QString::fromLatin1(err.toPercentEncoding(" /[]%"))));
+        QCOMPARE(outBuffer.written(), QByteArray());
+    }
+
     // What a terminal would act on is shown as an escape, and nothing else changes.
     void controlsEscaped_data()
     {
