@@ -242,6 +242,12 @@ private Q_SLOTS:
         QTest::newRow("VANTREL_SERVICE")
             << justA << QStringList{u"VANTREL_SERVICE=h:1"_s}
             << QStringList{u"addresses=a"_s, u"service=http://h:1 by VANTREL_SERVICE"_s} << accepted;
+        QTest::newRow("--service not http")
+            << QStringList{u"--service"_s, u"ftp://x"_s, u"a"_s} << none << none << u"ftp://x"_s;
+        QTest::newRow("VANTREL_SERVICE not http")
+            << justA << QStringList{u"VANTREL_SERVICE=ftp://x"_s} << none << u"ftp://x"_s;
+        QTest::newRow("unknown option")
+            << QStringList{u"--bogus"_s, u"a"_s} << none << none << u"Unknown option --bogus"_s;
 
         // Batch files: their addresses first, then the arguments. The run reads them as its downloads go,
         // and tells one that cannot be read (exitStatus(), batchFileUnreadable()).
