@@ -5,6 +5,7 @@
 #include "transfer/proxysettings.h"
 #include "transfer/requestheaders.h"
 
+#include <QFile>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
@@ -68,9 +69,9 @@ class TestCommandLine : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
+        const QByteArray list = "# saved for later\n\n  http://one/watch?v=1 \t\n#http://no/watch?v=0\nx\n";
         QFile file(m_files.filePath(u"list"_s));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.write("# saved for later\n\n  http://one/watch?v=1 \t\n#http://no/watch?v=0\nx\n") > 0);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(list) == list.size());
     }
 
     // What the command line means, option by option; see describe() for the notation of `meaning`.
