@@ -5,7 +5,9 @@
 #include "cli/terminal.h"
 #include "transfer/messages.h"
 
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
 
@@ -31,7 +33,10 @@ namespace {
 // A stream whose bytes can be read back: a file that is no terminal, as a log or a pipe is.
 struct Buffer
 {
-    std::unique_ptr<std::FILE, int (*)(std::FILE *)> stream{std::tmpfile(), &std::fclose};
+    QTemporaryDir folder;
+    std::unique_ptr<std::FILE, int (*)(std::FILE *)> stream{
+        std::fopen(QFile::encodeName(folder.filePath(QStringLiteral("stream"))).constData(), "w+b"),
+        &std::fclose};
 
     QByteArray written() const
     {
@@ -243,6 +248,7 @@ private Q_SLOTS:
         QFETCH(TerminalCalls, setUp);
         QFETCH(QString, pattern);
         Buffer outBuffer;
+        QVERIFY(outBuffer.stream);
         QByteArray err;
         const QString label = messages::progressLabel(1, 1, u"a\x1b[2J"_s);
         if (!onTerminal) {
