@@ -1,6 +1,8 @@
 // Addresses from batch files, in whatever form they come, and the download archive that skips what was
-// saved before.
+// saved before. Runs whose batch comes from a FIFO, a pipe or standard input start the program; the
+// others run in this process (runhere.h).
 #include "cli/batchfile.h"
+#include "tests/cli/runhere.h"
 #include "tests/support/headlesstest.h"
 
 #include <QDir>
@@ -183,7 +185,7 @@ private Q_SLOTS:
         const QString list = output.filePath(u"list.txt"_s);
         writeFile(list,
                   "# first\n" + QByteArray(longestBatchLine + 1, 'a') + "\n" + watch(u"other"_s).toUtf8());
-        const Run run = runVantrel({u"-a"_s, list}, output.filePath(u"videos"_s));
+        const Run run = runHere(toService(output.filePath(u"videos"_s)) + QStringList{u"-a"_s, list});
         QCOMPARE(run.exitCode, 1);
         QCOMPARE(run.stderrText.split(u'\n').filter(u"vantrel: "_s),
                  QStringList{
@@ -200,9 +202,9 @@ private Q_SLOTS:
         QTemporaryDir output;
         const QString archive = output.filePath(u"archive.txt"_s);
         writeFile(archive, "clip"); // without a line end: "other" must not run into it
-        const Run run = runVantrel(
-            {u"--download-archive"_s, archive, watch(u"clip"_s), watch(u"other"_s), watch(u"other"_s)},
-            output.filePath(u"videos"_s));
+        const Run run = runHere(toService(output.filePath(u"videos"_s)) +
+                                QStringList{u"--download-archive"_s, archive, watch(u"clip"_s),
+                                            watch(u"other"_s), watch(u"other"_s)});
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(run.stdoutLines.size(), 1);
         QCOMPARE(contents(run.stdoutLines[0]), m_other);

@@ -1,5 +1,7 @@
 // Downloads from a terminal or a script: each address in turn, the service it names, the names and
-// modes of the saved files, the rate limit.
+// modes of the saved files, the rate limit. The runs are in this process (runhere.h), but for the mode
+// of the saved file, which follows the umask of the program's own process.
+#include "tests/cli/runhere.h"
 #include "tests/support/headlesstest.h"
 #include "tests/support/loopbackserver.h"
 
@@ -32,9 +34,9 @@ private Q_SLOTS:
     {
         QTemporaryDir output;
         const QString longAddress = watch(u"x_cut-100__clip"_s) + u"&padding="_s + QString(100, u'p');
-        const Run run =
-            runVantrel({watch(u"clip"_s), u"ftp://nowhere/watch?v=x"_s, longAddress, watch(u"clip"_s)},
-                       output.path() + u"/new/folder"_s);
+        const Run run = runHere(
+            toService(output.path() + u"/new/folder"_s) +
+            QStringList{watch(u"clip"_s), u"ftp://nowhere/watch?v=x"_s, longAddress, watch(u"clip"_s)});
         QCOMPARE(run.exitCode, 1);
         const QString folder = output.path() + u"/new/folder"_s;
         QCOMPARE(run.stdoutLines, QStringList{folder + u"/clip.flv"_s});
@@ -109,7 +111,7 @@ private Q_SLOTS:
         stderrText.replace(u"%s"_s, service);
         QTemporaryDir output;
         const QString archive = output.filePath(u"archive"_s);
-        const Run run = runAsGiven(
+        const Run run = runHere(
             QStringList{u"-P"_s, output.filePath(u"videos"_s), u"--download-archive"_s, archive} + arguments,
             environment);
         QCOMPARE(run.exitCode, saved ? 0 : 1);
@@ -141,8 +143,8 @@ private Q_SLOTS:
         const QString folder = output.filePath(u"videos %1%2%0D"_s);
         const QString address = server.baseAddress() + u"/watch?v=a%0D%2"_s;
         const QString refused = u"ftp://h/watch?v=%1%2%0D"_s;
-        const Run run =
-            runVantrel({u"--service"_s, server.baseAddress(), u"-q"_s, u"-v"_s, address, refused}, folder);
+        const Run run = runHere(toService(folder) + QStringList{u"--service"_s, server.baseAddress(), u"-q"_s,
+                                                                u"-v"_s, address, refused});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.stdoutLines.size() == 1, qPrintable(run.stderrText));
         QCOMPARE(QFileInfo(run.stdoutLines[0]).absolutePath(), folder);
@@ -195,7 +197,8 @@ private Q_SLOTS:
         QTemporaryDir output;
         QElapsedTimer clock;
         clock.start();
-        const Run run = runVantrel({u"--limit-rate"_s, u"256K"_s, watch(u"big"_s)}, output.path());
+        const Run run =
+            runHere(toService(output.path()) + QStringList{u"--limit-rate"_s, u"256K"_s, watch(u"big"_s)});
         const qint64 elapsed = clock.elapsed();
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(QFileInfo(run.stdoutLines.value(0)).size(), 2 * 1024 * 1024);

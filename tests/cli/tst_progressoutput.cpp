@@ -1,5 +1,7 @@
 // What a run shows while it works: the progress on a terminal, in a log and with --newline, and the
-// notes that --quiet hides.
+// notes that --quiet hides. The runs are in this process (runhere.h), but for the real terminal
+// that script(1) gives the program.
+#include "tests/cli/runhere.h"
 #include "tests/support/headlesstest.h"
 
 #include <QElapsedTimer>
@@ -40,9 +42,9 @@ private Q_SLOTS:
         QTemporaryDir output;
         const QString archive = output.filePath(u"archive.txt"_s);
         writeFile(archive, "clip\n");
-        const Run run = runVantrel(
-            options + QStringList{u"--download-archive"_s, archive, watch(u"clip"_s), watch(u"missing"_s)},
-            output.path());
+        const Run run =
+            runHere(toService(output.path()) + options +
+                    QStringList{u"--download-archive"_s, archive, watch(u"clip"_s), watch(u"missing"_s)});
         QCOMPARE(run.exitCode, 1);
         for (QString &line : lines)
             line = line.arg(m_service->baseAddress());
@@ -76,7 +78,7 @@ private Q_SLOTS:
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, progressLines);
         QTemporaryDir output;
-        const Run run = runVantrel(arguments, output.path());
+        const Run run = runHere(toService(output.path()) + arguments);
         QStringList lines;
         for (const QString &line : run.stderrText.split(u'\n', Qt::SkipEmptyParts)) {
             QVERIFY2(!line.contains(u'\r'), qPrintable(line));
@@ -107,7 +109,8 @@ private Q_SLOTS:
         QTemporaryDir output;
         QElapsedTimer clock;
         clock.start();
-        const Run run = runVantrel(options + QStringList{watch(u"x_throttle-70000__clip"_s)}, output.path());
+        const Run run =
+            runHere(toService(output.path()) + options + QStringList{watch(u"x_throttle-70000__clip"_s)});
         const qint64 wholeSeconds = clock.elapsed() / 1000;
         QCOMPARE(run.exitCode, 0);
         QStringList lines;

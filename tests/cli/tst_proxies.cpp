@@ -1,5 +1,6 @@
 // Downloads through proxies: HTTP and SOCKS, chosen by option or environment, named in the verbose
-// lines without their passwords.
+// lines without their passwords. The runs are in this process (runhere.h).
+#include "tests/cli/runhere.h"
 #include "tests/support/forwardingproxy.h"
 #include "tests/support/headlesstest.h"
 #ifndef Q_OS_WIN
@@ -25,7 +26,8 @@ class TestProxies : public HeadlessTest
                 text.replace(u"%1"_s, QString::number(proxyPort));
         }
         QTemporaryDir output;
-        run = runVantrel(arguments + QStringList{u"-v"_s, watch(u"other"_s)}, output.path(), environment);
+        run = runHere(toService(output.path()) + arguments + QStringList{u"-v"_s, watch(u"other"_s)},
+                      environment);
         QCOMPARE(run.exitCode, 0);
         QCOMPARE(contents(run.stdoutLines.value(0)), m_other);
         QVERIFY(!run.stderrText.contains(u"secret"_s));
@@ -130,8 +132,8 @@ private Q_SLOTS:
     void unreachableProxyIsNamed()
     {
         QTemporaryDir output;
-        const Run run = runVantrel({u"--proxy=http://127.0.0.1:9"_s, u"--tries=1"_s, watch(u"other"_s)},
-                                   output.path(), {});
+        const Run run = runHere(toService(output.path()) + QStringList{u"--proxy=http://127.0.0.1:9"_s,
+                                                                       u"--tries=1"_s, watch(u"other"_s)});
         QCOMPARE(run.exitCode, 1);
         QVERIFY2(run.stderrText.contains(u"Proxy not reachable (127.0.0.1:9): Connection refused"_s),
                  qPrintable(run.stderrText));

@@ -20,26 +20,34 @@ HeadlessTest::Run HeadlessTest::runVantrel(const QStringList &arguments, const Q
                                            const QStringList &environment, const QByteArray &standardInput,
                                            const QStringList &program) const
 {
-    return runAsGiven(QStringList{u"--output-dir"_s, outputFolder, u"--service"_s, m_service->baseAddress()} +
-                          arguments,
-                      environment, standardInput, program);
+    return runAsGiven(toService(outputFolder) + arguments, environment, standardInput, program);
+}
+
+QStringList HeadlessTest::toService(const QString &outputFolder) const
+{
+    return {u"--output-dir"_s, outputFolder, u"--service"_s, m_service->baseAddress()};
+}
+
+QProcessEnvironment HeadlessTest::environmentWith(const QStringList &changes)
+{
+    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {u"VANTREL_SERVICE"_s, u"http_proxy"_s, u"https_proxy"_s, u"all_proxy"_s,
+                                u"no_proxy"_s, u"HTTPS_PROXY"_s, u"ALL_PROXY"_s, u"NO_PROXY"_s})
+        variables.remove(name);
+    for (const QString &change : changes) {
+        if (change.contains(u'='))
+            variables.insert(change.section(u'=', 0, 0), change.section(u'=', 1));
+        else
+            variables.remove(change);
+    }
+    return variables;
 }
 
 HeadlessTest::Run HeadlessTest::runAsGiven(const QStringList &arguments, const QStringList &environment,
                                            const QByteArray &standardInput, const QStringList &program)
 {
     QProcess process;
-    QProcessEnvironment variables = QProcessEnvironment::systemEnvironment();
-    for (const QString &name : {u"VANTREL_SERVICE"_s, u"http_proxy"_s, u"https_proxy"_s, u"all_proxy"_s,
-                                u"no_proxy"_s, u"HTTPS_PROXY"_s, u"ALL_PROXY"_s, u"NO_PROXY"_s})
-        variables.remove(name);
-    for (const QString &change : environment) {
-        if (change.contains(u'='))
-            variables.insert(change.section(u'=', 0, 0), change.section(u'=', 1));
-        else
-            variables.remove(change);
-    }
-    process.setProcessEnvironment(variables);
+    process.setProcessEnvironment(environmentWith(environment));
     const QStringList command = program + QStringList{qEnvironmentVariable("VANTREL_BINARY")} + arguments;
     process.start(command.constFirst(), command.mid(1));
     process.write(standardInput);

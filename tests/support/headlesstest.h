@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -16,7 +17,8 @@
 
 class HeadlessTest : public QObject
 {
-protected:
+public:
+    // How a run ended: its exit status (-1 when it crashed or had to be killed), and what it wrote.
     struct Run
     {
         int exitCode = -1;
@@ -24,6 +26,11 @@ protected:
         QString stderrText;
     };
 
+    // The environment a run reads: the test's own without a service or proxies of the caller's, with
+    // `changes`: variables to set ("NAME=value") or to remove ("NAME").
+    static QProcessEnvironment environmentWith(const QStringList &changes);
+
+protected:
     // Writes the videos and starts the service; for a test's initTestCase().
     void startService();
 
@@ -31,6 +38,9 @@ protected:
     {
         return m_service->baseAddress() + QStringLiteral("/watch?v=") + id;
     }
+
+    // The arguments that send a run to the stand-in service and its videos to `outputFolder`.
+    QStringList toService(const QString &outputFolder) const;
 
     // `environment` holds variables to set ("NAME=value") or to remove ("NAME"); `program` may wrap
     // the program, as in {"bash", "-c", "umask 077; exec \"$0\" \"$@\""}.
