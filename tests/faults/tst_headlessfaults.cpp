@@ -1,5 +1,6 @@
 // `vantrel ADDRESS` against everything that can go wrong on the way to a saved video: the service
-// out of reach, every fault of the stand-in service at "/v/" and "/get_video", and the disk. Each row
+// out of reach, every fault of the stand-in service at "/v/" and "/get_video" (the rows of the table
+// the window faces too, tests/support/faultrows.h), and the disk. Each row
 // checks what a user of the command line is left with: the exit status, and either one failure line on
 // stderr ("vantrel: ADDRESS: cause") with nothing at all left in the output folder, or exactly one
 // file there, byte for byte the video, with its path on stdout.
@@ -77,20 +78,6 @@ QString exactly(const QString &warning)
 QString startingWith(const QString &warning)
 {
     return QRegularExpression::escape(warning) + u".*"_s;
-}
-
-QString eitherOf(const QString &one, const QString &other)
-{
-    return u"(?:"_s + one + u")|(?:"_s + other + u')';
-}
-
-// A loopback port that nothing listens on.
-int freePort()
-{
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost))
-        return 0;
-    return probe.serverPort();
 }
 
 } // namespace
@@ -171,124 +158,38 @@ private Q_SLOTS:
         m_silentService.pauseAccepting();
     }
 
-    // Every way of not getting the video: one row per fault, by where it happens.
-    void failures_data()
+    // Every fault of the table both modes share: the one failure line and nothing left, or the video.
+    void faults_data()
     {
-        QTest::addColumn<QString>("service"); // empty: the stand-in service
-        QTest::addColumn<QString>("id");
-        QTest::addColumn<QStringList>("extra");
-        QTest::addColumn<QString>("warning"); // a pattern for the whole warning
-
-        const QString own;
-        const QStringList none;
-        const QString authority = QUrl(m_service->baseAddress()).authority();
-
-        // Reaching the service.
-        const int closedPort = freePort();
-        QTest::newRow("connection refused")
-            << u"http://127.0.0.1:%1"_s.arg(closedPort) << u"clip"_s << none
-            << exactly(messages::noVideo(u"Connection refused (127.0.0.1:%1)"_s.arg(closedPort)));
-        // Which of the two depends on the resolver at hand; neither may take longer than the time-out.
-        QTest::newRow("unknown host")
-            << u"http://vantrel-test.invalid:1"_s << u"clip"_s << none
-            << eitherOf(
-                   exactly(messages::noVideo(u"Host not found (vantrel-test.invalid:1)"_s)),
-                   exactly(messages::noVideo(u"Cannot connect (vantrel-test.invalid:1): "_s + timedOut)));
-        QTest::newRow("connected, never answers")
-            << u"http://127.0.0.1:%1"_s.arg(m_silentService.serverPort()) << u"clip"_s << none
-            << exactly(messages::noVideo(timedOut));
-        QTest::newRow("stall longer than the time-out")
-            << own << u"x_stall-4__clip"_s << none << exactly(messages::downloadFailed(timedOut));
-        // A passing failure is tried again, starting from the token, and then given up on.
-        QTest::newRow("passing failure, tried twice")
-            << own << u"x_get500__clip"_s << QStringList{u"--tries"_s, u"2"_s}
-            << exactly(messages::downloadFailed(u"HTTP 500 Internal Server Error"_s));
-
-        // "/v/": no token, so no video.
-        QTest::newRow("/v/ 404 unknown id")
-            << own << u"missing"_s << none << exactly(messages::noVideo(u"HTTP 404 Not Found"_s));
-        QTest::newRow("/v/ 500") << own << u"x_v500__clip"_s << none
-                                 << exactly(messages::noVideo(u"HTTP 500 Internal Server Error"_s));
-        QTest::newRow("/v/ redirect without a token")
-            << own << u"x_notoken__clip"_s << none << exactly(messages::noVideo());
-        QTest::newRow("/v/ redirect loop")
-            << own << u"x_loop__clip"_s << none
-            << exactly(messages::noVideo(u"Too many redirections (more than 20)"_s));
-        // The token is there, but following a redirection off http and https is never safe.
-        QTest::newRow("/v/ redirect to ftp")
-            << own << u"x_vftp__clip"_s << none
-            << startingWith(messages::noVideo(u"Refused a redirection to an unsupported address: ftp://"_s +
-                                              authority + u"/swf/player.swf?video_id=x_vftp__clip&t="_s)
-                                .chopped(1));
-        // The token is the value of "&t="; one right after "?" is not taken for it.
-        QTest::newRow("/v/ token after ?")
-            << own << u"x_tokenfirst__clip"_s << none << exactly(messages::noVideo());
-
-        // "/get_video".
-        QTest::newRow("/get_video 403") << own << u"x_get403__clip"_s << none
-                                        << exactly(messages::downloadFailed(u"HTTP 403 Forbidden"_s));
-        QTest::newRow("/get_video 404") << own << u"x_get404__clip"_s << none
-                                        << exactly(messages::downloadFailed(u"HTTP 404 Not Found"_s));
-        QTest::newRow("/get_video 500")
-            << own << u"x_get500__clip"_s << none
-            << exactly(messages::downloadFailed(u"HTTP 500 Internal Server Error"_s));
-        QTest::newRow("body cut") << own << u"x_cut-1000__clip"_s << none
-                                  << exactly(messages::downloadFailed(
-                                         u"The server closed the connection before the whole video arrived "
-                                         "(1000 of 100007 bytes)"_s));
-        QTest::newRow("Content-Length too large")
-            << own << u"x_lenplus-1000__clip"_s << none
-            << exactly(messages::downloadFailed(
-                   u"The server closed the connection before the whole video arrived "
-                   "(100007 of 101007 bytes)"_s));
-        // An invalid Content-Length leaves the end of the body unknown (RFC 9112 6.3): the response
-        // cannot be trusted, even when the connection closes after the whole file.
-        QTest::newRow("Content-Length not a number")
-            << own << u"x_lenbad__clip"_s << none
-            << exactly(messages::downloadFailed(u"The server sent an invalid Content-Length"_s));
-        QTest::newRow("stall in the middle longer than the time-out")
-            << own << u"x_midstall-4__clip"_s << none << exactly(messages::downloadFailed(timedOut));
-        // A consent or error page answered with 200 is no video.
-        const QString webPage = messages::downloadFailed(messages::webPageInsteadOfVideo());
-        QTest::newRow("web page, by its type") << own << u"x_html__clip"_s << none << exactly(webPage);
-        QTest::newRow("web page, by its first bytes")
-            << own << u"x_htmlsniff__clip"_s << none << exactly(webPage);
+        addFaultRows({.service = m_service->baseAddress(),
+                      .silentPort = m_silentService.serverPort(),
+                      .clip = m_clip,
+                      .markup = m_markup,
+                      .timedOut = timedOut,
+                      .slowId = u"x_throttle-%1__slow"_s.arg(slowRate),
+                      .slowVideo = m_slowClip});
     }
 
-    void failures()
+    void faults()
     {
         QFETCH(QString, service);
         QFETCH(QString, id);
-        QFETCH(QStringList, extra);
-        QFETCH(QString, warning);
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, video);
+        QFETCH(QString, cause);
         if (service.isEmpty())
             service = m_service->baseAddress();
         QTemporaryDir output;
+        const QString folder = output.filePath(u"out"_s);
         QProcess process;
-        const Run run = runVantrel(process, service, watchAt(service, id), output.filePath(u"out"_s), extra);
-        verifyFailed(run, warning, output.filePath(u"out"_s));
-        if (extra.contains(u"--tries"_s))
+        const Run run = runVantrel(process, service, watchAt(service, id), folder, options);
+        if (!video.isEmpty()) {
+            verifySaved(run, video, folder);
+            return;
+        }
+        verifyFailed(run, cause, folder);
+        if (options.contains(u"--tries"_s))
             QCOMPARE(run.stderrText.count(u"; trying again in 1.0 s\n"_s), 1);
-    }
-
-    // Faults a download must get through.
-    void successes_data()
-    {
-        QTest::addColumn<QString>("id");
-        QTest::addColumn<QByteArray>("video");
-        addSurvivableFaultRows(m_clip, m_markup);
-        QTest::newRow("chunked") << u"x_chunked__clip"_s << m_clip;
-        // The time-out counts time without progress, not the whole transfer.
-        QTest::newRow("slower in total than the time-out")
-            << u"x_throttle-%1__slow"_s.arg(slowRate) << m_slowClip;
-    }
-
-    void successes()
-    {
-        QFETCH(QString, id);
-        QFETCH(QByteArray, video);
-        QTemporaryDir output;
-        verifySaved(download(id, output.path()), video, output.path());
     }
 
     // A missing output folder is made, with its parents.

@@ -3,10 +3,11 @@
 // Download or closing at the wrong moment. Each row checks what the user is left with: the exact
 // warning or a byte-exact file in an opened folder, an idle window, and no stray file anywhere.
 //
-// Rows covered elsewhere and not repeated here: no token, HTTP 500 and a cut body at "/get_video",
-// chunked body, HTTP 404 from a hand-made service, missing download folder, name taken by an
-// earlier save, write failure under a file-size limit, close with OK during a transfer
-// (tests/app/tst_download.cpp); close while idle and the question's text (tests/app/tst_behaviour.cpp).
+// The faults of the service are the rows of the table the command line faces too
+// (tests/support/faultrows.h). Covered elsewhere and not repeated here: HTTP 404 from a hand-made
+// service, missing download folder, name taken by an earlier save, write failure under a file-size
+// limit, close with OK during a transfer (tests/app/tst_download.cpp); close while idle and the
+// question's text (tests/app/tst_behaviour.cpp).
 #include "app/form1.h"
 #include "tests/app/idlestate.h"
 #include "tests/app/testhooks.h"
@@ -65,15 +66,6 @@ QRegularExpression exactly(const QString &message)
 QStringList filesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-}
-
-// A loopback port that nothing listens on.
-int freePort()
-{
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost))
-        return 0;
-    return probe.serverPort();
 }
 
 // Holds "/v/" answers back until released, so that a test can act while the window is analysing.
@@ -220,99 +212,34 @@ private Q_SLOTS:
 #endif
     }
 
-    // The service cannot be reached: the cause is named, nothing is started.
-    void unreachableService_data()
+    // Every fault of the table both modes share: the warning with its cause and nothing saved, or the
+    // whole announced body saved without a word.
+    void serviceFaults_data()
     {
-        QTest::addColumn<QString>("service");
-        QTest::addColumn<QRegularExpression>("message");
-        const int closedPort = freePort();
-        QTest::newRow("connection refused")
-            << u"http://127.0.0.1:%1"_s.arg(closedPort)
-            << exactly(messages::noVideo(u"Connection refused (127.0.0.1:%1)"_s.arg(closedPort)));
-        // The resolver may say "not found" at once or not answer in time.
-        const QRegularExpression notFound =
-            exactly(messages::noVideo(u"Host not found (vantrel-test.invalid:80)"_s));
-        const QRegularExpression noAnswer = exactly(messages::noVideo(timedOut));
-        const QRegularExpression unresolved =
-            exactly(messages::noVideo(u"Cannot connect (vantrel-test.invalid:80): "_s + timedOut));
-        QTest::newRow("unknown host") << u"http://vantrel-test.invalid"_s
-                                      << QRegularExpression(notFound.pattern() + u'|' + unresolved.pattern());
-        QTest::newRow("connected, never answers")
-            << u"http://127.0.0.1:%1"_s.arg(m_silentService.serverPort()) << noAnswer;
+        addFaultRows({.service = m_service->baseAddress(),
+                      .silentPort = m_silentService.serverPort(),
+                      .clip = m_clip,
+                      .markup = m_markup,
+                      .timedOut = timedOut,
+                      // Four seconds in all at 25000 bytes/s, a piece every 0.1 s: slow, but never
+                      // without progress.
+                      .slowId = u"x_throttle-25000__clip"_s,
+                      .slowVideo = m_clip});
     }
 
-    void unreachableService()
+    void serviceFaults()
     {
         QFETCH(QString, service);
-        QFETCH(QRegularExpression, message);
-        makeForm(service);
-        download(u"clip"_s);
-        verifyFailed(message);
-    }
-
-    // Every fault of the service that must end the download: the warning names it.
-    void serviceFaultFails_data()
-    {
-        QTest::addColumn<QString>("id");
-        QTest::addColumn<QRegularExpression>("message");
-        const auto failed = [](const QString &cause) { return exactly(messages::downloadFailed(cause)); };
-        const auto noVideo = [](const QString &cause) { return exactly(messages::noVideo(cause)); };
-        QTest::newRow("stall before the body") << u"x_stall-4__clip"_s << failed(timedOut);
-        QTest::newRow("/v/ unknown id") << u"missing"_s << noVideo(u"HTTP 404 Not Found"_s);
-        QTest::newRow("/v/ 500") << u"x_v500__clip"_s << noVideo(u"HTTP 500 Internal Server Error"_s);
-        QTest::newRow("/v/ redirect loop")
-            << u"x_loop__clip"_s << noVideo(u"Too many redirections (more than 20)"_s);
-        // The refused address carries a valid token, which must not be taken.
-        const QString ftp = m_service->baseAddress().replace(u"http:"_s, u"ftp:"_s);
-        const QString refused =
-            messages::noVideo(u"Refused a redirection to an unsupported address: "_s + ftp +
-                              u"/swf/player.swf?video_id=x_vftp__clip&t=TOKEN&fmt=flv"_s);
-        QTest::newRow("/v/ redirect to ftp")
-            << u"x_vftp__clip"_s
-            << QRegularExpression(QRegularExpression::anchoredPattern(
-                   QRegularExpression::escape(refused).replace(u"TOKEN"_s, u"[A-Za-z0-9]{24}"_s)));
-        QTest::newRow("/v/ token after ?") << u"x_tokenfirst__clip"_s << exactly(messages::noVideo());
-        QTest::newRow("/get_video 403") << u"x_get403__clip"_s << failed(u"HTTP 403 Forbidden"_s);
-        QTest::newRow("/get_video 404") << u"x_get404__clip"_s << failed(u"HTTP 404 Not Found"_s);
-        QTest::newRow("Content-Length too large")
-            << u"x_lenplus-1000__clip"_s
-            << failed(
-                   u"The server closed the connection before the whole video arrived (100000 of 101000 bytes)"_s);
-        QTest::newRow("Content-Length not a number")
-            << u"x_lenbad__clip"_s << failed(u"The server sent an invalid Content-Length"_s);
-        // A chunked body cut short is left out: Qt 6.4 ends such a reply as complete, without an error,
-        // whenever it reads the close together with the last bytes, so the outcome is a matter of timing.
-        QTest::newRow("stall in the middle") << u"x_midstall-4__clip"_s << failed(timedOut);
-        // A consent or error page answered with 200 is no video.
-        QTest::newRow("web page, by its type")
-            << u"x_html__clip"_s << failed(messages::webPageInsteadOfVideo());
-        QTest::newRow("web page, by its first bytes")
-            << u"x_htmlsniff__clip"_s << failed(messages::webPageInsteadOfVideo());
-    }
-
-    void serviceFaultFails()
-    {
-        QFETCH(QString, id);
-        QFETCH(QRegularExpression, message);
-        download(id);
-        verifyFailed(message);
-    }
-
-    // Faults a download must get through: the whole announced body is saved.
-    void serviceFaultSucceeds_data()
-    {
-        QTest::addColumn<QString>("id");
-        QTest::addColumn<QByteArray>("video");
-        addSurvivableFaultRows(m_clip, m_markup);
-        // Four seconds in all at 25000 bytes/s, a piece every 0.1 s: slow, but never without progress.
-        QTest::newRow("slower in total than the time-out") << u"x_throttle-25000__clip"_s << m_clip;
-    }
-
-    void serviceFaultSucceeds()
-    {
         QFETCH(QString, id);
         QFETCH(QByteArray, video);
+        QFETCH(QString, windowMessage);
+        if (!service.isEmpty())
+            makeForm(service);
         download(id);
+        if (video.isEmpty()) {
+            verifyFailed(QRegularExpression(QRegularExpression::anchoredPattern(windowMessage)));
+            return;
+        }
         QCOMPARE(m_hooks.messages.size(), 0);
         verifySaved(downloadFolder(), video);
     }

@@ -8,8 +8,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 using namespace Qt::StringLiterals;
 
@@ -296,6 +302,115 @@ private Q_SLOTS:
         QVERIFY(readAll(outside) == precious);
         QVERIFY(!QFileInfo(part).isSymLink() && !QFileInfo(partInfoPath(part)).isSymLink());
         QCOMPARE(readAll(part), QByteArray(300, 'v'));
+    }
+
+    // The lock is a file of this user's own at its name: a link or a file with another name there is
+    // refused with the cause, and what it leads to is left as it is; one left by a process that is
+    // gone is taken, and goes with the download.
+    void lockFile_data()
+    {
+        QTest::addColumn<QString>("lockIs"); // "stale", "symbolic link" or "hard link"
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<QString>("error"); // how it ends; empty when opened
+        QTest::newRow("left by a process that is gone") << u"stale"_s << true << QString();
+        QTest::newRow("a symbolic link") << u"symbolic link"_s << false << u"it is a symbolic link"_s;
+        QTest::newRow("another name of a file") << u"hard link"_s << false << QString(u"Cannot use"_s);
+    }
+
+    void lockFile()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("makes links with POSIX calls");
+#else
+        QFETCH(QString, lockIs);
+        QFETCH(bool, opened);
+        QFETCH(QString, error);
+        QTemporaryDir folder;
+        QTemporaryDir elsewhere;
+        const QString part = folder.filePath(u"clip.flv.part"_s);
+        const QString lock = partLockPath(part);
+        const QString outside = elsewhere.filePath(u"precious"_s);
+        writeAll(outside, "precious");
+        if (lockIs == u"stale")
+            writeAll(lock, QByteArray());
+        else if (lockIs == u"symbolic link")
+            QVERIFY(QFile::link(outside, lock));
+        else
+            QCOMPARE(::link(QFile::encodeName(outside).constData(), QFile::encodeName(lock).constData()), 0);
+        QString note;
+        QString why;
+        {
+            PartFile file;
+            QCOMPARE(file.open(part, {}, &note, &why), opened);
+            if (!opened) {
+                QVERIFY2(why.contains(lock) && why.contains(error), qPrintable(why));
+                QVERIFY(!file.foundForeignPart());
+            }
+        }
+        QCOMPARE(readAll(outside), QByteArray("precious"));
+        QCOMPARE(QFileInfo::exists(lock) || QFileInfo(lock).isSymLink(), !opened);
+#endif
+    }
+
+    // What is at the part's names but is no regular file of the user's alone (another name of a file,
+    // a folder, a FIFO) is never read or written through, and a folder or a FIFO never removed: the
+    // download starts over, and says so.
+    void foreignFilesNeverTaken_data()
+    {
+        QTest::addColumn<bool>("atPart"); // else at the details
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("part: another name of a file") << true << u"hard link"_s;
+        QTest::newRow("details: another name of a file") << false << u"hard link"_s;
+        QTest::newRow("part: a FIFO") << true << u"fifo"_s;
+        QTest::newRow("details: a folder") << false << u"folder"_s;
+    }
+
+    void foreignFilesNeverTaken()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("makes links and FIFOs with POSIX calls");
+#else
+        QFETCH(bool, atPart);
+        QFETCH(QString, kind);
+        QTemporaryDir folder;
+        QTemporaryDir elsewhere;
+        const QString part = folder.filePath(u"clip.flv.part"_s);
+        const QString foreignAt = atPart ? part : partInfoPath(part);
+        const QString outside = elsewhere.filePath(u"precious"_s);
+        const QByteArray details = PartInfo{.total = total, .etag = R"("v1")", .done = {{0, 400}}}.toJson();
+        const QByteArray precious = atPart ? QByteArray(400, 'p') : details;
+        if (atPart)
+            writeAll(partInfoPath(part), details);
+        else
+            writeAll(part, QByteArray(400, 'k'));
+        if (kind == u"hard link") {
+            writeAll(outside, precious);
+            QCOMPARE(::link(QFile::encodeName(outside).constData(), QFile::encodeName(foreignAt).constData()),
+                     0);
+        } else if (kind == u"fifo") {
+            QCOMPARE(::mkfifo(QFile::encodeName(foreignAt).constData(), 0600), 0);
+        } else {
+            QVERIFY(QDir().mkdir(foreignAt));
+        }
+        QString note;
+        QString error;
+        {
+            PartFile file;
+            QVERIFY2(file.open(part, {}, &note, &error), qPrintable(error));
+            QVERIFY2(note.contains(u"starting over"_s), qPrintable(note));
+            QCOMPARE(file.keptSize(), 0);
+            QVERIFY(!file.continuing({}).partial);
+        }
+        // Another name of a file may be replaced by a file of the download's own, never written through.
+        if (kind == u"hard link") {
+            QCOMPARE(readAll(outside), precious);
+            return;
+        }
+        const QFileInfo left(foreignAt);
+        QVERIFY2(left.exists(), qPrintable(foreignAt));
+        QCOMPARE(left.isDir(), kind == u"folder");
+        QVERIFY(!left.isFile());
+#endif
     }
 
     // A name that the file system takes works, whatever its length: where the part's companions would

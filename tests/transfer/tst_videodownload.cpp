@@ -79,6 +79,26 @@ HostileAnswer scripted(const QString &kind, const HostileRequest &request, const
                       video.sliced(from));
     if (kind == u"rest")
         return answer("200 OK", {tag}, video);
+    // A 206 that cannot continue the part: of another version of the video, or from another start.
+    if (kind == u"other version" && from > 0)
+        return answer("206 Partial Content",
+                      {"ETag: \"v2\"", "Content-Range: bytes " + QByteArray::number(from) + '-' +
+                                           QByteArray::number(videoSize - 1) + '/' +
+                                           QByteArray::number(videoSize)},
+                      video.sliced(from));
+    if (kind == u"other start" && from > 0)
+        return answer("206 Partial Content",
+                      {tag, "Content-Range: bytes 0-" + QByteArray::number(videoSize - from - 1) + '/' +
+                                QByteArray::number(videoSize)},
+                      video.first(videoSize - from));
+    if (kind == u"other version" || kind == u"other start")
+        return answer("200 OK", {tag}, video);
+    // Cut, with an ETag that says the bytes may differ: nothing to continue.
+    if (kind == u"weak cut") {
+        HostileAnswer cut = answer("200 OK", {"ETag: W/" + etag}, video);
+        cut.sendOnly = cut.bytes.indexOf("\r\n\r\n") + 4 + cutAt;
+        return cut;
+    }
     if (kind == u"416")
         return answer("416 Range Not Satisfiable", {});
     if (kind == u"503")
@@ -185,6 +205,21 @@ private Q_SLOTS:
         QTest::newRow("tries spent: the part kept")
             << qint64(0) << QByteArray("none") << 0 << true << QStringList{u"cut"_s, u"503"_s} << false
             << QStringList{u"-"_s, rest, rest} << cutAt;
+        QTest::newRow("206 of another version: starts over at once")
+            << cutAt << QByteArray("current") << 0 << true << QStringList{u"other version"_s} << true
+            << QStringList{rest, u"-"_s} << qint64(-1);
+        QTest::newRow("206 from another start: starts over at once")
+            << cutAt << QByteArray("current") << 0 << true << QStringList{u"other start"_s} << true
+            << QStringList{rest, u"-"_s} << qint64(-1);
+        QTest::newRow("cut under a weak ETag: tried again from the start")
+            << qint64(0) << QByteArray("none") << 0 << true << QStringList{u"weak cut"_s, u"whole"_s} << true
+            << QStringList{u"-"_s, u"-"_s} << qint64(-1);
+        QTest::newRow("cut under a weak ETag, tries spent: nothing kept")
+            << qint64(0) << QByteArray("none") << 0 << true << QStringList{u"weak cut"_s} << false
+            << QStringList{u"-"_s, u"-"_s, u"-"_s} << qint64(-1);
+        QTest::newRow("404 after a cut: not tried again, the part kept")
+            << qint64(0) << QByteArray("none") << 0 << true << QStringList{u"cut"_s, u"404"_s} << false
+            << QStringList{u"-"_s, rest} << cutAt;
         QTest::newRow("404: not tried again")
             << qint64(0) << QByteArray("none") << 0 << true << QStringList{u"404"_s} << false
             << QStringList{u"-"_s} << qint64(-1);
@@ -231,6 +266,11 @@ private Q_SLOTS:
             result = finish(download, [&] { download.start(); });
         } // its lock goes with it
         QCOMPARE(rangesAsked(server), ranges);
+        // Every range asks for the rest of the version that the part holds, and of that alone.
+        for (const HostileRequest &request : server.requestsFor("/get_video")) {
+            if (request.field("Range"))
+                QCOMPARE(request.field("If-Range").value_or("(none)"), etag);
+        }
         QCOMPARE(result.succeeded(), saved);
         if (saved) {
             QCOMPARE(result.path, destination);
