@@ -1,7 +1,8 @@
 // The window against everything that can go wrong on the way to a saved video: the service out of
 // reach, every fault of the stand-in service at "/v/" and "/get_video", the disk, and the user pressing
 // Download or closing at the wrong moment. Each row checks what the user is left with: the exact
-// warning or a byte-exact file in an opened folder, an idle window, and no stray file anywhere.
+// warning or a byte-exact file in an opened folder, an idle window, and no stray file anywhere: what
+// arrived of a body cut short stays only as the video's part, which the next Download continues.
 //
 // Rows covered elsewhere and not repeated here: no token, HTTP 500 and a cut body at "/get_video",
 // chunked body, HTTP 404 from a hand-made service, missing download folder, name taken by an
@@ -19,9 +20,11 @@
 #include "tests/support/serviceprocess.h"
 #include "transfer/messages.h"
 #include "transfer/network.h"
+#include "transfer/videodownload.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -165,8 +168,16 @@ class TestWindowFaults : public WindowTest
         QCOMPARE(filesIn(m_spool.path()), QStringList());
     }
 
-    // One warning with the cause, the window idle, and no file in any download folder.
-    void verifyFailed(const QRegularExpression &message)
+    // The part of the video `id` and its details, as the download folder lists them.
+    QStringList partFiles(const QString &id) const
+    {
+        const QString part = QFileInfo(VideoDownload::partPathIn(downloadFolder(), id)).fileName();
+        return {u'.' + part + u".info"_s, part};
+    }
+
+    // One warning with the cause, the window idle, and no file in any download folder but, when
+    // `keptPartOf` names a video, its part with its details.
+    void verifyFailed(const QRegularExpression &message, const QString &keptPartOf = {})
     {
         QCOMPARE(m_hooks.messages.size(), 1);
         QVERIFY2(message.match(m_hooks.messages[0].prompt).hasMatch(),
@@ -174,7 +185,7 @@ class TestWindowFaults : public WindowTest
         QCOMPARE(m_hooks.messages[0].style, 48);
         QCOMPARE(m_hooks.messages[0].title, u"Warning"_s);
         verifyIdle();
-        QCOMPARE(filesIn(downloadFolder()), QStringList());
+        QCOMPARE(filesIn(downloadFolder()), keptPartOf.isEmpty() ? QStringList() : partFiles(keptPartOf));
         QCOMPARE(filesIn(fallbackFolder()), QStringList());
         QCOMPARE(m_hooks.openedFolders, QStringList());
     }
@@ -255,13 +266,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QRegularExpression>("message");
+        QTest::addColumn<bool>("partKept"); // what arrived of the body stays for the next Download
         const auto failed = [](const QString &cause) { return exactly(messages::downloadFailed(cause)); };
         const auto noVideo = [](const QString &cause) { return exactly(messages::noVideo(cause)); };
-        QTest::newRow("stall before the body") << u"x_stall-4__clip"_s << failed(timedOut);
-        QTest::newRow("/v/ unknown id") << u"missing"_s << noVideo(u"HTTP 404 Not Found"_s);
-        QTest::newRow("/v/ 500") << u"x_v500__clip"_s << noVideo(u"HTTP 500 Internal Server Error"_s);
+        QTest::newRow("stall before the body") << u"x_stall-4__clip"_s << failed(timedOut) << false;
+        QTest::newRow("/v/ unknown id") << u"missing"_s << noVideo(u"HTTP 404 Not Found"_s) << false;
+        QTest::newRow("/v/ 500") << u"x_v500__clip"_s << noVideo(u"HTTP 500 Internal Server Error"_s)
+                                 << false;
         QTest::newRow("/v/ redirect loop")
-            << u"x_loop__clip"_s << noVideo(u"Too many redirections (more than 20)"_s);
+            << u"x_loop__clip"_s << noVideo(u"Too many redirections (more than 20)"_s) << false;
         // The refused address carries a valid token, which must not be taken.
         const QString ftp = m_service->baseAddress().replace(u"http:"_s, u"ftp:"_s);
         const QString refused =
@@ -270,32 +283,40 @@ private Q_SLOTS:
         QTest::newRow("/v/ redirect to ftp")
             << u"x_vftp__clip"_s
             << QRegularExpression(QRegularExpression::anchoredPattern(
-                   QRegularExpression::escape(refused).replace(u"TOKEN"_s, u"[A-Za-z0-9]{24}"_s)));
-        QTest::newRow("/v/ token after ?") << u"x_tokenfirst__clip"_s << exactly(messages::noVideo());
-        QTest::newRow("/get_video 403") << u"x_get403__clip"_s << failed(u"HTTP 403 Forbidden"_s);
-        QTest::newRow("/get_video 404") << u"x_get404__clip"_s << failed(u"HTTP 404 Not Found"_s);
+                   QRegularExpression::escape(refused).replace(u"TOKEN"_s, u"[A-Za-z0-9]{24}"_s)))
+            << false;
+        QTest::newRow("/v/ token after ?")
+            << u"x_tokenfirst__clip"_s << exactly(messages::noVideo()) << false;
+        QTest::newRow("/get_video 403") << u"x_get403__clip"_s << failed(u"HTTP 403 Forbidden"_s) << false;
+        QTest::newRow("/get_video 404") << u"x_get404__clip"_s << failed(u"HTTP 404 Not Found"_s) << false;
         QTest::newRow("Content-Length too large")
             << u"x_lenplus-1000__clip"_s
             << failed(
-                   u"The server closed the connection before the whole video arrived (100000 of 101000 bytes)"_s);
+                   u"The server closed the connection before the whole video arrived (100000 of 101000 bytes)"_s)
+            << true;
         QTest::newRow("Content-Length not a number")
-            << u"x_lenbad__clip"_s << failed(u"The server sent an invalid Content-Length"_s);
+            << u"x_lenbad__clip"_s << failed(u"The server sent an invalid Content-Length"_s) << false;
         // A chunked body cut short is left out: Qt 6.4 ends such a reply as complete, without an error,
         // whenever it reads the close together with the last bytes, so the outcome is a matter of timing.
-        QTest::newRow("stall in the middle") << u"x_midstall-4__clip"_s << failed(timedOut);
+        QTest::newRow("stall in the middle") << u"x_midstall-4__clip"_s << failed(timedOut) << true;
         // A consent or error page answered with 200 is no video.
         QTest::newRow("web page, by its type")
-            << u"x_html__clip"_s << failed(messages::webPageInsteadOfVideo());
+            << u"x_html__clip"_s << failed(messages::webPageInsteadOfVideo()) << false;
         QTest::newRow("web page, by its first bytes")
-            << u"x_htmlsniff__clip"_s << failed(messages::webPageInsteadOfVideo());
+            << u"x_htmlsniff__clip"_s << failed(messages::webPageInsteadOfVideo()) << false;
     }
 
     void serviceFaultFails()
     {
         QFETCH(QString, id);
         QFETCH(QRegularExpression, message);
+        QFETCH(bool, partKept);
         download(id);
-        verifyFailed(message);
+        verifyFailed(message, partKept ? id : QString());
+        if (partKept) {
+            const QByteArray arrived = fileContents(VideoDownload::partPathIn(downloadFolder(), id));
+            QVERIFY(!arrived.isEmpty() && arrived == m_clip.first(arrived.size()));
+        }
     }
 
     // Faults a download must get through: the whole announced body is saved.
@@ -350,8 +371,11 @@ private Q_SLOTS:
             QCOMPARE(m_hooks.messages.size(), 0);
             verifySaved(downloadFolder(), m_clip);
         } else {
+            // Bytes of a video of known length that arrived before the server gave out stay as its part.
+            const bool partKept = !filesIn(downloadFolder()).isEmpty();
             verifyFailed(QRegularExpression(QRegularExpression::anchoredPattern(
-                QRegularExpression::escape(messages::downloadFailed({})) + cause)));
+                             QRegularExpression::escape(messages::downloadFailed({})) + cause)),
+                         partKept ? u"clip"_s : QString());
         }
         m_form.reset();
 #endif
