@@ -43,9 +43,10 @@ QFont tahoma(double points)
 } // namespace
 
 Form1::Form1(Form1Options options, QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), wb(*options.network), Inet1(*options.network),
-      m_options(std::move(options)), m_savePolicy(downloadFolder()),
-      m_skin(QStringLiteral(":/vantrel/skin.jpg")), m_taskbarProgress(m_options.hooks.taskbar)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), wb(*options.network),
+      Inet1(*options.network, options.service, [this] { return VideoID; }), m_options(std::move(options)),
+      m_savePolicy(downloadFolder()), m_skin(QStringLiteral(":/vantrel/skin.jpg")),
+      m_taskbarProgress(m_options.hooks.taskbar)
 {
     installAccessibleElements();
     setWindowTitle(messages::windowCaption());

@@ -95,7 +95,8 @@ void Form1::closeEvent(QCloseEvent *event)
             return;
         }
     }
-    // Neither the token step nor the transfer may go on to save a video the user gave up.
+    // Neither the token step nor the transfer may go on to save a video the user gave up; what
+    // arrived stays as the video's part, which a later Download continues.
     skipIfFails([this] { wb.Stop(); });
     skipIfFails([this] { Inet1.Execute(QStringLiteral("QUIT")); });
     skipIfFails([this] { m_taskbarProgress.end(); });

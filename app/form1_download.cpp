@@ -43,7 +43,8 @@ void Form1::wb_DocumentComplete(QObject *, const QString &URL)
     }
     Inet1.setURL(videoFileAddress(m_options.service, VideoID, *token));
     // While a transfer runs, the Get is refused and that transfer goes on, saving where it was to.
-    // The body is spooled where the video will be saved: a temporary folder may be too small for it.
+    // The body arrives where the video will be saved, and stays there as the video's part when the
+    // download does not finish: a temporary folder may be too small for it, and is no place to keep it.
     if (!Inet1.isBusy()) {
         QString error;
         if (!chooseSaveFolder(&error)) {
@@ -54,7 +55,7 @@ void Form1::wb_DocumentComplete(QObject *, const QString &URL)
     // Refused with nothing running, the window would wait for ever, so the refusal ends the
     // download instead.
     if (!Inet1.Execute(QStringLiteral("Get")) && !Inet1.isBusy()) {
-        failDownload(messages::downloadFailed(Inet1.errorDescription()));
+        failDownload(Inet1.errorDescription());
         return;
     }
     enterDownloadingState();
@@ -63,7 +64,7 @@ void Form1::wb_DocumentComplete(QObject *, const QString &URL)
 void Form1::Inet1_StateChanged(short State)
 {
     if (State == Inet::icError)
-        failDownload(messages::downloadFailed(Inet1.errorDescription()));
+        failDownload(Inet1.errorDescription());
     else if (State == Inet::icResponseCompleted)
         saveVideo();
 }
@@ -95,9 +96,9 @@ void Form1::saveVideo()
         failDownload(file.errorString());
         return;
     }
-    // A spool that could not be read back whole would leave a short file behind.
+    // A body that could not be read back whole would leave a short file behind.
     if (!Inet1.errorDescription().isEmpty()) {
-        failDownload(messages::downloadFailed(Inet1.errorDescription()));
+        failDownload(Inet1.errorDescription());
         return;
     }
     if (!file.commit(&error)) {
@@ -121,7 +122,7 @@ bool Form1::chooseSaveFolder(QString *error)
 {
     m_folderNotice.clear();
     m_saveFolder = m_savePolicy.chooseFolder(&m_folderNotice, error);
-    Inet1.setSpoolFolder(m_saveFolder);
+    Inet1.setPartFolder(m_saveFolder);
     return !m_saveFolder.isEmpty();
 }
 
@@ -131,8 +132,9 @@ void Form1::setFillWidth(float twips)
         imgPB->repaint();
 }
 
-// A download that cannot finish: the user learns why, the window is free again, and whatever
-// was received or half-written is gone.
+// A download that cannot finish: the user learns why and the window is free again. What arrived of
+// a body cut short stays as the video's part, which the next Download of the video continues; a
+// half-written video is gone.
 void Form1::failDownload(const QString &message)
 {
     Inet1.Execute(QStringLiteral("QUIT"));

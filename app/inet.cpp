@@ -2,29 +2,48 @@
 
 #include "transfer/fetch.h"
 #include "transfer/messages.h"
+#include "transfer/redirectrules.h"
+#include "transfer/spoolfile.h"
+#include "transfer/videodownload.h"
 
 #include <QDir>
 
 #include <algorithm>
 
-// What the spool hands out at most in one read.
-static constexpr qint64 largestChunk = 1024 * 1024;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What the body's file hands out at most in one read.
+constexpr qint64 largestChunk = 1024 * 1024;
+// A part left longer than this is started over: the service's file may well have changed meanwhile,
+// and a week-old part is more likely forgotten than waited for.
+constexpr std::chrono::days longestKeptPartAge{7};
+
+} // namespace
 
 struct Inet::Private
 {
-    explicit Private(Network &network) : network(network) {}
+    Private(Network &network, QString service, VideoIdSource videoId)
+        : network(network), service(std::move(service)), videoId(std::move(videoId))
+    {}
 
     Network &network;
-    std::unique_ptr<Fetch> request; // the one under way
+    const QString service;
+    const VideoIdSource videoId;
+    std::unique_ptr<VideoDownload> download; // the latest, until its end has been told
+    bool running = false;
     QString url;
-    QString spoolFolder = QDir::tempPath();
+    QString partFolder = QDir::tempPath();
     std::chrono::milliseconds timeout = defaultTransferTimeout;
-    FetchResult result;
+    VideoDownloadResult result;
     QString error;
     quint64 gets = 0; // Gets started or quit, so that a late completion of an earlier one is not told
 };
 
-Inet::Inet(Network &network, QObject *parent) : QObject(parent), d(std::make_unique<Private>(network)) {}
+Inet::Inet(Network &network, QString service, VideoIdSource videoId, QObject *parent)
+    : QObject(parent), d(std::make_unique<Private>(network, std::move(service), std::move(videoId)))
+{}
 
 Inet::~Inet() = default;
 
@@ -43,46 +62,60 @@ bool Inet::Execute(const QString &operation)
     if (operation.compare(u"Get", Qt::CaseInsensitive) == 0) {
         if (isBusy())
             return false;
-        d->result = FetchResult{};
+        d->download.reset();
+        d->result = VideoDownloadResult{};
         d->error.clear();
         ++d->gets;
         const QUrl address(d->url);
         if (!isWebAddress(address)) {
-            d->error = messages::unsupportedAddress(d->url);
+            d->error = messages::downloadFailed(messages::unsupportedAddress(d->url));
             return false;
         }
-        d->request = std::make_unique<Fetch>(d->network, FetchRequest{.url = address,
-                                                                      .timeout = d->timeout,
-                                                                      .spoolFolder = d->spoolFolder,
-                                                                      .refuseWebPage = true});
-        connect(d->request.get(), &Fetch::progress, this, &Inet::progress);
-        connect(d->request.get(), &Fetch::finished, this, [this](const FetchResult &result) {
-            d->request.release()->deleteLater();
+        d->download =
+            std::make_unique<VideoDownload>(d->network, d->service, d->videoId(),
+                                            VideoDownloadOptions{.timeout = d->timeout,
+                                                                 .continueKept = true,
+                                                                 .keepPart = true,
+                                                                 .acceptEmptyBody = true,
+                                                                 .longestPartAge = longestKeptPartAge});
+        d->download->setPartFolder(d->partFolder);
+        connect(d->download.get(), &VideoDownload::progress, this, &Inet::progress);
+        connect(d->download.get(), &VideoDownload::finished, this, [this](const VideoDownloadResult &result) {
+            d->running = false;
+            if (result.outcome == VideoDownloadResult::Outcome::Interrupted)
+                return; // by QUIT, which tells nothing
             short state = icResponseCompleted;
             if (result.succeeded())
                 d->result = result;
             else {
-                d->error = result.cause; // nothing of a failed body stays behind
+                d->error = result.cause;
                 state = icError;
             }
-            // Told once the request has let go of its result: the spool goes as soon as the last of
-            // the body is read out, before the handler goes on, only while nothing else holds it.
+            // Told once the download has let go of its part (its lock and details) and of everything
+            // but the body held here: the body's file goes as soon as the last of it is read out,
+            // before the handler goes on.
             QMetaObject::invokeMethod(
                 this,
                 [this, state, get = d->gets] {
-                    if (get == d->gets)
-                        Q_EMIT StateChanged(state);
+                    if (get != d->gets)
+                        return;
+                    d->download.reset();
+                    Q_EMIT StateChanged(state);
                 },
                 Qt::QueuedConnection);
         });
-        d->request->start();
+        d->running = true;
+        d->download->fetchVideo(address);
         return true;
     }
     if (operation.compare(u"QUIT", Qt::CaseInsensitive) == 0) {
-        // Dropping the request closes its connection and removes its spool file; a completion not yet
+        // The download keeps what arrived as the part and closes its connection; a completion not yet
         // told is not told.
-        d->request.reset();
-        d->result = FetchResult{};
+        if (d->download)
+            d->download->interrupt();
+        d->download.reset();
+        d->running = false;
+        d->result = VideoDownloadResult{};
         ++d->gets;
         return true;
     }
@@ -91,7 +124,15 @@ bool Inet::Execute(const QString &operation)
 
 QString Inet::GetHeader(const QString &name) const
 {
-    return QString::fromLatin1(d->result.header(name.toLatin1()));
+    // The whole body's size, not that of a last answer that continued a part.
+    if (name.compare(u"Content-Length", Qt::CaseInsensitive) == 0 && d->result.total >= 0)
+        return QString::number(d->result.total);
+    const QByteArray wanted = name.toLatin1();
+    for (const auto &[headerName, value] : d->result.headers) {
+        if (QByteArrayView(headerName).compare(wanted, Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(value);
+    }
+    return {};
 }
 
 qint64 Inet::bodySize() const
@@ -105,11 +146,11 @@ QByteArray Inet::GetChunk(qint64 size)
         return {};
     size = std::min(size, largestChunk);
     QByteArray chunk = d->result.body->read(size);
-    // A chunk short of its size is the body's end: the spool goes now, not at an empty read that a
+    // A chunk short of its size is the body's end: its file goes now, not at an empty read that a
     // copy stopping at a short chunk never makes, so it is never on disk beside the saved video.
     if (chunk.size() < size) {
         if (!d->result.body->readError().isEmpty())
-            d->error = d->result.body->readError();
+            d->error = messages::downloadFailed(d->result.body->readError());
         d->result.body.reset();
     }
     return chunk;
@@ -122,12 +163,12 @@ QString Inet::errorDescription() const
 
 bool Inet::isBusy() const
 {
-    return d->request != nullptr;
+    return d->running;
 }
 
-void Inet::setSpoolFolder(const QString &folder)
+void Inet::setPartFolder(const QString &folder)
 {
-    d->spoolFolder = folder;
+    d->partFolder = folder;
 }
 
 void Inet::setTimeout(std::chrono::milliseconds timeout)

@@ -6,6 +6,7 @@
 #include "tests/support/loopbackserver.h"
 #include "tests/support/serviceprocess.h"
 #include "transfer/network.h"
+#include "transfer/videodownload.h"
 
 #include <QDir>
 #include <QFile>
@@ -341,30 +342,43 @@ private Q_SLOTS:
                             [](int width) { return width == 1; }));
     }
 
-    // A failed transfer ends the downloading state with the cause, and leaves no file and no spool.
+    // A failed transfer ends the downloading state with the cause, and leaves no video and no spool.
+    // A body cut short is tried again, continuing what arrived, as often as the command line does; when
+    // it stays short, what arrived stays as the video's part for the next Download.
     void failedTransferReturnsToIdle_data()
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("message");
+        QTest::addColumn<qint64>("kept");
         QTest::newRow("HTTP error") << u"x_get500__clip"_s
-                                    << u"Could not download the video file: HTTP 500 Internal Server Error"_s;
-        QTest::newRow("cut body")
+                                    << u"Could not download the video file: HTTP 500 Internal Server Error"_s
+                                    << qint64(0);
+        QTest::newRow("cut body, every try")
             << u"x_cut-5000__clip"_s
             << u"Could not download the video file: The server closed the connection before "
-               "the whole video arrived (5000 of 307752 bytes)"_s;
+               "the whole video arrived (5000 of 307752 bytes)"_s
+            << qint64(5000);
     }
 
     void failedTransferReturnsToIdle()
     {
         QFETCH(QString, id);
         QFETCH(QString, message);
+        QFETCH(qint64, kept);
         download(id);
         QCOMPARE(m_hooks.messages.size(), 1);
         QCOMPARE(m_hooks.messages[0].prompt, message);
         QCOMPARE(m_hooks.messages[0].title, u"Warning"_s);
         verifyIdle();
-        QVERIFY(savedFiles().isEmpty());
         QVERIFY(m_hooks.openedFolders.isEmpty());
+        if (kept == 0) {
+            QVERIFY(savedFiles().isEmpty());
+            return;
+        }
+        const QString part = VideoDownload::partPathIn(downloadFolder(), id);
+        QCOMPARE(savedFiles(),
+                 QStringList({u"."_s + QFileInfo(part).fileName() + u".info"_s, QFileInfo(part).fileName()}));
+        QVERIFY(fileContents(part) == m_clip.first(kept));
     }
 
     void notFoundIsAnError()
@@ -487,13 +501,15 @@ private Q_SLOTS:
         QVERIFY(QFile::remove(blocker.fileName()));
     }
 
-    // Closing with OK during a slow transfer ends the program with nothing left behind.
-    void closeDuringTransferLeavesNothing()
+    // Closing with OK during a slow transfer ends the program, keeping what arrived as the video's
+    // part, which the next Download of it continues; nothing else stays behind.
+    void closeDuringTransferKeepsPart()
     {
         download(u"x_notoken__clip"_s); // the form is ready; the real case follows
         m_hooks = TestHooks();
         makeForm(m_service->baseAddress());
-        form().txtURL->setText(m_service->baseAddress() + u"/watch?v=x_throttle-65536__clip"_s);
+        const QString id = u"x_throttle-65536__clip"_s;
+        form().txtURL->setText(m_service->baseAddress() + u"/watch?v="_s + id);
         QTest::mouseClick(form().imgDownload, Qt::LeftButton);
         QTRY_VERIFY(!spoolFiles().isEmpty());
         m_hooks.answer = 2;
@@ -504,9 +520,15 @@ private Q_SLOTS:
         QTest::mouseClick(form().imgEnd, Qt::LeftButton);
         QCOMPARE(m_hooks.endProgramCalls, 1);
         QVERIFY(spoolFiles().isEmpty());
+        const QString part = VideoDownload::partPathIn(downloadFolder(), id);
+        const QStringList kept{u"."_s + QFileInfo(part).fileName() + u".info"_s, QFileInfo(part).fileName()};
+        QCOMPARE(savedFiles(), kept);
         m_form.reset();
         QVERIFY(spoolFiles().isEmpty());
-        QVERIFY(savedFiles().isEmpty());
+        QCOMPARE(savedFiles(), kept);
+        const QByteArray arrived = fileContents(part);
+        QVERIFY(!arrived.isEmpty() && arrived.size() < m_clip.size());
+        QVERIFY(arrived == m_clip.first(arrived.size()));
     }
 };
 

@@ -1,12 +1,16 @@
-// The transfer control against a loopback server: the body read back in chunks, headers, QUIT, and
-// the spool file's lifetime. What makes a request fail is the engine's (tst_fetch).
+// The transfer control against a loopback server: the body read back in chunks, headers, QUIT with
+// the part it keeps, a kept part continued, and the lifetime of the body's file. What makes a request
+// fail is the engine's (tst_fetch), and when a download tries again the core's (tst_videodownload).
 #include "app/inet.h"
 #include "tests/support/gate.h"
 #include "tests/support/loopbackserver.h"
 #include "transfer/network.h"
+#include "transfer/partfile.h"
+#include "transfer/videodownload.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,12 +28,13 @@ std::string toStd(const QByteArray &bytes)
     return bytes.toStdString();
 }
 
-// The control under test with its spool in a folder of its own, and every state it raised.
+// The control under test with its part folder of its own, and every state it raised.
 struct Fixture
 {
-    Fixture()
+    explicit Fixture(const QString &service = u"http://127.0.0.1:1"_s)
+        : inet(network, service, [this] { return videoId; })
     {
-        inet.setSpoolFolder(spoolDirectory.path());
+        inet.setPartFolder(spoolDirectory.path());
         QObject::connect(&inet, &Inet::StateChanged, &inet, [this](short state) { states.append(state); });
         QObject::connect(&inet, &Inet::progress, &inet, [this](qint64 received, qint64 total) {
             progress.append({received, total});
@@ -45,10 +50,17 @@ struct Fixture
         return QDir(spoolDirectory.path())
             .entryList({QStringLiteral(".vantrel-*.part")}, QDir::Files | QDir::Hidden);
     }
+    // Everything in the part folder: bodies, parts, their details and locks.
+    QStringList folderFiles() const
+    {
+        return QDir(spoolDirectory.path()).entryList(QDir::Files | QDir::Hidden);
+    }
+    QString partPath() const { return VideoDownload::partPathIn(spoolDirectory.path(), videoId); }
 
     QTemporaryDir spoolDirectory;
     Network network;
-    Inet inet{network};
+    QString videoId = u"abc"_s; // of the video the next Get fetches
+    Inet inet;
     QList<short> states;
     QList<std::pair<qint64, qint64>> progress;
 };
@@ -68,11 +80,12 @@ private Q_SLOTS:
     void headersAreFoundWithoutCase();
     void redirectionIsFollowed();
     void slowButSteadyTransferIsNoTimeout();
-    void unusableSpoolFolderRaisesError();
+    void unusablePartFolderRaisesError();
     void addressesOtherThanHttpAreRefused_data();
     void addressesOtherThanHttpAreRefused();
     void secondGetWhileBusyIsRefused();
-    void quitStopsTransferAndRemovesSpool();
+    void quitStopsTransferAndKeepsPart();
+    void keptPartIsContinued();
     void unreadBodyIsDiscarded();
 };
 
@@ -118,7 +131,7 @@ void TestInet::chunksReturnExactlyTheBody()
     QCOMPARE(received.size(), body.size());
     QVERIFY(received == body);
     QVERIFY(fixture.inet.GetChunk(chunkSize).isEmpty());
-    QVERIFY(fixture.spoolFiles().isEmpty());
+    QCOMPARE(fixture.folderFiles(), QStringList());
     QCOMPARE(fixture.states, completed);
 }
 
@@ -190,7 +203,7 @@ void TestInet::slowButSteadyTransferIsNoTimeout()
     QCOMPARE(fixture.inet.GetHeader(u"content-length"_s), u"8192"_s);
 }
 
-void TestInet::unusableSpoolFolderRaisesError()
+void TestInet::unusablePartFolderRaisesError()
 {
     LoopbackServer server;
     server.server().Get("/video", [](const httplib::Request &, httplib::Response &response) {
@@ -199,13 +212,13 @@ void TestInet::unusableSpoolFolderRaisesError()
     server.start();
     Fixture fixture;
     const QString missing = fixture.spoolDirectory.filePath(u"missing"_s);
-    fixture.inet.setSpoolFolder(missing);
+    fixture.inet.setPartFolder(missing);
 
     QVERIFY(fixture.get(server.baseAddress() + u"/video"_s));
     QTRY_COMPARE(fixture.states, failed);
-    QVERIFY2(fixture.inet.errorDescription().startsWith(
-                 u"Cannot create a temporary file in \"%1\": "_s.arg(QDir::toNativeSeparators(missing))),
+    QVERIFY2(fixture.inet.errorDescription().contains(QDir::toNativeSeparators(missing)),
              qPrintable(fixture.inet.errorDescription()));
+    QVERIFY(!fixture.inet.isBusy());
 }
 
 void TestInet::addressesOtherThanHttpAreRefused_data()
@@ -224,7 +237,8 @@ void TestInet::addressesOtherThanHttpAreRefused()
 
     QVERIFY(!fixture.get(url));
     QVERIFY(!fixture.inet.isBusy());
-    QCOMPARE(fixture.inet.errorDescription(), u"Unsupported address: "_s + url);
+    QCOMPARE(fixture.inet.errorDescription(),
+             u"Could not download the video file: Unsupported address: "_s + url);
     QTest::qWait(50);
     QVERIFY(fixture.states.isEmpty());
 }
@@ -253,7 +267,8 @@ void TestInet::secondGetWhileBusyIsRefused()
     QCOMPARE(server.requestTargets(), QStringList{u"/first"_s});
 }
 
-void TestInet::quitStopsTransferAndRemovesSpool()
+// QUIT keeps what arrived as the video's part, as a closed window does, with nothing else behind.
+void TestInet::quitStopsTransferAndKeepsPart()
 {
     LoopbackServer server;
     Gate gate;
@@ -271,11 +286,62 @@ void TestInet::quitStopsTransferAndRemovesSpool()
     QVERIFY(fixture.inet.Execute(u"QUIT"_s));
     QVERIFY(!fixture.inet.isBusy());
     QVERIFY(fixture.spoolFiles().isEmpty());
+    QCOMPARE(QFileInfo(fixture.partPath()).size(), 256 * 1024);
+    QCOMPARE(fixture.folderFiles(), QStringList({u".abc.flv.part.info"_s, u"abc.flv.part"_s}));
+    gate.open();
 
     // The control serves the next request, and nothing of the stopped one shows up.
+    fixture.videoId = u"other"_s;
     QVERIFY(fixture.get(server.baseAddress() + u"/video"_s));
     QTRY_COMPARE(fixture.states, completed);
     QCOMPARE(fixture.inet.GetChunk(1024), QByteArray("the video"));
+    QCOMPARE(fixture.states, completed);
+}
+
+// The next Get of a video whose part was kept asks only for the rest; the body then reads from its
+// first byte, and its Content-Length is the whole video's, not the rest's.
+void TestInet::keptPartIsContinued()
+{
+    constexpr qint64 size = 5 * 1024 + 300;
+    const QByteArray body = patternBody(size);
+    LoopbackServer server;
+    Gate gate;
+    QStringList ranges;
+    server.server().Get("/video", [&body, &ranges, wait = gate.waiter()](const httplib::Request &request,
+                                                                         httplib::Response &response) {
+        ranges.append(QString::fromStdString(request.get_header_value("Range")));
+        response.set_header("ETag", "\"v1\"");
+        if (request.has_header("Range")) {
+            response.set_content(toStd(body), "video/x-flv"); // the server answers the range itself
+            return;
+        }
+        response.set_content_provider(size, "video/x-flv",
+                                      [&body, wait](size_t offset, size_t, httplib::DataSink &sink) {
+                                          if (offset >= 2048) {
+                                              wait();
+                                              return false;
+                                          }
+                                          return sink.write(body.constData() + offset, 2048);
+                                      });
+    });
+    server.start();
+    Fixture fixture;
+    QVERIFY(fixture.get(server.baseAddress() + u"/video"_s));
+    QTRY_VERIFY(!fixture.progress.isEmpty() && fixture.progress.last().first == 2048);
+    QVERIFY(fixture.inet.Execute(u"QUIT"_s));
+    gate.open();
+    QCOMPARE(QFileInfo(fixture.partPath()).size(), 2048);
+
+    QVERIFY(fixture.get(server.baseAddress() + u"/video"_s));
+    QTRY_COMPARE(fixture.states, completed);
+    QCOMPARE(ranges, QStringList({QString(), u"bytes=2048-"_s}));
+    QCOMPARE(fixture.inet.GetHeader(u"Content-length"_s), QString::number(size));
+    QCOMPARE(fixture.inet.bodySize(), size);
+    QByteArray received;
+    for (QByteArray chunk; !(chunk = fixture.inet.GetChunk(1024)).isEmpty();)
+        received += chunk;
+    QVERIFY(received == body);
+    QCOMPARE(fixture.folderFiles(), QStringList());
 }
 
 // A body nobody read goes with the next Get, and with the control.
@@ -287,8 +353,8 @@ void TestInet::unreadBodyIsDiscarded()
     });
     server.start();
     Fixture fixture;
-    auto inet = std::make_unique<Inet>(fixture.network);
-    inet->setSpoolFolder(fixture.spoolDirectory.path());
+    auto inet = std::make_unique<Inet>(fixture.network, server.baseAddress(), [] { return u"abc"_s; });
+    inet->setPartFolder(fixture.spoolDirectory.path());
     int completions = 0;
     connect(inet.get(), &Inet::StateChanged, this,
             [&completions](short state) { completions += state == Inet::icResponseCompleted; });
@@ -300,7 +366,7 @@ void TestInet::unreadBodyIsDiscarded()
     QTRY_COMPARE(completions, 2);
     QCOMPARE(fixture.spoolFiles().size(), 1);
     inet.reset();
-    QVERIFY(fixture.spoolFiles().isEmpty());
+    QCOMPARE(fixture.folderFiles(), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestInet)

@@ -14,6 +14,7 @@
 #include "transfer/messages.h"
 #include "transfer/network.h"
 #include "transfer/partfile.h"
+#include "transfer/retrypolicy.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,7 +47,8 @@ const QString partName = partPathFor(QString::fromLatin1(videoId) + u".flv"_s);
 const QStringList keptPart{partInfoPath(partName), partName};
 
 constexpr int headlessTries = 2;
-constexpr int windowTries = 1;
+// The window tries a passing failure as often as the command line does by default.
+constexpr int windowTries = defaultTries;
 // Short, so that a client waiting for bytes that never come gives up quickly.
 const QString headlessTimeout = u"1.5"_s;
 constexpr std::chrono::seconds windowTimeout{2};
@@ -247,7 +249,8 @@ public:
     {
         m_form.txtURL->setText(address);
         QTest::mouseClick(m_form.imgDownload, Qt::LeftButton);
-        return QTest::qWaitFor([this] { return m_form.Downloading == Form1::False; }, 20'000);
+        // Bounded above every try's time-out and the pauses between the tries.
+        return QTest::qWaitFor([this] { return m_form.Downloading == Form1::False; }, 40'000);
     }
 
     TestHooks hooks;
@@ -383,13 +386,21 @@ class TestHostile final : public QObject
             return;
         }
         verifyHeadlessFailed(run, cause);
-        const QStringList left = entriesIn(output.path());
-        if (extra.contains(u"--no-continue"_s) || left.isEmpty()) {
-            QCOMPARE(left, QStringList());
+        if (extra.contains(u"--no-continue"_s))
+            QCOMPARE(entriesIn(output.path()), QStringList());
+        else
+            verifyNothingOrPart(output.path());
+    }
+
+    // What a failure that may keep a part left in `folder`: nothing, or the part and its details,
+    // the part being the start of the video.
+    void verifyNothingOrPart(const QString &folder)
+    {
+        const QStringList left = entriesIn(folder);
+        if (left.isEmpty())
             return;
-        }
         QCOMPARE(left, keptPart);
-        const QByteArray kept = fileBytes(output.filePath(partName));
+        const QByteArray kept = fileBytes(folder + u'/' + partName);
         QVERIFY(!kept.isEmpty());
         QVERIFY2(m_video.startsWith(kept), "the kept part is not the start of the video");
     }
@@ -445,7 +456,7 @@ private Q_SLOTS:
                          qPrintable(hooks.messages[0].prompt + u" does not match "_s + cause));
                 QCOMPARE(hooks.messages[0].style, 48);
                 QCOMPARE(hooks.messages[0].title, u"Warning"_s);
-                QCOMPARE(filesInFolder(window.downloadFolder()), QStringList());
+                verifyNothingOrPart(window.downloadFolder());
                 QCOMPARE(hooks.openedFolders, QStringList());
             }
             const QString fault = idleStateFault(window.form());

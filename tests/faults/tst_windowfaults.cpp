@@ -1,7 +1,8 @@
 // The window against everything that can go wrong on the way to a saved video: the service out of
 // reach, every fault of the stand-in service at "/v/" and "/get_video", the disk, and the user pressing
 // Download or closing at the wrong moment. Each row checks what the user is left with: the exact
-// warning or a byte-exact file in an opened folder, an idle window, and no stray file anywhere.
+// warning or a byte-exact file in an opened folder, an idle window, and no stray file anywhere: what
+// arrived of a body cut short stays only as the video's part, which the next Download continues.
 //
 // The faults of the service are the rows of the table the command line faces too
 // (tests/support/faultrows.h). Covered elsewhere and not repeated here: HTTP 404 from a hand-made
@@ -20,9 +21,11 @@
 #include "tests/support/serviceprocess.h"
 #include "transfer/messages.h"
 #include "transfer/network.h"
+#include "transfer/videodownload.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTcpServer>
 #include <QTemporaryDir>
@@ -157,8 +160,16 @@ class TestWindowFaults : public WindowTest
         QCOMPARE(filesIn(m_spool.path()), QStringList());
     }
 
-    // One warning with the cause, the window idle, and no file in any download folder.
-    void verifyFailed(const QRegularExpression &message)
+    // The part of the video `id` and its details, as the download folder lists them.
+    QStringList partFiles(const QString &id) const
+    {
+        const QString part = QFileInfo(VideoDownload::partPathIn(downloadFolder(), id)).fileName();
+        return {u'.' + part + u".info"_s, part};
+    }
+
+    // One warning with the cause, the window idle, and no file in any download folder but, when
+    // `keptPartOf` names a video, its part with its details.
+    void verifyFailed(const QRegularExpression &message, const QString &keptPartOf = {})
     {
         QCOMPARE(m_hooks.messages.size(), 1);
         QVERIFY2(message.match(m_hooks.messages[0].prompt).hasMatch(),
@@ -166,7 +177,7 @@ class TestWindowFaults : public WindowTest
         QCOMPARE(m_hooks.messages[0].style, 48);
         QCOMPARE(m_hooks.messages[0].title, u"Warning"_s);
         verifyIdle();
-        QCOMPARE(filesIn(downloadFolder()), QStringList());
+        QCOMPARE(filesIn(downloadFolder()), keptPartOf.isEmpty() ? QStringList() : partFiles(keptPartOf));
         QCOMPARE(filesIn(fallbackFolder()), QStringList());
         QCOMPARE(m_hooks.openedFolders, QStringList());
     }
@@ -229,6 +240,9 @@ private Q_SLOTS:
 
     void serviceFaults()
     {
+        // The rows whose body breaks off after some of it arrived.
+        static const QStringList bodyCutShort{u"x_cut-1000__clip"_s, u"x_lenplus-1000__clip"_s,
+                                              u"x_midstall-4__clip"_s};
         QFETCH(QString, service);
         QFETCH(QString, id);
         QFETCH(QByteArray, video);
@@ -237,7 +251,14 @@ private Q_SLOTS:
             makeForm(service);
         download(id);
         if (video.isEmpty()) {
-            verifyFailed(QRegularExpression(QRegularExpression::anchoredPattern(windowMessage)));
+            // What arrived of a body cut short stays as the video's part, for the next Download.
+            const bool partKept = bodyCutShort.contains(id);
+            verifyFailed(QRegularExpression(QRegularExpression::anchoredPattern(windowMessage)),
+                         partKept ? id : QString());
+            if (partKept) {
+                const QByteArray arrived = fileContents(VideoDownload::partPathIn(downloadFolder(), id));
+                QVERIFY(!arrived.isEmpty() && arrived == m_clip.first(arrived.size()));
+            }
             return;
         }
         QCOMPARE(m_hooks.messages.size(), 0);
@@ -277,8 +298,11 @@ private Q_SLOTS:
             QCOMPARE(m_hooks.messages.size(), 0);
             verifySaved(downloadFolder(), m_clip);
         } else {
+            // Bytes of a video of known length that arrived before the server gave out stay as its part.
+            const bool partKept = !filesIn(downloadFolder()).isEmpty();
             verifyFailed(QRegularExpression(QRegularExpression::anchoredPattern(
-                QRegularExpression::escape(messages::downloadFailed({})) + cause)));
+                             QRegularExpression::escape(messages::downloadFailed({})) + cause)),
+                         partKept ? u"clip"_s : QString());
         }
         m_form.reset();
 #endif
