@@ -1,11 +1,12 @@
 // vantrel-gui, the window program; `vantrel` without a watch address starts it too.
 #include "app/fonts.h"
 #include "app/form1.h"
+#include "app/messages_window.h"
 #include "app/singlewindow.h"
 #include "cli/commandline.h"
+#include "cli/messages_commandline.h"
 #include "cli/terminal.h"
 #include "transfer/downloadfolder.h"
-#include "transfer/messages.h"
 #include "transfer/network.h"
 #include "transfer/savepolicy.h"
 

@@ -2,10 +2,10 @@
 
 #include "cli/batchfile.h"
 #include "cli/byterate.h"
+#include "cli/messages_commandline.h"
 #include "cli/platform/display.h"
 #include "cli/platform/standardstreams.h"
 #include "resolve/serviceaddress.h"
-#include "transfer/messages.h"
 #include "transfer/requestheaders.h"
 
 #include <QCommandLineParser>

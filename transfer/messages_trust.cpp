@@ -1,5 +1,5 @@
-// The texts of trusted certificates and of secure connections, declared with all others in messages.h.
-#include "transfer/messages.h"
+// The texts of trusted certificates and of secure connections, declared in messages_network.h.
+#include "transfer/messages_network.h"
 
 using namespace Qt::StringLiterals;
 

@@ -10,7 +10,7 @@
 #ifndef Q_OS_WIN
 #include "tests/support/socksproxy.h"
 #endif
-#include "transfer/messages.h"
+#include "cli/messages_commandline.h"
 #include "transfer/network.h"
 #include "transfer/noproxy.h"
 #include "transfer/requestheaders.h"

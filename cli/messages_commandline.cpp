@@ -1,14 +1,10 @@
-// The texts of the command-line programs vantrel and vantrel-gui, declared with all others in
-// messages.h.
-#include "transfer/messages.h"
+#include "cli/messages_commandline.h"
 
 #include "transfer/addressdisplay.h"
-
 #include "transfer/fetch.h"
 #include "transfer/proxysettings.h"
 #include "transfer/retrypolicy.h"
 
-#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -24,7 +20,6 @@ QString seconds(std::chrono::milliseconds duration)
     return QString::number(std::chrono::duration_cast<std::chrono::seconds>(duration).count());
 }
 
-// As --limit-rate takes it: "1K", "1.5M", "700".
 QString byteRate(qint64 bytesPerSecond)
 {
     static const char *const units[] = {"", "K", "M", "G"};
@@ -61,8 +56,6 @@ QString serviceOptionHelp()
            "                         http://); default: $VANTREL_SERVICE, else http://www.youtube.com\n"_s;
 }
 
-// Control and format characters as escapes of their UTF-8 bytes, and every space but " ": an
-// argument's line break must not break the line, nor its escape sequences drive the terminal.
 QString visibleText(const QString &given)
 {
     QString shown;
@@ -75,13 +68,11 @@ QString visibleText(const QString &given)
     return shown;
 }
 
-// Where the window cannot open, the remedy is the other program, or the same without a window.
 QString noDisplayThen(const QString &remedy)
 {
     return u"No display to open the window on; "_s + remedy;
 }
 
-// A value that an option cannot take: "--tries needs a whole number of 1 or more, not 'none'".
 QString optionNeeds(const QString &option, const QString &what, const QString &given)
 {
     return u"%1 needs %2, not '%3'"_s.arg(option, what, given);
@@ -266,21 +257,6 @@ QString badRate(const QString &given)
     return optionNeeds(u"--limit-rate"_s, u"bytes a second, as in 500K, 1.5M or 2G"_s, given);
 }
 
-QString badHeaderText(const QString &option)
-{
-    return u"%1 may hold no line break, NUL or other control character"_s.arg(option);
-}
-
-QString notHeaderLine(const QString &given)
-{
-    return optionNeeds(u"--add-header"_s, u"a header line, as in 'X-Name: value'"_s, given);
-}
-
-QString reservedHeader(const QString &name)
-{
-    return u"--add-header cannot set %1, which the program sends itself"_s.arg(name);
-}
-
 QString flagTakesNoValue(const QString &option)
 {
     return u"%1 takes no value (see --help)"_s.arg(option);
@@ -414,16 +390,6 @@ QString shortenedAddress(const QString &address)
     return address.left(head) + ellipsis + address.right(kept - head);
 }
 
-QString notWatchAddress()
-{
-    return u"not a watch address (expected http(s)://HOST/watch?v=ID or an id)"_s;
-}
-
-QString idWithSpaceOrControl()
-{
-    return u"the video id in this address holds a space or a control character, which no id has"_s;
-}
-
 QString serviceGivenWins(const QString &service, const QString &givenBy, const QString &own)
 {
     return u"asking %1, the service %2 names, rather than the address's own %3"_s.arg(service, givenBy, own);
@@ -444,39 +410,9 @@ QString alreadySaved(const QString &path)
     return u"already saved as %1; --force-overwrites downloads it again"_s.arg(quotedPath(path));
 }
 
-QString replacedByForcing()
-{
-    return u"; --force-overwrites replaces it"_s;
-}
-
-QString partKept(qint64 bytes, const QString &partPath)
-{
-    return u"kept %1 in %2; run again to continue"_s.arg(byteSize(double(bytes)), partPath);
-}
-
-QString failedAfterStandardOutput(const QString &cause, qint64 written)
-{
-    return u"%1; not tried again, as %2 had gone to standard output"_s.arg(cause, byteSize(double(written)));
-}
-
 QString standardOutputFailed(const QString &cause)
 {
     return u"Cannot write the video to standard output: %1"_s.arg(cause);
-}
-
-QString partDetailsNotKept(const QString &path, const QString &cause)
-{
-    return u"Cannot keep the partial video's details in %1: %2"_s.arg(quotedPath(path), cause);
-}
-
-QString startingOver(const QString &refusal)
-{
-    return refusal + u"; starting over"_s;
-}
-
-QString partWithoutDetails(const QString &partPath)
-{
-    return u"%1 has no details of a download to continue and is left as it is"_s.arg(quotedPath(partPath));
 }
 
 QString replacedByNoContinue(const QString &refusal)
@@ -484,49 +420,11 @@ QString replacedByNoContinue(const QString &refusal)
     return refusal + u"; --no-continue replaces it"_s;
 }
 
-QString resuming(const QString &videoId, qint64 kept, qint64 total, const QString &partPath)
-{
-    return u"%1: resuming at %2% (%3 kept in %4)"_s.arg(videoId)
-        .arg(wholePercent(kept, total))
-        .arg(byteSize(double(kept)), quotedPath(partPath));
-}
-
-QString videoNotWritten(const QString &cause, qint64 kept, const QString &partPath)
-{
-    const QString what = kept > 0 ? u"kept %1 in %2"_s.arg(byteSize(double(kept)), quotedPath(partPath))
-                                  : u"nothing was kept"_s;
-    return u"Cannot write the video: %1; %2"_s.arg(cause, what);
-}
-
-QString retrying(const QString &cause, std::chrono::milliseconds pause)
-{
-    return cause + u"; trying again in %1 s"_s.arg(double(pause.count()) / 1000.0, 0, 'f', 1);
-}
-
 QString progressLabel(qsizetype number, qsizetype count, const QString &videoId)
 {
     if (count < 0)
         return u"[%1] %2"_s.arg(number).arg(videoId);
     return u"[%1/%2] %3"_s.arg(number).arg(count).arg(videoId);
-}
-
-int wholePercent(qint64 part, qint64 whole)
-{
-    return whole > 0 ? int(std::clamp<qint64>(part, 0, whole) * 100 / whole) : 0;
-}
-
-QString byteSize(double bytes)
-{
-    static const char *const units[] = {"B", "KiB", "MiB", "GiB", "TiB"};
-    int unit = 0;
-    while (bytes >= 1024 && unit < 4) {
-        bytes /= 1024;
-        ++unit;
-    }
-    if (unit == 0)
-        return u"%1 B"_s.arg(static_cast<qint64>(bytes));
-    // Three figures at most: a tenth of a hundred units says nothing a reader needs.
-    return u"%1 %2"_s.arg(bytes, 0, 'f', bytes >= 99.95 ? 0 : 1).arg(QLatin1StringView(units[unit]));
 }
 
 QString minutesAndSeconds(qint64 seconds)
