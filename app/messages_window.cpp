@@ -1,6 +1,9 @@
+// The window's texts, in the catalogue's context "Window". Its name, Vantrel, is the same in every
+// language.
 #include "app/messages_window.h"
 
 #include "transfer/messages.h"
+#include "transfer/translation.h"
 
 #include <QFileInfo>
 
@@ -10,62 +13,63 @@ namespace messages {
 
 QString analysing()
 {
-    return u"Analysing URL..."_s;
+    return translation::translate("Window", "Analysing URL...");
 }
 
 QString downloading()
 {
-    return u"Downloading..."_s;
+    return translation::translate("Window", "Downloading...");
 }
 
 QString warningTitle()
 {
-    return u"Warning"_s;
+    return translation::translate("Window", "Warning");
 }
 
 QString closeWhileDownloading()
 {
-    return u"The program is downloading videos, Exit now?"_s;
+    return translation::translate("Window", "The program is downloading videos, Exit now?");
 }
 
 QString downloadNowTip()
 {
-    return u"Download the Video Now!"_s;
+    return translation::translate("Window", "Download the Video Now!");
 }
 
 QString downloadFromAddressTip()
 {
-    return u"Download the video from URL"_s;
+    return translation::translate("Window", "Download the video from URL");
 }
 
 QString exitTip()
 {
-    return u"Exit"_s;
+    return translation::translate("Window", "Exit");
 }
 
 QString downloadButtonName()
 {
-    return u"Download"_s;
+    return translation::translate("Window", "Download");
 }
 
 QString closeButtonName()
 {
-    return u"Close"_s;
+    return translation::translate("Window", "Close");
 }
 
 QString minimiseButtonName()
 {
-    return u"Minimise"_s;
+    return translation::translate("Window", "Minimise");
 }
 
 QString addressBoxName()
 {
-    return u"Video address"_s;
+    return translation::translate("Window", "Video address");
 }
 
 QString savedAs(const QString &path)
 {
-    return u"The video was saved as "_s + quotedPath(QFileInfo(path).absoluteFilePath());
+    return translation::translate("Window", "The video was saved as %1")
+        .arg(quotedPath(QFileInfo(path).absoluteFilePath()));
 }
 
 QString windowCaption()
@@ -75,37 +79,39 @@ QString windowCaption()
 
 QString percentCaption(int percent)
 {
-    return u"%1% — %2"_s.arg(percent).arg(windowCaption());
+    return translation::translate("Window", "%1% — %2").arg(QString::number(percent), windowCaption());
 }
 
 QString receivedCaption(qint64 wholeUnits, bool mebibytes)
 {
-    return u"%1 %2 — %3"_s.arg(wholeUnits).arg(mebibytes ? u"MiB"_s : u"KiB"_s, windowCaption());
+    return translation::translate("Window", "%1 %2 — %3")
+        .arg(QString::number(wholeUnits), mebibytes ? u"MiB"_s : u"KiB"_s, windowCaption());
 }
 
 QString openWindowKeepsItsOptions()
 {
-    return u"The open window keeps the options it was started with; close it to start with these"_s;
+    return translation::translate(
+        "Window", "The open window keeps the options it was started with; close it to start with these");
 }
 
 QString openWindowNotAnswering()
 {
-    return u"The open window does not answer; opening another"_s;
+    return translation::translate("Window", "The open window does not answer; opening another");
 }
 
 QString videoSavedSummary()
 {
-    return u"Video saved"_s;
+    return translation::translate("Window", "Video saved");
 }
 
 QString downloadFailedSummary()
 {
-    return u"Download failed"_s;
+    return translation::translate("Window", "Download failed");
 }
 
 QString openFolderAction()
 {
-    return u"Open folder"_s;
+    return translation::translate("Window", "Open folder");
 }
 
 } // namespace messages

@@ -1,11 +1,14 @@
+// The command line's texts, in the catalogue's context "CommandLine".
 #include "cli/messages_commandline.h"
 
 #include "transfer/addressdisplay.h"
 #include "transfer/fetch.h"
 #include "transfer/proxysettings.h"
 #include "transfer/retrypolicy.h"
+#include "transfer/translation.h"
 
 #include <cmath>
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -20,6 +23,7 @@ QString seconds(std::chrono::milliseconds duration)
     return QString::number(std::chrono::duration_cast<std::chrono::seconds>(duration).count());
 }
 
+// As --limit-rate takes it: "1K", "1.5M", "700".
 QString byteRate(qint64 bytesPerSecond)
 {
     static const char *const units[] = {"", "K", "M", "G"};
@@ -34,28 +38,36 @@ QString byteRate(qint64 bytesPerSecond)
 
 QString proxyOptionHelp()
 {
-    return u"      --proxy URL        send every request through this proxy (http://, https://, socks5://\n"
-           "                         or socks5h://; HOST:PORT alone is http://; port 1080 when none is\n"
-           "                         given, 443 for https://), whatever no_proxy says\n"_s;
+    return translation::translate(
+        "CommandLine",
+        "      --proxy URL        send every request through this proxy (http://, https://, socks5://\n"
+        "                         or socks5h://; HOST:PORT alone is http://; port 1080 when none is\n"
+        "                         given, 443 for https://), whatever no_proxy says\n");
 }
 
 QString trustOptionHelp()
 {
-    return u"      --cacert FILE      trust the certificate authorities in FILE (PEM) for https, in place\n"
-           "                         of the system's bundle; default: $CURL_CA_BUNDLE, else\n"
-           "                         $SSL_CERT_FILE\n"
-           "      --capath DIR       trust those in DIR (files named by hash, as openssl rehash makes\n"
-           "                         them), in place of the system's folder; default: $SSL_CERT_DIR\n"
-           "                         unless CURL_CA_BUNDLE is set; not on Windows. Either option leaves\n"
-           "                         all three variables unread\n"_s;
+    return translation::translate(
+        "CommandLine",
+        "      --cacert FILE      trust the certificate authorities in FILE (PEM) for https, in place\n"
+        "                         of the system's bundle; default: $CURL_CA_BUNDLE, else\n"
+        "                         $SSL_CERT_FILE\n"
+        "      --capath DIR       trust those in DIR (files named by hash, as openssl rehash makes\n"
+        "                         them), in place of the system's folder; default: $SSL_CERT_DIR\n"
+        "                         unless CURL_CA_BUNDLE is set; not on Windows. Either option leaves\n"
+        "                         all three variables unread\n");
 }
 
 QString serviceOptionHelp()
 {
-    return u"      --service URL      the video service's web address (http or https; HOST:PORT alone is\n"
-           "                         http://); default: $VANTREL_SERVICE, else http://www.youtube.com\n"_s;
+    return translation::translate(
+        "CommandLine",
+        "      --service URL      the video service's web address (http or https; HOST:PORT alone is\n"
+        "                         http://); default: $VANTREL_SERVICE, else http://www.youtube.com\n");
 }
 
+// Control and format characters as escapes of their UTF-8 bytes, and every space but " ": an
+// argument's line break must not break the line, nor its escape sequences drive the terminal.
 QString visibleText(const QString &given)
 {
     QString shown;
@@ -68,16 +80,6 @@ QString visibleText(const QString &given)
     return shown;
 }
 
-QString noDisplayThen(const QString &remedy)
-{
-    return u"No display to open the window on; "_s + remedy;
-}
-
-QString optionNeeds(const QString &option, const QString &what, const QString &given)
-{
-    return u"%1 needs %2, not '%3'"_s.arg(option, what, given);
-}
-
 } // namespace
 
 QString usage()
@@ -85,121 +87,155 @@ QString usage()
     const auto pause = [](int failedAttempts) {
         return seconds(retryPause(firstRetryPause, failedAttempts));
     };
-    return u"Usage: vantrel [OPTION...] [WATCH_ADDRESS...]\n"
-           "\n"
-           "With addresses, given as arguments or in batch files, downloads each in turn without a window\n"
-           "and prints the path of every saved video on stdout. A full watch address is asked at its own\n"
-           "scheme, host and port unless --service or VANTREL_SERVICE is given; a bare id at the service.\n"
-           "Without an address, starts the window program vantrel-gui (from this program's folder, else\n"
-           "from the PATH) with the same options, which brings a window already open to the front instead\n"
-           "(see vantrel-gui --help).\n"
-           "\n"_s +
+    return translation::translate(
+               "CommandLine",
+               "Usage: vantrel [OPTION...] [WATCH_ADDRESS...]\n"
+               "\n"
+               "With addresses, given as arguments or in batch files, downloads each in turn without a "
+               "window\n"
+               "and prints the path of every saved video on stdout. A full watch address is asked at its "
+               "own\n"
+               "scheme, host and port unless --service or VANTREL_SERVICE is given; a bare id at the "
+               "service.\n"
+               "Without an address, starts the window program vantrel-gui (from this program's folder, else\n"
+               "from the PATH) with the same options, which brings a window already open to the front "
+               "instead\n"
+               "(see vantrel-gui --help).\n"
+               "\n") +
            serviceOptionHelp() +
-           u"  -P, --output-dir DIR   the folder videos are saved in; default: the current folder\n"
-           "  -o, --output TEMPLATE  the name of each video's file under that folder; default:\n"
-           "                         %(id)s.%(ext)s; fields: %(id)s, %(ext)s, %(date)s\n"
-           "                         (YYYY-MM-DD_HH-MM-SS), %(timestamp)s (the window's names,\n"
-           "                         month_day_hour_minute_second), and %% for a %; a / makes sub-folders;\n"
-           "                         an absolute path or .. is taken as written; with several addresses\n"
-           "                         or a batch file, it must hold %(id)s, %(date)s or %(timestamp)s;\n"
-           "                         - writes the one video given to standard output instead\n"
-           "      --force-overwrites download a video whose file is there already, and replace that file\n"
-           "                         once the new one is whole\n"
-           "  -a, --batch-file FILE  read watch addresses from FILE, one a line, before those given as\n"
-           "                         arguments; blank lines and lines starting with # are skipped; - reads\n"
-           "                         standard input; may be given more than once; read as the downloads\n"
-           "                         go, so an endless one starts at once\n"
-           "      --download-archive FILE\n"
-           "                         skip a video whose id is listed in FILE, and add the id of every\n"
-           "                         video saved; FILE is created when missing\n"
-           "      --limit-rate RATE  the highest download rate in bytes a second; K, M and G multiply by\n"
-           "                         1024, 1024^2 and 1024^3; decimals allowed, as in 1.5M; 0: no limit\n"
-           "      --min-rate RATE    the lowest rate a connection may keep up for --timeout seconds, as\n"
-           "                         --limit-rate takes it, or 0 for none; default: %3, or half of a\n"
-           "                         lower --limit-rate\n"
-           "      --timeout SECONDS  how long a step may go without progress before it fails: the head\n"
-           "                         of each answer must arrive within it, and no byte of the body or\n"
-           "                         less than --min-rate for that long fails; decimals allowed;\n"
-           "                         default: %1\n"
-           "      --tries N          attempts of one address for passing failures, at least 1; default: %2\n"_s
+           translation::translate(
+               "CommandLine",
+               "  -P, --output-dir DIR   the folder videos are saved in; default: the current folder\n"
+               "  -o, --output TEMPLATE  the name of each video's file under that folder; default:\n"
+               "                         %(id)s.%(ext)s; fields: %(id)s, %(ext)s, %(date)s\n"
+               "                         (YYYY-MM-DD_HH-MM-SS), %(timestamp)s (the window's names,\n"
+               "                         month_day_hour_minute_second), and %% for a %; a / makes "
+               "sub-folders;\n"
+               "                         an absolute path or .. is taken as written; with several addresses\n"
+               "                         or a batch file, it must hold %(id)s, %(date)s or %(timestamp)s;\n"
+               "                         - writes the one video given to standard output instead\n"
+               "      --force-overwrites download a video whose file is there already, and replace that "
+               "file\n"
+               "                         once the new one is whole\n"
+               "  -a, --batch-file FILE  read watch addresses from FILE, one a line, before those given as\n"
+               "                         arguments; blank lines and lines starting with # are skipped; - "
+               "reads\n"
+               "                         standard input; may be given more than once; read as the downloads\n"
+               "                         go, so an endless one starts at once\n"
+               "      --download-archive FILE\n"
+               "                         skip a video whose id is listed in FILE, and add the id of every\n"
+               "                         video saved; FILE is created when missing\n"
+               "      --limit-rate RATE  the highest download rate in bytes a second; K, M and G multiply "
+               "by\n"
+               "                         1024, 1024^2 and 1024^3; decimals allowed, as in 1.5M; 0: no limit\n"
+               "      --min-rate RATE    the lowest rate a connection may keep up for --timeout seconds, as\n"
+               "                         --limit-rate takes it, or 0 for none; default: %3, or half of a\n"
+               "                         lower --limit-rate\n"
+               "      --timeout SECONDS  how long a step may go without progress before it fails: the head\n"
+               "                         of each answer must arrive within it, and no byte of the body or\n"
+               "                         less than --min-rate for that long fails; decimals allowed;\n"
+               "                         default: %1\n"
+               "      --tries N          attempts of one address for passing failures, at least 1; default: "
+               "%2\n")
                .arg(seconds(defaultTransferTimeout))
                .arg(defaultTries)
                .arg(byteRate(defaultMinimumRate)) +
            proxyOptionHelp() + trustOptionHelp() +
-           u"      --user-agent TEXT  the User-Agent of every request; default: Vantrel/%1\n"
-           "      --add-header LINE  add the header LINE ('Name: value') to the requests sent to the\n"
-           "                         service's host, not to another host a redirection names; may be\n"
-           "                         given more than once; Range, If-Range, Accept-Encoding and Host\n"
-           "                         are the program's own\n"_s.arg(QLatin1StringView(VANTREL_VERSION)) +
-           u"  -q, --quiet            no progress and no notes on stderr; failures are still told\n"
-           "      --newline          progress as a plain line at every update, at most one a second, on a\n"
-           "                         terminal too (without it, where stderr is no terminal: one every 10 s)\n"
-           "      --no-progress      no progress on stderr; notes and failures are still told\n"
-           "      --abort-on-error   stop after the first address that fails (exit status 1)\n"
-           "      --no-continue      start over instead of continuing a kept NAME.part, and keep none\n"
-           "  -c, --continue         accepted for scripts: continuing is the default\n"
-           "  -v, --verbose          each request and redirection on stderr: method, address, status,\n"
-           "                         and the header lines of --user-agent and --add-header sent with it;\n"
-           "                         and the service asked where it is not the one an address names\n"
-           "      --json             one JSON object a line on stdout for every address, instead of\n"
-           "                         the saved file's path: address, id, status (saved, skipped, failed\n"
-           "                         or interrupted), http_status, path (of the file there already for\n"
-           "                         a video skipped by its name), bytes, seconds, error\n"
-           "  -h, --help             this text\n"
-           "  -V, --version          the program's version\n"
-           "\n"
-           "A download that fails for a passing reason (connection refused or reset, a time-out without\n"
-           "progress, an HTTP 408, 429, 500, 502, 503 or 504 answer) is tried again until --tries attempts\n"
-           "were made, after pauses of %1, %2, %3 s and so on, doubling up to %4 minute (or as long as the\n"
-           "answer's Retry-After asks, at most %4 minute), starting again from the token and asking only\n"
-           "for the rest of the video (a range request). Other HTTP 4xx and 5xx answers are not tried\n"
-           "again. Every failure is told on stderr as \"vantrel: ADDRESS: cause\"; what is no failure,\n"
-           "such as a video skipped, as \"vantrel: note: ...\".\n"
-           "\n"
-           "A video whose file is there already is not downloaded again (unless its name comes from the\n"
-           "clock, %(timestamp)s or %(date)s: then \"-2\", \"-3\" go before the extension). A download that\n"
-           "fails or is interrupted is kept as NAME.part beside NAME, and the next run continues it. An id\n"
-           "that starts with - is given after --. With -o -, a failure after the first byte is not tried\n"
-           "again, and --json writes to stderr.\n"
-           "\n"
-           "Proxies come from http_proxy, https_proxy (or HTTPS_PROXY), all_proxy (or ALL_PROXY) and\n"
-           "no_proxy (or NO_PROXY), read as curl reads them: HTTP_PROXY in capitals is ignored, and\n"
-           "loopback addresses go through the proxy too unless no_proxy names them.\n"
-           "\n"
-           "Exit status: 0 every video saved (or already in the download archive, or its file already\n"
-           "there), 1 any download failed or stdout could not be written, 2 usage error or no window\n"
-           "program to start. Interrupted by SIGINT (Ctrl-C), SIGTERM or SIGHUP, it cleans up and then\n"
-           "ends by that same signal, which a shell shows as 130, 143 or 129.\n"_s.arg(
-               pause(1), pause(2), pause(3),
-               QString::number(std::chrono::duration_cast<std::chrono::minutes>(longestRetryPause).count()));
+           translation::translate(
+               "CommandLine",
+               "      --user-agent TEXT  the User-Agent of every request; default: Vantrel/%1\n"
+               "      --add-header LINE  add the header LINE ('Name: value') to the requests sent to the\n"
+               "                         service's host, not to another host a redirection names; may be\n"
+               "                         given more than once; Range, If-Range, Accept-Encoding and Host\n"
+               "                         are the program's own\n")
+               .arg(QLatin1StringView(VANTREL_VERSION)) +
+           translation::translate(
+               "CommandLine",
+               "  -q, --quiet            no progress and no notes on stderr; failures are still told\n"
+               "      --newline          progress as a plain line at every update, at most one a second, on "
+               "a\n"
+               "                         terminal too (without it, where stderr is no terminal: one every 10 "
+               "s)\n"
+               "      --no-progress      no progress on stderr; notes and failures are still told\n"
+               "      --abort-on-error   stop after the first address that fails (exit status 1)\n"
+               "      --no-continue      start over instead of continuing a kept NAME.part, and keep none\n"
+               "  -c, --continue         accepted for scripts: continuing is the default\n"
+               "  -v, --verbose          each request and redirection on stderr: method, address, status,\n"
+               "                         and the header lines of --user-agent and --add-header sent with "
+               "it;\n"
+               "                         and the service asked where it is not the one an address names\n"
+               "      --json             one JSON object a line on stdout for every address, instead of\n"
+               "                         the saved file's path: address, id, status (saved, skipped, failed\n"
+               "                         or interrupted), http_status, path (of the file there already for\n"
+               "                         a video skipped by its name), bytes, seconds, error\n"
+               "  -h, --help             this text\n"
+               "  -V, --version          the program's version\n"
+               "\n"
+               "A download that fails for a passing reason (connection refused or reset, a time-out without\n"
+               "progress, an HTTP 408, 429, 500, 502, 503 or 504 answer) is tried again until --tries "
+               "attempts\n"
+               "were made, after pauses of %1, %2, %3 s and so on, doubling up to %4 minute (or as long as "
+               "the\n"
+               "answer's Retry-After asks, at most %4 minute), starting again from the token and asking "
+               "only\n"
+               "for the rest of the video (a range request). Other HTTP 4xx and 5xx answers are not tried\n"
+               "again. Every failure is told on stderr as \"vantrel: ADDRESS: cause\"; what is no failure,\n"
+               "such as a video skipped, as \"vantrel: note: ...\".\n"
+               "\n"
+               "A video whose file is there already is not downloaded again (unless its name comes from the\n"
+               "clock, %(timestamp)s or %(date)s: then \"-2\", \"-3\" go before the extension). A download "
+               "that\n"
+               "fails or is interrupted is kept as NAME.part beside NAME, and the next run continues it. An "
+               "id\n"
+               "that starts with - is given after --. With -o -, a failure after the first byte is not "
+               "tried\n"
+               "again, and --json writes to stderr.\n"
+               "\n"
+               "Proxies come from http_proxy, https_proxy (or HTTPS_PROXY), all_proxy (or ALL_PROXY) and\n"
+               "no_proxy (or NO_PROXY), read as curl reads them: HTTP_PROXY in capitals is ignored, and\n"
+               "loopback addresses go through the proxy too unless no_proxy names them.\n"
+               "\n"
+               "Exit status: 0 every video saved (or already in the download archive, or its file already\n"
+               "there), 1 any download failed or stdout could not be written, 2 usage error or no window\n"
+               "program to start. Interrupted by SIGINT (Ctrl-C), SIGTERM or SIGHUP, it cleans up and then\n"
+               "ends by that same signal, which a shell shows as 130, 143 or 129.\n")
+               .arg(pause(1), pause(2), pause(3),
+                    QString::number(
+                        std::chrono::duration_cast<std::chrono::minutes>(longestRetryPause).count()));
 }
 
 QString windowUsage()
 {
-    return u"Usage: vantrel-gui [--service URL] [--proxy URL] [--cacert FILE] [--capath DIR]\n"
-           "                  [--new-window] [WATCH_ADDRESS]\n"
-           "   or: vantrel-gui --show-download-folder\n"
-           "\n"
-           "Opens Vantrel's window: paste a watch address into it, or drop a link on it, and press\n"
-           "Download. A watch address given here stands in the box in place of the example. While a\n"
-           "window is open, starting the program again hands the address to that window and brings it\n"
-           "to the front; that window keeps its own options. To download without a window, from a\n"
-           "terminal or a script, give the addresses to vantrel instead.\n"
-           "\n"_s +
+    return translation::translate(
+               "CommandLine",
+               "Usage: vantrel-gui [--service URL] [--proxy URL] [--cacert FILE] [--capath DIR]\n"
+               "                  [--new-window] [WATCH_ADDRESS]\n"
+               "   or: vantrel-gui --show-download-folder\n"
+               "\n"
+               "Opens Vantrel's window: paste a watch address into it, or drop a link on it, and press\n"
+               "Download. A watch address given here stands in the box in place of the example. While a\n"
+               "window is open, starting the program again hands the address to that window and brings it\n"
+               "to the front; that window keeps its own options. To download without a window, from a\n"
+               "terminal or a script, give the addresses to vantrel instead.\n"
+               "\n") +
            serviceOptionHelp() + proxyOptionHelp() + trustOptionHelp() +
-           u"      --new-window       open a window of its own, even while one is open, which later\n"
-           "                         starts do not join\n"_s +
-           u"      --show-download-folder\n"
-           "                         print the folder the window saves in, creating it as a save does\n"
-           "                         (the \"download\" folder beside the program, else\n"
-           "                         ~/Downloads/Vantrel), and exit without opening the window\n"
-           "  -h, --help             this text\n"
-           "  -V, --version          the program's version\n"
-           "\n"
-           "The other options of vantrel are accepted and do nothing here, so that vantrel can hand\n"
-           "its command line on. Proxies also come from http_proxy, https_proxy, all_proxy and\n"
-           "no_proxy, as vantrel reads them, and trusted certificate authorities from CURL_CA_BUNDLE,\n"
-           "SSL_CERT_FILE and SSL_CERT_DIR.\n"_s;
+           translation::translate(
+               "CommandLine",
+               "      --new-window       open a window of its own, even while one is open, which later\n"
+               "                         starts do not join\n") +
+           translation::translate(
+               "CommandLine",
+               "      --show-download-folder\n"
+               "                         print the folder the window saves in, creating it as a save does\n"
+               "                         (the \"download\" folder beside the program, else\n"
+               "                         ~/Downloads/Vantrel), and exit without opening the window\n"
+               "  -h, --help             this text\n"
+               "  -V, --version          the program's version\n"
+               "\n"
+               "The other options of vantrel are accepted and do nothing here, so that vantrel can hand\n"
+               "its command line on. Proxies also come from http_proxy, https_proxy, all_proxy and\n"
+               "no_proxy, as vantrel reads them, and trusted certificate authorities from CURL_CA_BUNDLE,\n"
+               "SSL_CERT_FILE and SSL_CERT_DIR.\n");
 }
 
 QString version(const char *program)
@@ -214,99 +250,122 @@ QString fromProgram(const char *program, const QString &text)
 
 QString note(const QString &text)
 {
-    return u"note: "_s + text;
+    return translation::translate("CommandLine", "note: %1").arg(text);
 }
 
 QString unknownOption(const QString &name)
 {
-    return u"Unknown option %1 (see --help)"_s.arg(name);
+    return translation::translate("CommandLine", "Unknown option %1 (see --help)").arg(name);
 }
 
 QString unknownOption(const QString &given, const QString &meant)
 {
-    return u"Unknown option %1; a long option takes two dashes, as in %2 (see --help)"_s.arg(given, meant);
+    return translation::translate("CommandLine",
+                                  "Unknown option %1; a long option takes two dashes, as in %2 (see --help)")
+        .arg(given, meant);
 }
 
 QString needsValue(const QString &option)
 {
-    return u"%1 needs a value"_s.arg(option);
+    return translation::translate("CommandLine", "%1 needs a value").arg(option);
 }
 
 QString badTimeout(const QString &given)
 {
-    return optionNeeds(u"--timeout"_s, u"seconds above 0, as in 60 or 1.5"_s, given);
+    return translation::translate("CommandLine", "--timeout needs seconds above 0, as in 60 or 1.5, not '%1'")
+        .arg(given);
 }
 
 QString badMinimumRate(const QString &given)
 {
-    return optionNeeds(u"--min-rate"_s, u"bytes a second, as in 500K or 1.5M, or 0"_s, given);
+    return translation::translate("CommandLine",
+                                  "--min-rate needs bytes a second, as in 500K or 1.5M, or 0, not '%1'")
+        .arg(given);
 }
 
 QString minimumRateAboveLimit()
 {
-    return u"--min-rate cannot be above --limit-rate: no download could keep it up"_s;
+    return translation::translate("CommandLine",
+                                  "--min-rate cannot be above --limit-rate: no download could keep it up");
 }
 
 QString badTries(const QString &given)
 {
-    return optionNeeds(u"--tries"_s, u"a whole number of 1 or more"_s, given);
+    return translation::translate("CommandLine", "--tries needs a whole number of 1 or more, not '%1'")
+        .arg(given);
 }
 
 QString badRate(const QString &given)
 {
-    return optionNeeds(u"--limit-rate"_s, u"bytes a second, as in 500K, 1.5M or 2G"_s, given);
+    return translation::translate("CommandLine",
+                                  "--limit-rate needs bytes a second, as in 500K, 1.5M or 2G, not '%1'")
+        .arg(given);
 }
 
 QString flagTakesNoValue(const QString &option)
 {
-    return u"%1 takes no value (see --help)"_s.arg(option);
+    return translation::translate("CommandLine", "%1 takes no value (see --help)").arg(option);
 }
 
 QString outputTemplateNamesOneFile(const QString &text)
 {
-    return u"--output \"%1\" gives every video the same name: with several addresses or a batch file, "
-           "put %(id)s, %(date)s or %(timestamp)s in it"_s.arg(text);
+    return translation::translate(
+               "CommandLine",
+               "--output \"%1\" gives every video the same name: with several addresses or a batch file, "
+               "put %(id)s, %(date)s or %(timestamp)s in it")
+        .arg(text);
 }
 
 QString standardOutputNotWritten(const QString &cause)
 {
-    return u"Cannot write to standard output: %1"_s.arg(cause);
+    return translation::translate("CommandLine", "Cannot write to standard output: %1").arg(cause);
 }
 
 QString noDisplay()
 {
-    return noDisplayThen(u"give a watch address to download without one (see --help)"_s);
+    return translation::translate(
+        "CommandLine",
+        "No display to open the window on; give a watch address to download without one (see --help)");
 }
 
 QString windowTakesOneAddress()
 {
-    return u"The window takes one watch address; vantrel downloads several without one (see vantrel --help)"_s;
+    return translation::translate(
+        "CommandLine",
+        "The window takes one watch address; vantrel downloads several without one (see vantrel --help)");
 }
 
 QString noDisplayForWindow()
 {
-    return noDisplayThen(u"vantrel downloads without one (see vantrel --help)"_s);
+    return translation::translate(
+        "CommandLine",
+        "No display to open the window on; vantrel downloads without one (see vantrel --help)");
 }
 
 QString windowProgramMissing(const char *name)
 {
-    return u"The window program %1 is not installed (neither beside vantrel nor on the PATH); give a "
-           "watch address to download without a window (see --help)"_s.arg(QLatin1StringView(name));
+    return translation::translate(
+               "CommandLine",
+               "The window program %1 is not installed (neither beside vantrel nor on the PATH); give a "
+               "watch address to download without a window (see --help)")
+        .arg(QLatin1StringView(name));
 }
 
 QString windowProgramNotStarted(const QString &path, const QString &cause)
 {
-    return u"Cannot start the window program %1: %2"_s.arg(quotedPath(path), cause);
+    return translation::translate("CommandLine", "Cannot start the window program %1: %2")
+        .arg(quotedPath(path), cause);
 }
 
 QString batchFileNotRead(const QString &path, const QString &cause)
 {
-    return u"Cannot read the batch file %1: %2"_s.arg(quotedPath(path), cause);
+    return translation::translate("CommandLine", "Cannot read the batch file %1: %2")
+        .arg(quotedPath(path), cause);
 }
 
 QString standardInputClosed()
 {
-    return u"Standard input is closed"_s;
+    return translation::translate("CommandLine", "Standard input is closed");
 }
 
 QString batchLine(const QString &path, qsizetype line)
@@ -316,17 +375,28 @@ QString batchLine(const QString &path, qsizetype line)
 
 QString batchLineTooLong(qsizetype longest)
 {
-    return u"the line is longer than %1, more than any address"_s.arg(byteSize(double(longest)));
+    return translation::translate("CommandLine", "the line is longer than %1, more than any address")
+        .arg(byteSize(double(longest)));
 }
 
 QString archiveFailure(const char *action, const QString &path, const QString &cause)
 {
-    return u"Cannot %1 the download archive %2: %3"_s.arg(QLatin1StringView(action), quotedPath(path), cause);
+    if (std::strcmp(action, "open") == 0)
+        return translation::translate("CommandLine", "Cannot open the download archive %1: %2")
+            .arg(quotedPath(path), cause);
+    if (std::strcmp(action, "read") == 0)
+        return translation::translate("CommandLine", "Cannot read the download archive %1: %2")
+            .arg(quotedPath(path), cause);
+    if (std::strcmp(action, "write to") == 0)
+        return translation::translate("CommandLine", "Cannot write to the download archive %1: %2")
+            .arg(quotedPath(path), cause);
+    return translation::translate("CommandLine", "Cannot %1 the download archive %2: %3")
+        .arg(QLatin1StringView(action), quotedPath(path), cause);
 }
 
 QString emptyOutputTemplate()
 {
-    return u"the output template is empty"_s;
+    return translation::translate("CommandLine", "the output template is empty");
 }
 
 QString outputTemplateRefused(const QString &text, TemplateFault fault, const QString &field)
@@ -334,45 +404,58 @@ QString outputTemplateRefused(const QString &text, TemplateFault fault, const QS
     QString reason;
     switch (fault) {
     case TemplateFault::StrayPercent:
-        reason = u"has a \"%\" that starts no field (write %% for a \"%\")"_s;
+        reason =
+            translation::translate("CommandLine", "has a \"%\" that starts no field (write %% for a \"%\")");
         break;
     case TemplateFault::UnknownField:
-        reason = u"has an unknown field %(%1)s (known: %(id)s, %(timestamp)s, %(date)s, %(ext)s, and %% for "
-                 "a \"%\")"_s.arg(field);
+        reason =
+            translation::translate(
+                "CommandLine",
+                "has an unknown field %(%1)s (known: %(id)s, %(timestamp)s, %(date)s, %(ext)s, and %% for "
+                "a \"%\")")
+                .arg(field);
         break;
     case TemplateFault::NamesFolder:
-        reason = u"names a folder, not a file"_s;
+        reason = translation::translate("CommandLine", "names a folder, not a file");
         break;
     }
-    return u"the output template \"%1\" %2"_s.arg(text, reason);
+    return translation::translate("CommandLine", "the output template \"%1\" %2").arg(text, reason);
 }
 
 QString badOutputTemplate(const QString &refusal)
 {
-    return u"--output: %1 (see --help)"_s.arg(refusal);
+    return translation::translate("CommandLine", "--output: %1 (see --help)").arg(refusal);
 }
 
 QString outputTemplateIsAddress(const QString &given)
 {
-    return u"--output takes a file name template, not the watch address '%1'; the folder is given with "
-           "--output-dir"_s.arg(given);
+    return translation::translate(
+               "CommandLine",
+               "--output takes a file name template, not the watch address '%1'; the folder is given with "
+               "--output-dir")
+        .arg(given);
 }
 
 QString outputWithoutAddress()
 {
-    return u"--output names the files of downloads: give the watch addresses to download too"_s;
+    return translation::translate(
+        "CommandLine", "--output names the files of downloads: give the watch addresses to download too");
 }
 
 QString standardOutputTakesOneAddress(qsizetype count)
 {
-    return u"--output - writes one video to standard output: give exactly one watch address, not %1"_s.arg(
-        count);
+    return translation::translate(
+               "CommandLine",
+               "--output - writes one video to standard output: give exactly one watch address, not %1")
+        .arg(count);
 }
 
 QString standardOutputWithout(const QString &option)
 {
-    return u"--output - writes the video to standard output and saves no file: %1 cannot go with it"_s.arg(
-        option);
+    return translation::translate(
+               "CommandLine",
+               "--output - writes the video to standard output and saves no file: %1 cannot go with it")
+        .arg(option);
 }
 
 QString aboutAddress(const QString &address, const QString &text)
@@ -392,7 +475,9 @@ QString shortenedAddress(const QString &address)
 
 QString serviceGivenWins(const QString &service, const QString &givenBy, const QString &own)
 {
-    return u"asking %1, the service %2 names, rather than the address's own %3"_s.arg(service, givenBy, own);
+    return translation::translate("CommandLine",
+                                  "asking %1, the service %2 names, rather than the address's own %3")
+        .arg(service, givenBy, own);
 }
 
 QString sentHeader(const QByteArray &line)
@@ -402,22 +487,23 @@ QString sentHeader(const QByteArray &line)
 
 QString alreadyArchived()
 {
-    return u"Already in the download archive"_s;
+    return translation::translate("CommandLine", "Already in the download archive");
 }
 
 QString alreadySaved(const QString &path)
 {
-    return u"already saved as %1; --force-overwrites downloads it again"_s.arg(quotedPath(path));
+    return translation::translate("CommandLine", "already saved as %1; --force-overwrites downloads it again")
+        .arg(quotedPath(path));
 }
 
 QString standardOutputFailed(const QString &cause)
 {
-    return u"Cannot write the video to standard output: %1"_s.arg(cause);
+    return translation::translate("CommandLine", "Cannot write the video to standard output: %1").arg(cause);
 }
 
 QString replacedByNoContinue(const QString &refusal)
 {
-    return refusal + u"; --no-continue replaces it"_s;
+    return translation::translate("CommandLine", "%1; --no-continue replaces it").arg(refusal);
 }
 
 QString progressLabel(qsizetype number, qsizetype count, const QString &videoId)
@@ -439,17 +525,18 @@ QString progress(qint64 received, qint64 total, double bytesPerSecond)
 {
     const QString speed = byteSize(bytesPerSecond) + u"/s"_s;
     if (total <= 0)
-        return u"%1 at %2"_s.arg(byteSize(double(received)), speed);
-    QString text = u"%1% of %2"_s.arg(wholePercent(received, total)).arg(byteSize(double(total)));
+        return translation::translate("CommandLine", "%1 at %2").arg(byteSize(double(received)), speed);
+    const QString percent = QString::number(wholePercent(received, total));
     // Once done, the size says how much arrived.
-    if (received < total)
-        text += u" (%1)"_s.arg(byteSize(double(received)));
-    text += u" at "_s + speed;
-    if (bytesPerSecond > 0 && received < total) {
-        const auto left = static_cast<qint64>(std::ceil(double(total - received) / bytesPerSecond));
-        text += u", %1 left"_s.arg(minutesAndSeconds(left));
-    }
-    return text;
+    if (received >= total)
+        return translation::translate("CommandLine", "%1% of %2 at %3")
+            .arg(percent, byteSize(double(total)), speed);
+    if (bytesPerSecond <= 0)
+        return translation::translate("CommandLine", "%1% of %2 (%3) at %4")
+            .arg(percent, byteSize(double(total)), byteSize(double(received)), speed);
+    const auto left = static_cast<qint64>(std::ceil(double(total - received) / bytesPerSecond));
+    return translation::translate("CommandLine", "%1% of %2 (%3) at %4, %5 left")
+        .arg(percent, byteSize(double(total)), byteSize(double(received)), speed, minutesAndSeconds(left));
 }
 
 QString requestLine(const QUrl &url, int status, const QUrl &proxy)
@@ -459,7 +546,8 @@ QString requestLine(const QUrl &url, int status, const QUrl &proxy)
     QString line = u"GET "_s + withoutCredentials(url.toString(QUrl::FullyEncoded)) + u" -> "_s +
                    QString::number(status);
     if (!proxy.isEmpty())
-        line += u" (through the proxy "_s + proxyDisplayAddress(proxy) + u')';
+        line = translation::translate("CommandLine", "%1 (through the proxy %2)")
+                   .arg(line, proxyDisplayAddress(proxy));
     return line;
 }
 

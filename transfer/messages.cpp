@@ -1,6 +1,9 @@
+// The download's own texts, in the catalogue's context "Download", and how every text shows a path,
+// a size and a share.
 #include "transfer/messages.h"
 
 #include "transfer/addressdisplay.h"
+#include "transfer/translation.h"
 
 #include <QDir>
 
@@ -17,27 +20,27 @@ QString quotedPath(const QString &path)
 
 QString enterAddress()
 {
-    return u"Please enter the URL of youtube video"_s;
+    return translation::translate("Download", "Please enter the URL of youtube video");
 }
 
 QString notHttp()
 {
-    return u"URL must be based on HTTP Socket"_s;
+    return translation::translate("Download", "URL must be based on HTTP Socket");
 }
 
 QString noVideo()
 {
-    return u"Can not get the video file from this URL"_s;
+    return translation::translate("Download", "Can not get the video file from this URL");
 }
 
 QString noVideo(const QString &cause)
 {
-    return noVideo() + u" ("_s + cause + u')';
+    return translation::translate("Download", "Can not get the video file from this URL (%1)").arg(cause);
 }
 
 QString downloadFailed(const QString &cause)
 {
-    return u"Could not download the video file: "_s + cause;
+    return translation::translate("Download", "Could not download the video file: %1").arg(cause);
 }
 
 QString unsupportedService(const QString &given, ServiceFault fault)
@@ -45,62 +48,70 @@ QString unsupportedService(const QString &given, ServiceFault fault)
     const auto reason = [fault] {
         switch (fault) {
         case ServiceFault::NotHttp:
-            return u"only http and https are accepted"_s;
+            return translation::translate("Download", "only http and https are accepted");
         case ServiceFault::NoHost:
-            return u"it names no valid host"_s;
+            return translation::translate("Download", "it names no valid host");
         case ServiceFault::Extras:
             break;
         }
-        return u"it may hold neither user details, a query nor a fragment"_s;
+        return translation::translate("Download", "it may hold neither user details, a query nor a fragment");
     };
-    return u"Unsupported service address \"%1\": %2"_s.arg(withoutCredentials(given), reason());
+    return translation::translate("Download", "Unsupported service address \"%1\": %2")
+        .arg(withoutCredentials(given), reason());
 }
 
 QString notWatchAddress()
 {
-    return u"not a watch address (expected http(s)://HOST/watch?v=ID or an id)"_s;
+    return translation::translate("Download",
+                                  "not a watch address (expected http(s)://HOST/watch?v=ID or an id)");
 }
 
 QString idWithSpaceOrControl()
 {
-    return u"the video id in this address holds a space or a control character, which no id has"_s;
+    return translation::translate(
+        "Download", "the video id in this address holds a space or a control character, which no id has");
 }
 
 QString replacedByForcing()
 {
-    return u"; --force-overwrites replaces it"_s;
+    return translation::translate("Download", "; --force-overwrites replaces it");
 }
 
 QString partKept(qint64 bytes, const QString &partPath)
 {
-    return u"kept %1 in %2; run again to continue"_s.arg(byteSize(double(bytes)), partPath);
+    return translation::translate("Download", "kept %1 in %2; run again to continue")
+        .arg(byteSize(double(bytes)), partPath);
 }
 
 QString failedAfterStandardOutput(const QString &cause, qint64 written)
 {
-    return u"%1; not tried again, as %2 had gone to standard output"_s.arg(cause, byteSize(double(written)));
+    return translation::translate("Download", "%1; not tried again, as %2 had gone to standard output")
+        .arg(cause, byteSize(double(written)));
 }
 
 QString startingOver(const QString &refusal)
 {
-    return refusal + u"; starting over"_s;
+    return translation::translate("Download", "%1; starting over").arg(refusal);
 }
 
 QString partWithoutDetails(const QString &partPath)
 {
-    return u"%1 has no details of a download to continue and is left as it is"_s.arg(quotedPath(partPath));
+    return translation::translate("Download",
+                                  "%1 has no details of a download to continue and is left as it is")
+        .arg(quotedPath(partPath));
 }
 
 QString resuming(const QString &videoId, qint64 kept, qint64 total, const QString &partPath)
 {
-    return u"%1: resuming at %2% (%3 kept in %4)"_s.arg(videoId)
-        .arg(wholePercent(kept, total))
-        .arg(byteSize(double(kept)), quotedPath(partPath));
+    return translation::translate("Download", "%1: resuming at %2% (%3 kept in %4)")
+        .arg(videoId, QString::number(wholePercent(kept, total)), byteSize(double(kept)),
+             quotedPath(partPath));
 }
 
 QString retrying(const QString &cause, std::chrono::milliseconds pause)
 {
-    return cause + u"; trying again in %1 s"_s.arg(double(pause.count()) / 1000.0, 0, 'f', 1);
+    return translation::translate("Download", "%1; trying again in %2 s")
+        .arg(cause, QString::number(double(pause.count()) / 1000.0, 'f', 1));
 }
 
 int wholePercent(qint64 part, qint64 whole)

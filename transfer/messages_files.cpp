@@ -1,6 +1,10 @@
+// The causes of failed file and folder work, in the catalogue's context "FileCauses".
 #include "transfer/messages_files.h"
 
 #include "transfer/messages.h"
+#include "transfer/translation.h"
+
+#include <cstring>
 
 using namespace Qt::StringLiterals;
 
@@ -8,102 +12,156 @@ namespace messages {
 
 namespace {
 
-QString cannot(const QString &step, const QString &path, const QString &cause)
+// One whole sentence for each step on a file or a folder, so that each language orders it as it
+// needs: "Cannot create the file "PATH": CAUSE".
+struct StepSentence
 {
-    return u"Cannot %1 %2: %3"_s.arg(step, quotedPath(path), cause);
+    const char *action;
+    const char *sentence;
+};
+
+constexpr StepSentence fileSteps[] = {
+    {"create", QT_TRANSLATE_NOOP("FileCauses", "Cannot create the file %1: %2")},
+    {"lock", QT_TRANSLATE_NOOP("FileCauses", "Cannot lock the file %1: %2")},
+    {"read", QT_TRANSLATE_NOOP("FileCauses", "Cannot read the file %1: %2")},
+    {"use", QT_TRANSLATE_NOOP("FileCauses", "Cannot use the file %1: %2")},
+    {"write to", QT_TRANSLATE_NOOP("FileCauses", "Cannot write to the file %1: %2")},
+};
+
+constexpr StepSentence folderSteps[] = {
+    {"create", QT_TRANSLATE_NOOP("FileCauses", "Cannot create the folder %1: %2")},
+    {"use", QT_TRANSLATE_NOOP("FileCauses", "Cannot use the folder %1: %2")},
+    {"write in", QT_TRANSLATE_NOOP("FileCauses", "Cannot write in the folder %1: %2")},
+};
+
+template <std::size_t Count>
+QString stepFailure(const StepSentence (&steps)[Count], const char *action, const char *otherStep,
+                    const QString &path, const QString &cause)
+{
+    for (const StepSentence &step : steps) {
+        if (std::strcmp(step.action, action) == 0)
+            return translation::translate("FileCauses", step.sentence).arg(quotedPath(path), cause);
+    }
+    return translation::translate("FileCauses", otherStep)
+        .arg(QLatin1StringView(action), quotedPath(path), cause);
 }
 
 } // namespace
 
 QString spoolNotCreated(const QString &folder, const QString &cause)
 {
-    return cannot(u"create a temporary file in"_s, folder, cause);
+    return translation::translate("FileCauses", "Cannot create a temporary file in %1: %2")
+        .arg(quotedPath(folder), cause);
 }
 
 QString spoolNotWritten(const QString &path, const QString &cause)
 {
-    return cannot(u"write the video to"_s, path, cause);
+    return translation::translate("FileCauses", "Cannot write the video to %1: %2")
+        .arg(quotedPath(path), cause);
 }
 
 QString spoolNotReadBack(const QString &path, const QString &cause)
 {
-    return cannot(u"read back the video from"_s, path, cause);
+    return translation::translate("FileCauses", "Cannot read back the video from %1: %2")
+        .arg(quotedPath(path), cause);
 }
 
 QString spoolEndedEarly(const QString &path, qint64 read, qint64 written)
 {
-    return spoolNotReadBack(path, u"it ended after %1 of %2 bytes"_s.arg(read).arg(written));
+    return spoolNotReadBack(
+        path,
+        translation::translate("FileCauses", "it ended after %1 of %n bytes", nullptr, written).arg(read));
 }
 
 QString notSavedAs(const QString &path, const QString &cause)
 {
-    return cannot(u"save the video as"_s, path, cause);
+    return translation::translate("FileCauses", "Cannot save the video as %1: %2")
+        .arg(quotedPath(path), cause);
 }
 
 QString fileFailure(const char *action, const QString &path, const QString &cause)
 {
-    return cannot(QLatin1StringView(action) + u" the file"_s, path, cause);
+    return stepFailure(fileSteps, action, QT_TRANSLATE_NOOP("FileCauses", "Cannot %1 the file %2: %3"), path,
+                       cause);
 }
 
 QString folderFailure(const char *action, const QString &path, const QString &cause)
 {
-    return cannot(QLatin1StringView(action) + u" the folder"_s, path, cause);
+    return stepFailure(folderSteps, action, QT_TRANSLATE_NOOP("FileCauses", "Cannot %1 the folder %2: %3"),
+                       path, cause);
 }
 
 QString isSymbolicLink()
 {
-    return u"it is a symbolic link"_s;
+    return translation::translate("FileCauses", "it is a symbolic link");
 }
 
 QString isNoRegularFile()
 {
-    return u"it is not a regular file"_s;
+    return translation::translate("FileCauses", "it is not a regular file");
 }
 
 QString isFolder()
 {
-    return u"it is a folder"_s;
+    return translation::translate("FileCauses", "it is a folder");
 }
 
 QString isEmptyFile()
 {
-    return u"it is an empty file"_s;
+    return translation::translate("FileCauses", "it is an empty file");
 }
 
 QString isAnotherUsersFile()
 {
-    return u"it belongs to another user"_s;
+    return translation::translate("FileCauses", "it belongs to another user");
 }
 
 QString isHardLinked()
 {
-    return u"it has another name too (a hard link)"_s;
+    return translation::translate("FileCauses", "it has another name too (a hard link)");
 }
 
 QString noFileDescriptorFree()
 {
-    return u"no file descriptor is free"_s;
+    return translation::translate("FileCauses", "no file descriptor is free");
+}
+
+QString partInUseElsewhere()
+{
+    return translation::translate("FileCauses", "the video is being downloaded by another process");
+}
+
+QString keepsBeingReplaced()
+{
+    return translation::translate("FileCauses", "it keeps being replaced");
+}
+
+QString systemError(unsigned long code)
+{
+    return translation::translate("FileCauses", "system error %1").arg(code);
 }
 
 QString amongSystemPrograms(const QString &folder)
 {
-    return u"The folder "_s + quotedPath(folder) +
-           u" would lie among the system's programs and is not created"_s;
+    return translation::translate("FileCauses",
+                                  "The folder %1 would lie among the system's programs and is not created")
+        .arg(quotedPath(folder));
 }
 
 QString noFreeName(const QString &fileName, const QString &folder)
 {
-    return u"No free name for %1 in the folder %2"_s.arg(quotedPath(fileName), quotedPath(folder));
+    return translation::translate("FileCauses", "No free name for %1 in the folder %2")
+        .arg(quotedPath(fileName), quotedPath(folder));
 }
 
 QString noFileOpen()
 {
-    return u"No video file is open for writing"_s;
+    return translation::translate("FileCauses", "No video file is open for writing");
 }
 
 QString partialNotRemoved(const QString &cause)
 {
-    return u" (the partial file could not be removed: %1)"_s.arg(cause);
+    return translation::translate("FileCauses", " (the partial file could not be removed: %1)").arg(cause);
 }
 
 QString noDownloadFolder(const QString &preferredError, const QString &fallbackError)
@@ -113,19 +171,22 @@ QString noDownloadFolder(const QString &preferredError, const QString &fallbackE
 
 QString savingToFallback(const QString &preferredError, const QString &fallback)
 {
-    return preferredError + u"; saving to "_s + quotedPath(fallback) + u" instead"_s;
+    return translation::translate("FileCauses", "%1; saving to %2 instead")
+        .arg(preferredError, quotedPath(fallback));
 }
 
 QString partDetailsNotKept(const QString &path, const QString &cause)
 {
-    return u"Cannot keep the partial video's details in %1: %2"_s.arg(quotedPath(path), cause);
+    return translation::translate("FileCauses", "Cannot keep the partial video's details in %1: %2")
+        .arg(quotedPath(path), cause);
 }
 
 QString videoNotWritten(const QString &cause, qint64 kept, const QString &partPath)
 {
-    const QString what = kept > 0 ? u"kept %1 in %2"_s.arg(byteSize(double(kept)), quotedPath(partPath))
-                                  : u"nothing was kept"_s;
-    return u"Cannot write the video: %1; %2"_s.arg(cause, what);
+    if (kept > 0)
+        return translation::translate("FileCauses", "Cannot write the video: %1; kept %2 in %3")
+            .arg(cause, byteSize(double(kept)), quotedPath(partPath));
+    return translation::translate("FileCauses", "Cannot write the video: %1; nothing was kept").arg(cause);
 }
 
 } // namespace messages

@@ -24,6 +24,11 @@ QString isEmptyFile();
 QString isAnotherUsersFile();
 QString isHardLinked();
 QString noFileDescriptorFree();
+// A part that another process is downloading into, and a name that kept changing under the lock.
+QString partInUseElsewhere();
+QString keepsBeingReplaced();
+// A system error without the system's words for it.
+QString systemError(unsigned long code);
 // A download folder that would lie among the system's programs, which is never created.
 QString amongSystemPrograms(const QString &folder);
 QString noFreeName(const QString &fileName, const QString &folder);

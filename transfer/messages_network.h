@@ -79,5 +79,8 @@ QString badSetting(const QString &name, const QString &cause);
 QString badHeaderText(const QString &option);
 QString notHeaderLine(const QString &given);
 QString reservedHeader(const QString &name);
+// The system's words for the socket errors that the C library of Windows has none for.
+enum class SocketFault { Refused, Reset, TimedOut, NetworkUnreachable, HostUnreachable };
+QString socketFault(SocketFault fault);
 
 } // namespace messages
