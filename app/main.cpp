@@ -9,6 +9,7 @@
 #include "transfer/downloadfolder.h"
 #include "transfer/network.h"
 #include "transfer/savepolicy.h"
+#include "transfer/translation.h"
 
 #include <QApplication>
 
@@ -17,6 +18,8 @@ namespace {
 int showWindow(int argc, char *argv[], const CommandLine &line, Terminal &terminal)
 {
     QApplication application(argc, argv);
+    // The message boxes' OK and Cancel in the language of the window's own texts.
+    translation::installQtTexts(QApplication::applicationDirPath());
     const QString address = line.addresses.value(0);
     // --new-window neither joins an open window nor lets later starts join this one.
     SingleWindow single(singleWindowName(), windowOptionsDigest(line.download.service, line.proxy));
