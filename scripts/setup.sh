@@ -17,7 +17,10 @@ done
 # with the AT-SPI bus (at-spi2-core) and reads it with pyatspi; the taskbar test needs dbus too, and
 # scripts/sharpness.py python3-pil; scripts/test.sh checks the formatting with clang-format. The
 # AppStream file is checked with appstreamcli (appstream), the winget manifest read with python3-yaml.
+# The translations are built with lupdate and lrelease (qt6-l10n-tools, qt6-tools-dev for CMake), and
+# Qt's own texts in other languages come from qt6-translations-l10n.
 scripts/install-packages.sh g++ cmake ninja-build pkgconf qt6-base-dev libcpp-httplib-dev libcurl4-openssl-dev fonts-wine \
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n \
     dpkg-dev man-db groff-base desktop-file-utils zsh nginx openssl libssl3 python3 xvfb xauth dbus at-spi2-core \
     python3-pyatspi python3-pil clang-format lintian appstream python3-yaml ${VANTREL_EXTRA_PACKAGES:-}
 
