@@ -22,7 +22,14 @@
                          unless CURL_CA_BUNDLE is set; not on Windows. Either option leaves
                          all three variables unread
 </source>
-        <translation type="unfinished"></translation>
+        <translation>      --cacert FILE      confía en las autoridades de certificación de FILE (PEM) para https, en
+                         lugar del paquete del sistema; por defecto: $CURL_CA_BUNDLE, si no
+                         $SSL_CERT_FILE
+      --capath DIR       confía en las de DIR (archivos nombrados por hash, como los crea openssl
+                         rehash), en lugar de la carpeta del sistema; por defecto: $SSL_CERT_DIR
+                         salvo que CURL_CA_BUNDLE esté definida; no en Windows. Cualquiera de las
+                         dos opciones deja sin leer las tres variables
+</translation>
     </message>
     <message>
         <source>      --service URL      the video service&apos;s web address (http or https; HOST:PORT alone is
@@ -43,7 +50,16 @@ from the PATH) with the same options, which brings a window already open to the 
 (see vantrel-gui --help).
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: vantrel [OPCIÓN...] [DIRECCIÓN_DE_VÍDEO...]
+
+Con direcciones, dadas como argumentos o en archivos de lotes, descarga cada una por turno sin
+ventana e imprime en stdout la ruta de cada vídeo guardado. Una dirección completa se consulta en su
+propio esquema, host y puerto salvo que se indique --service o VANTREL_SERVICE; un id solo, en el
+servicio. Sin dirección, inicia el programa de ventana vantrel-gui (de la carpeta de este programa,
+si no del PATH) con las mismas opciones, que en su lugar trae al frente una ventana ya abierta
+(véase vantrel-gui --help).
+
+</translation>
     </message>
     <message>
         <source>  -P, --output-dir DIR   the folder videos are saved in; default: the current folder
@@ -74,7 +90,35 @@ from the PATH) with the same options, which brings a window already open to the 
                          default: %1
       --tries N          attempts of one address for passing failures, at least 1; default: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  -P, --output-dir DIR   la carpeta donde se guardan los vídeos; por defecto: la carpeta actual
+  -o, --output TEMPLATE  el nombre del archivo de cada vídeo en esa carpeta; por defecto:
+                         %(id)s.%(ext)s; campos: %(id)s, %(ext)s, %(date)s
+                         (AAAA-MM-DD_HH-MM-SS), %(timestamp)s (los nombres de la ventana,
+                         mes_día_hora_minuto_segundo), y %% para un %; una / crea subcarpetas;
+                         una ruta absoluta o .. se toma tal cual; con varias direcciones o un
+                         archivo de lotes debe contener %(id)s, %(date)s o %(timestamp)s;
+                         - escribe el único vídeo dado en la salida estándar
+      --force-overwrites descarga un vídeo cuyo archivo ya existe y sustituye ese archivo cuando
+                         el nuevo está completo
+  -a, --batch-file FILE  lee direcciones de vídeo de FILE, una por línea, antes de las dadas como
+                         argumentos; se omiten las líneas vacías y las que empiezan por #; - lee
+                         la entrada estándar; puede darse más de una vez; se lee a medida que
+                         avanzan las descargas, así que uno sin fin empieza enseguida
+      --download-archive FILE
+                         omite un vídeo cuyo id figura en FILE y añade el id de cada vídeo
+                         guardado; FILE se crea si no existe
+      --limit-rate RATE  la velocidad de descarga máxima en bytes por segundo; K, M y G multiplican
+                         por 1024, 1024^2 y 1024^3; se admiten decimales, como 1.5M; 0: sin límite
+      --min-rate RATE    la velocidad mínima que una conexión debe mantener durante --timeout
+                         segundos, como la toma --limit-rate, o 0 para ninguna; por defecto: %3,
+                         o la mitad de un --limit-rate menor
+      --timeout SECONDS  cuánto puede durar un paso sin progreso antes de fallar: la cabecera de
+                         cada respuesta debe llegar en ese tiempo, y falla si durante ese tiempo
+                         no llega ningún byte del cuerpo o menos de --min-rate; se admiten
+                         decimales; por defecto: %1
+      --tries N          intentos de una dirección ante fallos pasajeros, al menos 1; por
+                         defecto: %2
+</translation>
     </message>
     <message>
         <source>      --user-agent TEXT  the User-Agent of every request; default: Vantrel/%1
@@ -83,7 +127,11 @@ from the PATH) with the same options, which brings a window already open to the 
                          given more than once; Range, If-Range, Accept-Encoding and Host
                          are the program&apos;s own
 </source>
-        <translation type="unfinished"></translation>
+        <translation>      --user-agent TEXT  el User-Agent de cada petición; por defecto: Vantrel/%1
+      --add-header LINE  añade la cabecera LINE (&apos;Nombre: valor&apos;) a las peticiones enviadas al host
+                         del servicio, no a otro host que indique una redirección; puede darse más
+                         de una vez; Range, If-Range, Accept-Encoding y Host son del programa
+</translation>
     </message>
     <message>
         <source>  -q, --quiet            no progress and no notes on stderr; failures are still told
@@ -126,7 +174,48 @@ there), 1 any download failed or stdout could not be written, 2 usage error or n
 program to start. Interrupted by SIGINT (Ctrl-C), SIGTERM or SIGHUP, it cleans up and then
 ends by that same signal, which a shell shows as 130, 143 or 129.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  -q, --quiet            sin progreso ni notas en stderr; los fallos se siguen indicando
+      --newline          el progreso como línea simple en cada actualización, como mucho una por
+                         segundo, también en una terminal (sin ella, si stderr no es una terminal:
+                         una cada 10 s)
+      --no-progress      sin progreso en stderr; las notas y los fallos se siguen indicando
+      --abort-on-error   se detiene tras la primera dirección que falla (estado de salida 1)
+      --no-continue      empieza de nuevo en lugar de continuar un NAME.part conservado, y no
+                         conserva ninguno
+  -c, --continue         aceptada para scripts: continuar es lo predeterminado
+  -v, --verbose          cada petición y redirección en stderr: método, dirección, estado y las
+                         líneas de cabecera de --user-agent y --add-header enviadas con ella; y el
+                         servicio consultado cuando no es el que indica la dirección
+      --json             un objeto JSON por línea en stdout para cada dirección, en lugar de la
+                         ruta del archivo guardado: address, id, status (saved, skipped, failed o
+                         interrupted), http_status, path (del archivo ya existente para un vídeo
+                         omitido por su nombre), bytes, seconds, error
+  -h, --help             este texto
+  -V, --version          la versión del programa
+
+Una descarga que falla por un motivo pasajero (conexión rechazada o restablecida, un tiempo agotado
+sin progreso, una respuesta HTTP 408, 429, 500, 502, 503 o 504) se reintenta hasta hacer --tries
+intentos, tras pausas de %1, %2, %3 s, etc., que se duplican hasta %4 minuto (o lo que pida el
+Retry-After de la respuesta, como mucho %4 minuto), empezando de nuevo desde el token y pidiendo
+solo el resto del vídeo (una petición de rango). Otras respuestas HTTP 4xx y 5xx no se reintentan.
+Cada fallo se indica en stderr como &quot;vantrel: DIRECCIÓN: causa&quot;; lo que no es un fallo, como un
+vídeo omitido, como &quot;vantrel: nota: ...&quot;.
+
+Un vídeo cuyo archivo ya existe no se descarga de nuevo (salvo que su nombre venga del reloj,
+%(timestamp)s o %(date)s: entonces &quot;-2&quot;, &quot;-3&quot; van antes de la extensión). Una descarga que falla o
+se interrumpe se conserva como NAME.part junto a NAME, y la siguiente ejecución la continúa. Un id
+que empieza por - se da después de --. Con -o -, un fallo tras el primer byte no se reintenta, y
+--json escribe en stderr.
+
+Los proxies vienen de http_proxy, https_proxy (o HTTPS_PROXY), all_proxy (o ALL_PROXY) y no_proxy
+(o NO_PROXY), leídos como los lee curl: HTTP_PROXY en mayúsculas se ignora, y las direcciones de
+bucle local también pasan por el proxy salvo que no_proxy las nombre.
+
+Estado de salida: 0 todos los vídeos guardados (o ya en el archivo de descargas, o su archivo ya
+existente), 1 alguna descarga falló o no se pudo escribir en stdout, 2 error de uso o ningún
+programa de ventana que iniciar. Interrumpido por SIGINT (Ctrl-C), SIGTERM o SIGHUP, limpia y
+termina por esa misma señal, que una shell muestra como 130, 143 o 129.
+</translation>
     </message>
     <message>
         <source>Usage: vantrel-gui [--service URL] [--proxy URL] [--cacert FILE] [--capath DIR]
@@ -140,7 +229,17 @@ to the front; that window keeps its own options. To download without a window, f
 terminal or a script, give the addresses to vantrel instead.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: vantrel-gui [--service URL] [--proxy URL] [--cacert FILE] [--capath DIR]
+                 [--new-window] [DIRECCIÓN_DE_VÍDEO]
+   o: vantrel-gui --show-download-folder
+
+Abre la ventana de Vantrel: pegue en ella una dirección de vídeo, o suelte un enlace sobre ella, y
+pulse Download. Una dirección dada aquí aparece en el cuadro en lugar del ejemplo. Mientras haya una
+ventana abierta, iniciar de nuevo el programa entrega la dirección a esa ventana y la trae al
+frente; esa ventana conserva sus opciones. Para descargar sin ventana, desde una terminal o un
+script, dé las direcciones a vantrel.
+
+</translation>
     </message>
     <message>
         <source>      --new-window       open a window of its own, even while one is open, which later
@@ -163,7 +262,18 @@ its command line on. Proxies also come from http_proxy, https_proxy, all_proxy a
 no_proxy, as vantrel reads them, and trusted certificate authorities from CURL_CA_BUNDLE,
 SSL_CERT_FILE and SSL_CERT_DIR.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>      --show-download-folder
+                         imprime la carpeta donde guarda la ventana, creándola como lo hace un
+                         guardado (la carpeta &quot;download&quot; junto al programa, si no
+                         ~/Downloads/Vantrel), y sale sin abrir la ventana
+  -h, --help             este texto
+  -V, --version          la versión del programa
+
+Las demás opciones de vantrel se aceptan y aquí no hacen nada, para que vantrel pueda pasar su
+línea de órdenes. Los proxies también vienen de http_proxy, https_proxy, all_proxy y no_proxy, como
+los lee vantrel, y las autoridades de certificación de confianza de CURL_CA_BUNDLE, SSL_CERT_FILE y
+SSL_CERT_DIR.
+</translation>
     </message>
     <message>
         <source>note: %1</source>

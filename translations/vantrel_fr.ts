@@ -22,7 +22,14 @@
                          unless CURL_CA_BUNDLE is set; not on Windows. Either option leaves
                          all three variables unread
 </source>
-        <translation type="unfinished"></translation>
+        <translation>      --cacert FILE      faire confiance aux autorités de certification de FILE (PEM) pour https,
+                         à la place du paquet du système ; par défaut : $CURL_CA_BUNDLE, sinon
+                         $SSL_CERT_FILE
+      --capath DIR       faire confiance à celles de DIR (fichiers nommés par hash, comme les crée
+                         openssl rehash), à la place du dossier du système ; par défaut :
+                         $SSL_CERT_DIR sauf si CURL_CA_BUNDLE est défini ; pas sous Windows.
+                         L&apos;une ou l&apos;autre option laisse les trois variables non lues
+</translation>
     </message>
     <message>
         <source>      --service URL      the video service&apos;s web address (http or https; HOST:PORT alone is
@@ -43,7 +50,16 @@ from the PATH) with the same options, which brings a window already open to the 
 (see vantrel-gui --help).
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : vantrel [OPTION...] [ADRESSE_DE_VIDÉO...]
+
+Avec des adresses, données en arguments ou dans des fichiers de lot, les télécharge l&apos;une après
+l&apos;autre sans fenêtre et affiche sur stdout le chemin de chaque vidéo enregistrée. Une adresse
+complète est demandée à son propre schéma, hôte et port, sauf si --service ou VANTREL_SERVICE est
+donné ; un id seul, au service. Sans adresse, lance le programme à fenêtre vantrel-gui (depuis le
+dossier de ce programme, sinon depuis le PATH) avec les mêmes options, qui amène plutôt au premier
+plan une fenêtre déjà ouverte (voir vantrel-gui --help).
+
+</translation>
     </message>
     <message>
         <source>  -P, --output-dir DIR   the folder videos are saved in; default: the current folder
@@ -74,7 +90,36 @@ from the PATH) with the same options, which brings a window already open to the 
                          default: %1
       --tries N          attempts of one address for passing failures, at least 1; default: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  -P, --output-dir DIR   le dossier où les vidéos sont enregistrées ; par défaut : le dossier actuel
+  -o, --output TEMPLATE  le nom du fichier de chaque vidéo dans ce dossier ; par défaut :
+                         %(id)s.%(ext)s ; champs : %(id)s, %(ext)s, %(date)s
+                         (AAAA-MM-JJ_HH-MM-SS), %(timestamp)s (les noms de la fenêtre,
+                         mois_jour_heure_minute_seconde), et %% pour un % ; un / crée des
+                         sous-dossiers ; un chemin absolu ou .. est pris tel quel ; avec plusieurs
+                         adresses ou un fichier de lot, il doit contenir %(id)s, %(date)s ou
+                         %(timestamp)s ; - écrit l&apos;unique vidéo donnée sur la sortie standard
+      --force-overwrites télécharge une vidéo dont le fichier existe déjà, et remplace ce fichier
+                         une fois le nouveau complet
+  -a, --batch-file FILE  lit des adresses de vidéo dans FILE, une par ligne, avant celles données
+                         en arguments ; les lignes vides et celles qui commencent par # sont
+                         ignorées ; - lit l&apos;entrée standard ; peut être donné plusieurs fois ; lu
+                         au fil des téléchargements, si bien qu&apos;un fichier sans fin démarre aussitôt
+      --download-archive FILE
+                         ignore une vidéo dont l&apos;id figure dans FILE, et ajoute l&apos;id de chaque
+                         vidéo enregistrée ; FILE est créé s&apos;il manque
+      --limit-rate RATE  le débit de téléchargement maximal en octets par seconde ; K, M et G
+                         multiplient par 1024, 1024^2 et 1024^3 ; décimales permises, comme 1.5M ;
+                         0 : aucune limite
+      --min-rate RATE    le débit minimal qu&apos;une connexion doit tenir pendant --timeout secondes,
+                         comme --limit-rate le prend, ou 0 pour aucun ; par défaut : %3, ou la
+                         moitié d&apos;un --limit-rate plus bas
+      --timeout SECONDS  combien de temps une étape peut rester sans progrès avant d&apos;échouer :
+                         l&apos;en-tête de chaque réponse doit arriver dans ce délai, et aucun octet du
+                         corps ou moins de --min-rate pendant ce temps échoue ; décimales permises ;
+                         par défaut : %1
+      --tries N          tentatives d&apos;une adresse pour les échecs passagers, au moins 1 ; par
+                         défaut : %2
+</translation>
     </message>
     <message>
         <source>      --user-agent TEXT  the User-Agent of every request; default: Vantrel/%1
@@ -83,7 +128,12 @@ from the PATH) with the same options, which brings a window already open to the 
                          given more than once; Range, If-Range, Accept-Encoding and Host
                          are the program&apos;s own
 </source>
-        <translation type="unfinished"></translation>
+        <translation>      --user-agent TEXT  le User-Agent de chaque requête ; par défaut : Vantrel/%1
+      --add-header LINE  ajoute l&apos;en-tête LINE (&apos;Nom: valeur&apos;) aux requêtes envoyées à l&apos;hôte du
+                         service, pas à un autre hôte que nomme une redirection ; peut être donné
+                         plusieurs fois ; Range, If-Range, Accept-Encoding et Host appartiennent
+                         au programme
+</translation>
     </message>
     <message>
         <source>  -q, --quiet            no progress and no notes on stderr; failures are still told
@@ -126,7 +176,48 @@ there), 1 any download failed or stdout could not be written, 2 usage error or n
 program to start. Interrupted by SIGINT (Ctrl-C), SIGTERM or SIGHUP, it cleans up and then
 ends by that same signal, which a shell shows as 130, 143 or 129.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  -q, --quiet            ni progression ni remarques sur stderr ; les échecs restent signalés
+      --newline          la progression en ligne simple à chaque mise à jour, une par seconde au
+                         plus, même sur un terminal (sans elle, quand stderr n&apos;est pas un
+                         terminal : une toutes les 10 s)
+      --no-progress      pas de progression sur stderr ; remarques et échecs restent signalés
+      --abort-on-error   s&apos;arrête après la première adresse qui échoue (code de sortie 1)
+      --no-continue      recommence au lieu de reprendre un NAME.part conservé, et n&apos;en garde aucun
+  -c, --continue         accepté pour les scripts : la reprise est le comportement par défaut
+  -v, --verbose          chaque requête et redirection sur stderr : méthode, adresse, statut, et
+                         les lignes d&apos;en-tête de --user-agent et --add-header envoyées avec elle ;
+                         et le service interrogé quand ce n&apos;est pas celui que nomme une adresse
+      --json             un objet JSON par ligne sur stdout pour chaque adresse, au lieu du chemin
+                         du fichier enregistré : address, id, status (saved, skipped, failed ou
+                         interrupted), http_status, path (du fichier déjà présent pour une vidéo
+                         ignorée à cause de son nom), bytes, seconds, error
+  -h, --help             ce texte
+  -V, --version          la version du programme
+
+Un téléchargement qui échoue pour une raison passagère (connexion refusée ou réinitialisée, délai
+dépassé sans progrès, réponse HTTP 408, 429, 500, 502, 503 ou 504) est retenté jusqu&apos;à --tries
+tentatives, après des pauses de %1, %2, %3 s et ainsi de suite, doublées jusqu&apos;à %4 minute (ou aussi
+longtemps que le demande le Retry-After de la réponse, au plus %4 minute), en repartant du jeton et
+en ne demandant que le reste de la vidéo (une requête partielle). Les autres réponses HTTP 4xx et
+5xx ne sont pas retentées. Chaque échec est signalé sur stderr sous la forme &quot;vantrel: ADRESSE :
+cause&quot; ; ce qui n&apos;est pas un échec, comme une vidéo ignorée, sous la forme
+&quot;vantrel: remarque : ...&quot;.
+
+Une vidéo dont le fichier existe déjà n&apos;est pas retéléchargée (sauf si son nom vient de l&apos;horloge,
+%(timestamp)s ou %(date)s : &quot;-2&quot;, &quot;-3&quot; se placent alors avant l&apos;extension). Un téléchargement qui
+échoue ou est interrompu est conservé en NAME.part à côté de NAME, et la prochaine exécution le
+reprend. Un id qui commence par - se donne après --. Avec -o -, un échec après le premier octet
+n&apos;est pas retenté, et --json écrit sur stderr.
+
+Les proxys viennent de http_proxy, https_proxy (ou HTTPS_PROXY), all_proxy (ou ALL_PROXY) et
+no_proxy (ou NO_PROXY), lus comme curl les lit : HTTP_PROXY en majuscules est ignoré, et les
+adresses de bouclage passent aussi par le proxy, sauf si no_proxy les nomme.
+
+Code de sortie : 0 toutes les vidéos enregistrées (ou déjà dans l&apos;archive de téléchargements, ou
+leur fichier déjà présent), 1 un téléchargement a échoué ou stdout n&apos;a pas pu être écrit, 2 erreur
+d&apos;usage ou aucun programme à fenêtre à lancer. Interrompu par SIGINT (Ctrl-C), SIGTERM ou SIGHUP, il
+fait le ménage puis se termine par ce même signal, qu&apos;un shell affiche comme 130, 143 ou 129.
+</translation>
     </message>
     <message>
         <source>Usage: vantrel-gui [--service URL] [--proxy URL] [--cacert FILE] [--capath DIR]
@@ -140,7 +231,17 @@ to the front; that window keeps its own options. To download without a window, f
 terminal or a script, give the addresses to vantrel instead.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage : vantrel-gui [--service URL] [--proxy URL] [--cacert FILE] [--capath DIR]
+                    [--new-window] [ADRESSE_DE_VIDÉO]
+   ou : vantrel-gui --show-download-folder
+
+Ouvre la fenêtre de Vantrel : collez-y une adresse de vidéo, ou déposez-y un lien, et appuyez sur
+Download. Une adresse donnée ici remplace l&apos;exemple dans la zone. Tant qu&apos;une fenêtre est ouverte,
+relancer le programme remet l&apos;adresse à cette fenêtre et l&apos;amène au premier plan ; cette fenêtre
+garde ses propres options. Pour télécharger sans fenêtre, depuis un terminal ou un script, donnez
+plutôt les adresses à vantrel.
+
+</translation>
     </message>
     <message>
         <source>      --new-window       open a window of its own, even while one is open, which later
@@ -163,7 +264,18 @@ its command line on. Proxies also come from http_proxy, https_proxy, all_proxy a
 no_proxy, as vantrel reads them, and trusted certificate authorities from CURL_CA_BUNDLE,
 SSL_CERT_FILE and SSL_CERT_DIR.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>      --show-download-folder
+                         affiche le dossier où la fenêtre enregistre, en le créant comme le fait
+                         un enregistrement (le dossier &quot;download&quot; à côté du programme, sinon
+                         ~/Downloads/Vantrel), et quitte sans ouvrir la fenêtre
+  -h, --help             ce texte
+  -V, --version          la version du programme
+
+Les autres options de vantrel sont acceptées et ne font rien ici, pour que vantrel puisse passer sa
+ligne de commande. Les proxys viennent aussi de http_proxy, https_proxy, all_proxy et no_proxy,
+comme vantrel les lit, et les autorités de certification de confiance de CURL_CA_BUNDLE,
+SSL_CERT_FILE et SSL_CERT_DIR.
+</translation>
     </message>
     <message>
         <source>note: %1</source>

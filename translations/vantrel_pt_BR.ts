@@ -22,7 +22,13 @@
                          unless CURL_CA_BUNDLE is set; not on Windows. Either option leaves
                          all three variables unread
 </source>
-        <translation type="unfinished"></translation>
+        <translation>      --cacert FILE      confia nas autoridades certificadoras de FILE (PEM) para https, no lugar
+                         do pacote do sistema; padrão: $CURL_CA_BUNDLE, senão $SSL_CERT_FILE
+      --capath DIR       confia nas de DIR (arquivos nomeados por hash, como o openssl rehash os
+                         cria), no lugar da pasta do sistema; padrão: $SSL_CERT_DIR, a menos que
+                         CURL_CA_BUNDLE esteja definida; não no Windows. Qualquer das duas opções
+                         deixa as três variáveis sem ler
+</translation>
     </message>
     <message>
         <source>      --service URL      the video service&apos;s web address (http or https; HOST:PORT alone is
@@ -43,7 +49,16 @@ from the PATH) with the same options, which brings a window already open to the 
 (see vantrel-gui --help).
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: vantrel [OPÇÃO...] [ENDEREÇO_DO_VÍDEO...]
+
+Com endereços, dados como argumentos ou em arquivos de lote, baixa um de cada vez sem janela e
+imprime no stdout o caminho de cada vídeo salvo. Um endereço completo é pedido no seu próprio
+esquema, host e porta, a menos que --service ou VANTREL_SERVICE seja dado; um id sozinho, no
+serviço. Sem endereço, inicia o programa de janela vantrel-gui (da pasta deste programa, senão do
+PATH) com as mesmas opções, que em vez disso traz à frente uma janela já aberta (veja
+vantrel-gui --help).
+
+</translation>
     </message>
     <message>
         <source>  -P, --output-dir DIR   the folder videos are saved in; default: the current folder
@@ -74,7 +89,33 @@ from the PATH) with the same options, which brings a window already open to the 
                          default: %1
       --tries N          attempts of one address for passing failures, at least 1; default: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  -P, --output-dir DIR   a pasta onde os vídeos são salvos; padrão: a pasta atual
+  -o, --output TEMPLATE  o nome do arquivo de cada vídeo nessa pasta; padrão: %(id)s.%(ext)s;
+                         campos: %(id)s, %(ext)s, %(date)s (AAAA-MM-DD_HH-MM-SS), %(timestamp)s
+                         (os nomes da janela, mês_dia_hora_minuto_segundo), e %% para um %; uma /
+                         cria subpastas; um caminho absoluto ou .. vale como escrito; com vários
+                         endereços ou um arquivo de lote, deve conter %(id)s, %(date)s ou
+                         %(timestamp)s; - escreve o único vídeo dado na saída padrão
+      --force-overwrites baixa um vídeo cujo arquivo já existe e substitui esse arquivo quando o
+                         novo estiver completo
+  -a, --batch-file FILE  lê endereços de vídeo de FILE, um por linha, antes dos dados como
+                         argumentos; linhas vazias e que começam com # são ignoradas; - lê a
+                         entrada padrão; pode ser dado mais de uma vez; lido conforme os downloads
+                         avançam, então um sem fim começa na hora
+      --download-archive FILE
+                         pula um vídeo cujo id está em FILE e acrescenta o id de cada vídeo salvo;
+                         FILE é criado se não existir
+      --limit-rate RATE  a taxa máxima de download em bytes por segundo; K, M e G multiplicam por
+                         1024, 1024^2 e 1024^3; decimais permitidos, como 1.5M; 0: sem limite
+      --min-rate RATE    a taxa mínima que uma conexão deve manter por --timeout segundos, como
+                         --limit-rate a aceita, ou 0 para nenhuma; padrão: %3, ou metade de um
+                         --limit-rate menor
+      --timeout SECONDS  quanto tempo um passo pode ficar sem progresso antes de falhar: o
+                         cabeçalho de cada resposta deve chegar nesse prazo, e nenhum byte do corpo
+                         ou menos que --min-rate por esse tempo é falha; decimais permitidos;
+                         padrão: %1
+      --tries N          tentativas de um endereço em falhas passageiras, no mínimo 1; padrão: %2
+</translation>
     </message>
     <message>
         <source>      --user-agent TEXT  the User-Agent of every request; default: Vantrel/%1
@@ -83,7 +124,12 @@ from the PATH) with the same options, which brings a window already open to the 
                          given more than once; Range, If-Range, Accept-Encoding and Host
                          are the program&apos;s own
 </source>
-        <translation type="unfinished"></translation>
+        <translation>      --user-agent TEXT  o User-Agent de cada requisição; padrão: Vantrel/%1
+      --add-header LINE  acrescenta o cabeçalho LINE (&apos;Nome: valor&apos;) às requisições enviadas ao host
+                         do serviço, não a outro host indicado por um redirecionamento; pode ser
+                         dado mais de uma vez; Range, If-Range, Accept-Encoding e Host são do
+                         próprio programa
+</translation>
     </message>
     <message>
         <source>  -q, --quiet            no progress and no notes on stderr; failures are still told
@@ -126,7 +172,47 @@ there), 1 any download failed or stdout could not be written, 2 usage error or n
 program to start. Interrupted by SIGINT (Ctrl-C), SIGTERM or SIGHUP, it cleans up and then
 ends by that same signal, which a shell shows as 130, 143 or 129.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  -q, --quiet            sem progresso nem notas no stderr; falhas continuam sendo informadas
+      --newline          o progresso como linha simples a cada atualização, no máximo uma por
+                         segundo, também num terminal (sem ela, quando stderr não é terminal: uma
+                         a cada 10 s)
+      --no-progress      sem progresso no stderr; notas e falhas continuam sendo informadas
+      --abort-on-error   para após o primeiro endereço que falhar (status de saída 1)
+      --no-continue      recomeça em vez de continuar um NAME.part mantido, e não mantém nenhum
+  -c, --continue         aceita para scripts: continuar é o padrão
+  -v, --verbose          cada requisição e redirecionamento no stderr: método, endereço, status e
+                         as linhas de cabeçalho de --user-agent e --add-header enviadas com ela; e
+                         o serviço consultado quando não é o que um endereço indica
+      --json             um objeto JSON por linha no stdout para cada endereço, em vez do caminho
+                         do arquivo salvo: address, id, status (saved, skipped, failed ou
+                         interrupted), http_status, path (do arquivo já existente para um vídeo
+                         pulado pelo nome), bytes, seconds, error
+  -h, --help             este texto
+  -V, --version          a versão do programa
+
+Um download que falha por um motivo passageiro (conexão recusada ou redefinida, tempo esgotado sem
+progresso, uma resposta HTTP 408, 429, 500, 502, 503 ou 504) é tentado de novo até --tries
+tentativas, após pausas de %1, %2, %3 s e assim por diante, dobrando até %4 minuto (ou o tempo que o
+Retry-After da resposta pedir, no máximo %4 minuto), recomeçando do token e pedindo só o resto do
+vídeo (uma requisição de intervalo). Outras respostas HTTP 4xx e 5xx não são tentadas de novo. Cada
+falha é informada no stderr como &quot;vantrel: ENDEREÇO: causa&quot;; o que não é falha, como um vídeo
+pulado, como &quot;vantrel: nota: ...&quot;.
+
+Um vídeo cujo arquivo já existe não é baixado de novo (a menos que o nome venha do relógio,
+%(timestamp)s ou %(date)s: então &quot;-2&quot;, &quot;-3&quot; vêm antes da extensão). Um download que falha ou é
+interrompido é mantido como NAME.part ao lado de NAME, e a próxima execução o continua. Um id que
+começa com - é dado depois de --. Com -o -, uma falha após o primeiro byte não é tentada de novo, e
+--json escreve no stderr.
+
+Proxies vêm de http_proxy, https_proxy (ou HTTPS_PROXY), all_proxy (ou ALL_PROXY) e no_proxy (ou
+NO_PROXY), lidos como o curl os lê: HTTP_PROXY em maiúsculas é ignorado, e endereços de loopback
+também passam pelo proxy, a menos que no_proxy os nomeie.
+
+Status de saída: 0 todos os vídeos salvos (ou já no arquivo de downloads, ou com o arquivo já
+existente), 1 algum download falhou ou o stdout não pôde ser escrito, 2 erro de uso ou nenhum
+programa de janela para iniciar. Interrompido por SIGINT (Ctrl-C), SIGTERM ou SIGHUP, ele faz a
+limpeza e termina pelo mesmo sinal, que um shell mostra como 130, 143 ou 129.
+</translation>
     </message>
     <message>
         <source>Usage: vantrel-gui [--service URL] [--proxy URL] [--cacert FILE] [--capath DIR]
@@ -140,7 +226,17 @@ to the front; that window keeps its own options. To download without a window, f
 terminal or a script, give the addresses to vantrel instead.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Uso: vantrel-gui [--service URL] [--proxy URL] [--cacert FILE] [--capath DIR]
+                 [--new-window] [ENDEREÇO_DO_VÍDEO]
+ ou: vantrel-gui --show-download-folder
+
+Abre a janela do Vantrel: cole nela um endereço de vídeo, ou solte um link sobre ela, e pressione
+Download. Um endereço dado aqui aparece na caixa no lugar do exemplo. Enquanto uma janela estiver
+aberta, iniciar o programa de novo entrega o endereço a essa janela e a traz à frente; essa janela
+mantém as próprias opções. Para baixar sem janela, de um terminal ou script, dê os endereços ao
+vantrel.
+
+</translation>
     </message>
     <message>
         <source>      --new-window       open a window of its own, even while one is open, which later
@@ -163,7 +259,18 @@ its command line on. Proxies also come from http_proxy, https_proxy, all_proxy a
 no_proxy, as vantrel reads them, and trusted certificate authorities from CURL_CA_BUNDLE,
 SSL_CERT_FILE and SSL_CERT_DIR.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>      --show-download-folder
+                         imprime a pasta onde a janela salva, criando-a como um salvamento faz (a
+                         pasta &quot;download&quot; ao lado do programa, senão ~/Downloads/Vantrel), e sai
+                         sem abrir a janela
+  -h, --help             este texto
+  -V, --version          a versão do programa
+
+As outras opções do vantrel são aceitas e aqui não fazem nada, para que o vantrel possa repassar sua
+linha de comando. Proxies também vêm de http_proxy, https_proxy, all_proxy e no_proxy, como o
+vantrel os lê, e autoridades certificadoras confiáveis de CURL_CA_BUNDLE, SSL_CERT_FILE e
+SSL_CERT_DIR.
+</translation>
     </message>
     <message>
         <source>note: %1</source>

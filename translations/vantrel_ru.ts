@@ -22,7 +22,13 @@
                          unless CURL_CA_BUNDLE is set; not on Windows. Either option leaves
                          all three variables unread
 </source>
-        <translation type="unfinished"></translation>
+        <translation>      --cacert FILE      доверять центрам сертификации из FILE (PEM) для https вместо системного
+                         набора; по умолчанию: $CURL_CA_BUNDLE, иначе $SSL_CERT_FILE
+      --capath DIR       доверять центрам из DIR (файлы с именами по хешу, как их создаёт openssl
+                         rehash) вместо системной папки; по умолчанию: $SSL_CERT_DIR, если не
+                         задана CURL_CA_BUNDLE; не в Windows. С любым из этих параметров все три
+                         переменные не читаются
+</translation>
     </message>
     <message>
         <source>      --service URL      the video service&apos;s web address (http or https; HOST:PORT alone is
@@ -43,7 +49,15 @@ from the PATH) with the same options, which brings a window already open to the 
 (see vantrel-gui --help).
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: vantrel [ПАРАМЕТР...] [АДРЕС_ВИДЕО...]
+
+С адресами, заданными аргументами или в пакетных файлах, скачивает их по очереди без окна и
+выводит в stdout путь каждого сохранённого видео. Полный адрес видео запрашивается по его
+собственной схеме, хосту и порту, если не задан --service или VANTREL_SERVICE; голый id — у сервиса.
+Без адреса запускает оконную программу vantrel-gui (из папки этой программы, иначе из PATH) с теми
+же параметрами; уже открытое окно при этом выходит на передний план (см. vantrel-gui --help).
+
+</translation>
     </message>
     <message>
         <source>  -P, --output-dir DIR   the folder videos are saved in; default: the current folder
@@ -74,7 +88,33 @@ from the PATH) with the same options, which brings a window already open to the 
                          default: %1
       --tries N          attempts of one address for passing failures, at least 1; default: %2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  -P, --output-dir DIR   папка для сохранения видео; по умолчанию: текущая папка
+  -o, --output TEMPLATE  имя файла каждого видео в этой папке; по умолчанию: %(id)s.%(ext)s;
+                         поля: %(id)s, %(ext)s, %(date)s (ГГГГ-ММ-ДД_ЧЧ-ММ-СС), %(timestamp)s
+                         (имена окна, месяц_день_час_минута_секунда) и %% для %; / создаёт
+                         подпапки; абсолютный путь или .. берётся как написано; при нескольких
+                         адресах или пакетном файле шаблон должен содержать %(id)s, %(date)s или
+                         %(timestamp)s; - пишет единственное заданное видео в стандартный вывод
+      --force-overwrites скачать видео, файл которого уже есть, и заменить этот файл, когда новый
+                         будет целым
+  -a, --batch-file FILE  читать адреса видео из FILE, по одному в строке, перед заданными
+                         аргументами; пустые строки и строки, начинающиеся с #, пропускаются; -
+                         читает стандартный ввод; можно задать несколько раз; читается по ходу
+                         загрузок, так что бесконечный файл начинается сразу
+      --download-archive FILE
+                         пропускать видео, id которого есть в FILE, и добавлять id каждого
+                         сохранённого видео; FILE создаётся, если его нет
+      --limit-rate RATE  наибольшая скорость загрузки в байтах в секунду; K, M и G умножают на
+                         1024, 1024^2 и 1024^3; допускаются дроби, например 1.5M; 0: без предела
+      --min-rate RATE    наименьшая скорость, которую соединение должно держать --timeout секунд,
+                         в записи --limit-rate, или 0 без предела; по умолчанию: %3 или половина
+                         меньшего --limit-rate
+      --timeout SECONDS  сколько шаг может длиться без продвижения, прежде чем считается
+                         неудачным: заголовок каждого ответа должен прийти за это время, а ни
+                         одного байта тела или меньше --min-rate столько времени — неудача;
+                         допускаются дроби; по умолчанию: %1
+      --tries N          попыток на один адрес при временных сбоях, не меньше 1; по умолчанию: %2
+</translation>
     </message>
     <message>
         <source>      --user-agent TEXT  the User-Agent of every request; default: Vantrel/%1
@@ -83,7 +123,11 @@ from the PATH) with the same options, which brings a window already open to the 
                          given more than once; Range, If-Range, Accept-Encoding and Host
                          are the program&apos;s own
 </source>
-        <translation type="unfinished"></translation>
+        <translation>      --user-agent TEXT  User-Agent каждого запроса; по умолчанию: Vantrel/%1
+      --add-header LINE  добавить заголовок LINE (&apos;Имя: значение&apos;) к запросам на хост сервиса, но
+                         не на другой хост, названный перенаправлением; можно задать несколько
+                         раз; Range, If-Range, Accept-Encoding и Host программа задаёт сама
+</translation>
     </message>
     <message>
         <source>  -q, --quiet            no progress and no notes on stderr; failures are still told
@@ -126,7 +170,46 @@ there), 1 any download failed or stdout could not be written, 2 usage error or n
 program to start. Interrupted by SIGINT (Ctrl-C), SIGTERM or SIGHUP, it cleans up and then
 ends by that same signal, which a shell shows as 130, 143 or 129.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>  -q, --quiet            без хода загрузки и примечаний в stderr; о сбоях по-прежнему сообщается
+      --newline          ход загрузки простой строкой при каждом обновлении, не чаще раза в
+                         секунду, и в терминале тоже (без параметра, если stderr не терминал:
+                         раз в 10 с)
+      --no-progress      без хода загрузки в stderr; примечания и сбои по-прежнему выводятся
+      --abort-on-error   остановиться после первого неудачного адреса (код выхода 1)
+      --no-continue      начинать заново вместо продолжения сохранённого NAME.part и не хранить его
+  -c, --continue         принимается для скриптов: продолжение и так по умолчанию
+  -v, --verbose          каждый запрос и перенаправление в stderr: метод, адрес, статус и строки
+                         заголовков --user-agent и --add-header, отправленные с ним; а также
+                         запрошенный сервис, если это не тот, что назван в адресе
+      --json             по одному объекту JSON в строке stdout на каждый адрес вместо пути
+                         сохранённого файла: address, id, status (saved, skipped, failed или
+                         interrupted), http_status, path (уже имеющегося файла для видео,
+                         пропущенного по имени), bytes, seconds, error
+  -h, --help             этот текст
+  -V, --version          версия программы
+
+Загрузка, не удавшаяся по временной причине (в соединении отказано или оно сброшено, истекло время
+без продвижения, HTTP-ответ 408, 429, 500, 502, 503 или 504), повторяется, пока не будет сделано
+--tries попыток, с паузами %1, %2, %3 с и так далее, удваиваясь до %4 мин (или столько, сколько
+просит Retry-After ответа, но не больше %4 мин), начиная снова с токена и запрашивая лишь остаток
+видео (запрос диапазона). Другие HTTP-ответы 4xx и 5xx не повторяются. Каждый сбой выводится в
+stderr как &quot;vantrel: АДРЕС: причина&quot;; то, что не является сбоем, например пропущенное видео, — как
+&quot;vantrel: примечание: ...&quot;.
+
+Видео, файл которого уже есть, заново не скачивается (если только его имя не берётся из часов,
+%(timestamp)s или %(date)s: тогда перед расширением ставятся &quot;-2&quot;, &quot;-3&quot;). Неудавшаяся или прерванная
+загрузка хранится как NAME.part рядом с NAME, и следующий запуск её продолжает. id, начинающийся с
+-, задаётся после --. С -o - сбой после первого байта не повторяется, а --json пишет в stderr.
+
+Прокси берутся из http_proxy, https_proxy (или HTTPS_PROXY), all_proxy (или ALL_PROXY) и no_proxy
+(или NO_PROXY), как их читает curl: HTTP_PROXY заглавными игнорируется, а адреса обратной петли
+тоже идут через прокси, если no_proxy их не называет.
+
+Код выхода: 0 все видео сохранены (или уже в архиве загрузок, или их файл уже есть), 1 какая-то
+загрузка не удалась или не удалось писать в stdout, 2 ошибка использования или нет оконной программы
+для запуска. При прерывании сигналом SIGINT (Ctrl-C), SIGTERM или SIGHUP программа прибирает за
+собой и завершается тем же сигналом, который оболочка показывает как 130, 143 или 129.
+</translation>
     </message>
     <message>
         <source>Usage: vantrel-gui [--service URL] [--proxy URL] [--cacert FILE] [--capath DIR]
@@ -140,7 +223,16 @@ to the front; that window keeps its own options. To download without a window, f
 terminal or a script, give the addresses to vantrel instead.
 
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Использование: vantrel-gui [--service URL] [--proxy URL] [--cacert FILE] [--capath DIR]
+                           [--new-window] [АДРЕС_ВИДЕО]
+          или: vantrel-gui --show-download-folder
+
+Открывает окно Vantrel: вставьте в него адрес видео или перетащите на него ссылку и нажмите
+Download. Заданный здесь адрес встаёт в поле вместо примера. Пока окно открыто, повторный запуск
+программы передаёт адрес этому окну и выводит его на передний план; окно сохраняет свои параметры.
+Чтобы скачивать без окна, из терминала или скрипта, передайте адреса программе vantrel.
+
+</translation>
     </message>
     <message>
         <source>      --new-window       open a window of its own, even while one is open, which later
@@ -163,7 +255,17 @@ its command line on. Proxies also come from http_proxy, https_proxy, all_proxy a
 no_proxy, as vantrel reads them, and trusted certificate authorities from CURL_CA_BUNDLE,
 SSL_CERT_FILE and SSL_CERT_DIR.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>      --show-download-folder
+                         вывести папку, в которую сохраняет окно, создав её, как при сохранении
+                         (папка &quot;download&quot; рядом с программой, иначе ~/Downloads/Vantrel), и
+                         выйти, не открывая окна
+  -h, --help             этот текст
+  -V, --version          версия программы
+
+Остальные параметры vantrel принимаются и здесь ничего не делают, чтобы vantrel мог передать свою
+командную строку. Прокси берутся также из http_proxy, https_proxy, all_proxy и no_proxy, как их
+читает vantrel, а доверенные центры сертификации — из CURL_CA_BUNDLE, SSL_CERT_FILE и SSL_CERT_DIR.
+</translation>
     </message>
     <message>
         <source>note: %1</source>

@@ -111,8 +111,8 @@ private Q_SLOTS:
         QCOMPARE(run.err, err);
     }
 
-    // A translation that loses or invents a placeholder shows the wrong value, or a raw "%2", in that
-    // language alone; every plural form counts.
+    // Every text is translated, and a translation that loses or invents a placeholder shows the
+    // wrong value, or a raw "%2", in that language alone; every plural form counts.
     void translationsKeepPlaceholders_data()
     {
         QTest::addColumn<QString>("language");
@@ -128,6 +128,7 @@ private Q_SLOTS:
         QXmlStreamReader reader(&file);
         QString source;
         int translated = 0;
+        QStringList missing;
         while (!reader.atEnd()) {
             if (reader.readNext() != QXmlStreamReader::StartElement)
                 continue;
@@ -136,8 +137,10 @@ private Q_SLOTS:
             } else if (reader.name() == u"translation" || reader.name() == u"numerusform") {
                 const bool unfinished = reader.attributes().value(u"type"_s) == u"unfinished";
                 const QString text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
-                if (text.isEmpty() || unfinished)
+                if (text.isEmpty() || unfinished) {
+                    missing.append(source);
                     continue;
+                }
                 ++translated;
                 QSet<QString> expected = placeholders(source);
                 // Chinese has one plural form and may leave the count to the sentence's own words.
@@ -150,6 +153,7 @@ private Q_SLOTS:
             }
         }
         QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u"\n"_s)));
         QVERIFY(translated > 150);
     }
 };
