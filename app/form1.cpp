@@ -1,9 +1,9 @@
 #include "app/form1.h"
 
 #include "app/accessibleelements.h"
+#include "app/messages_window.h"
 #include "app/twips.h"
 #include "assets/programicon.h"
-#include "transfer/messages.h"
 #include "transfer/videofile.h"
 
 #include <QFont>
@@ -89,7 +89,7 @@ void Form1::createElements()
 
     imgDown2 = new ImageElement(this, 2760, 1930, 1170, 1125);
     imgDown2->setPicture(ScaledPicture(QStringLiteral(":/vantrel/hover.jpg")), false);
-    imgDown2->setToolTip(QStringLiteral("Download the Video Now!"));
+    imgDown2->setToolTip(messages::downloadNowTip());
     imgDown2->hide();
 
     imgPB = new ImageElement(this, 720, 3330, 15, 255);
@@ -104,13 +104,13 @@ void Form1::createElements()
     QPalette black = Label1->palette();
     black.setColor(QPalette::WindowText, Qt::black);
     Label1->setPalette(black);
-    Label1->setCaption(QStringLiteral("Analysing URL..."));
+    Label1->setCaption(messages::analysing());
     Label1->hide();
 
     imgDownload = new ImageElement(this, 180, 330, 195, 195);
-    imgDownload->setToolTip(QStringLiteral("Download the video from URL"));
+    imgDownload->setToolTip(messages::downloadFromAddressTip());
     imgExit = new ImageElement(this, 510, 330, 195, 195);
-    imgExit->setToolTip(QStringLiteral("Exit"));
+    imgExit->setToolTip(messages::exitTip());
     imgMini = new ImageElement(this, 6480, 60, 195, 195);
     imgEnd = new ImageElement(this, 6720, 30, 195, 195);
     for (ImageElement *hotSpot : {imgDownload, imgExit, imgMini, imgEnd})
@@ -130,11 +130,11 @@ void Form1::createElements()
 void Form1::nameElementsForScreenReaders()
 {
     for (ImageElement *download : {imgDown2, imgDown1, imgDownload})
-        download->announceAsButton(QStringLiteral("Download"));
-    imgExit->announceAsButton(QStringLiteral("Close"));
-    imgEnd->announceAsButton(QStringLiteral("Close"));
-    imgMini->announceAsButton(QStringLiteral("Minimise"));
-    txtURL->setAccessibleName(QStringLiteral("Video address"));
+        download->announceAsButton(messages::downloadButtonName());
+    imgExit->announceAsButton(messages::closeButtonName());
+    imgEnd->announceAsButton(messages::closeButtonName());
+    imgMini->announceAsButton(messages::minimiseButtonName());
+    txtURL->setAccessibleName(messages::addressBoxName());
     setAccessibleName(messages::windowCaption());
 }
 
@@ -164,7 +164,7 @@ void Form1::enterAnalysingState()
     imgDown1->setEnabled(false);
     imgDown2->setEnabled(false);
     txtURL->setEnabled(false);
-    Label1->setCaption(QStringLiteral("Analysing URL..."));
+    Label1->setCaption(messages::analysing());
     Label1->show();
 }
 
@@ -173,7 +173,7 @@ void Form1::enterDownloadingState()
     m_taskbarProgress.start();
     Shape1->show();
     imgPB->show();
-    Label1->setCaption(QStringLiteral("Downloading..."));
+    Label1->setCaption(messages::downloading());
     Label1->show();
 }
 
@@ -199,5 +199,5 @@ void Form1::enterIdleState()
 
 void Form1::warn(const QString &message)
 {
-    m_options.hooks.messageBox(message, 48, QStringLiteral("Warning"));
+    m_options.hooks.messageBox(message, MessageBoxStyle::Ok, messages::warningTitle());
 }

@@ -2,8 +2,8 @@
 // closing with a question while a download runs, and the self-emptying address box.
 #include "app/form1.h"
 
+#include "app/messages_window.h"
 #include "app/twips.h"
-#include "transfer/messages.h"
 
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -84,13 +84,12 @@ void Form1::closeEvent(QCloseEvent *event)
 {
     if (Downloading == True) {
         // A question that cannot be asked keeps nobody from leaving: only Cancel does.
-        int answer = 1;
+        MessageBoxAnswer answer = MessageBoxAnswer::Ok;
         skipIfFails([&] {
-            answer =
-                m_options.hooks.messageBox(QStringLiteral("The program is downloading videos, Exit now?"), 49,
-                                           QStringLiteral("Warning"));
+            answer = m_options.hooks.messageBox(messages::closeWhileDownloading(), MessageBoxStyle::OkCancel,
+                                                messages::warningTitle());
         });
-        if (answer != 1) {
+        if (answer != MessageBoxAnswer::Ok) {
             event->ignore();
             return;
         }

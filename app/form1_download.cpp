@@ -3,6 +3,7 @@
 
 #include "app/chunkedcopy.h"
 #include "app/contentlength.h"
+#include "app/messages_window.h"
 #include "resolve/token.h"
 #include "resolve/watchaddress.h"
 #include "transfer/messages.h"
@@ -35,7 +36,7 @@ void Form1::wb_DocumentComplete(QObject *, const QString &URL)
         warn(message);
         Downloading = False;
         enableInputs();
-        Label1->setCaption(QStringLiteral("Analysing URL..."));
+        Label1->setCaption(messages::analysing());
         Label1->hide();
         // The progress display stays: a transfer started before this lookup may still be running,
         // and it saves its video and ends the display itself.

@@ -1,6 +1,6 @@
 #include "app/freedesktopnotifier.h"
 
-#include "transfer/messages.h"
+#include "app/messages_window.h"
 
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>

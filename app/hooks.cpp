@@ -7,13 +7,13 @@
 
 namespace {
 
-int showMessageBox(const QString &prompt, int style, const QString &title)
+MessageBoxAnswer showMessageBox(const QString &prompt, MessageBoxStyle style, const QString &title)
 {
-    const bool withCancel = (style & 1) != 0;
+    const bool withCancel = style == MessageBoxStyle::OkCancel;
     QMessageBox box(QMessageBox::Warning, title, prompt,
                     withCancel ? QMessageBox::Ok | QMessageBox::Cancel : QMessageBox::Ok);
     box.setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::Ok);
-    return box.exec() == QMessageBox::Ok ? 1 : 2;
+    return box.exec() == QMessageBox::Ok ? MessageBoxAnswer::Ok : MessageBoxAnswer::Cancel;
 }
 
 } // namespace

@@ -10,11 +10,16 @@
 #include <functional>
 #include <memory>
 
+// The buttons of a message box, which always shows the exclamation icon.
+enum class MessageBoxStyle { Ok, OkCancel };
+// What the user chose; a box closed without a choice answers Cancel.
+enum class MessageBoxAnswer { Ok, Cancel };
+
 struct Hooks
 {
-    // A modal message box with the exclamation icon; style as the classic MsgBox values (48 = OK,
-    // 49 = OK/Cancel). Returns 1 for OK, 2 for Cancel or a box closed without a choice.
-    std::function<int(const QString &prompt, int style, const QString &title)> messageBox;
+    // A modal message box.
+    std::function<MessageBoxAnswer(const QString &prompt, MessageBoxStyle style, const QString &title)>
+        messageBox;
     // Shows a folder to the user; false when nothing could show it.
     std::function<bool(const QString &folder)> openFolder;
     // The local date and time.

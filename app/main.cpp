@@ -1,14 +1,16 @@
 // vantrel-gui, the window program; `vantrel` without a watch address starts it too.
 #include "app/fonts.h"
 #include "app/form1.h"
+#include "app/messages_window.h"
 #include "app/singlewindow.h"
 #include "cli/commandline.h"
+#include "cli/messages_commandline.h"
 #include "cli/optiontable.h"
 #include "cli/terminal.h"
 #include "transfer/downloadfolder.h"
-#include "transfer/messages.h"
 #include "transfer/network.h"
 #include "transfer/savepolicy.h"
+#include "transfer/translation.h"
 
 #include <QApplication>
 
@@ -17,6 +19,8 @@ namespace {
 int showWindow(int argc, char *argv[], const CommandLine &line, Terminal &terminal)
 {
     QApplication application(argc, argv);
+    // The message boxes' OK and Cancel in the language of the window's own texts.
+    translation::installQtTexts(QApplication::applicationDirPath());
     const QString address = line.addresses.value(0);
     // --new-window neither joins an open window nor lets later starts join this one.
     SingleWindow single(singleWindowName(), windowOptionsDigest(line.download.service, line.proxy));

@@ -1,5 +1,6 @@
 #include "app/progresscaption.h"
 
+#include "app/messages_window.h"
 #include "transfer/messages.h"
 
 QString progressCaption(qint64 received, qint64 total)

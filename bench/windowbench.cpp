@@ -97,11 +97,11 @@ int firstPaint(const QString &kind)
 int download(const QString &service, const QString &address, const QString &outputFolder)
 {
     Hooks hooks = desktopHooks();
-    hooks.messageBox = [](const QString &prompt, int, const QString &title) {
+    hooks.messageBox = [](const QString &prompt, MessageBoxStyle, const QString &title) {
         std::fprintf(stderr, "vantrel-windowbench: message box \"%s\": %s\n", qPrintable(title),
                      qPrintable(prompt));
         QCoreApplication::exit(1);
-        return 1;
+        return MessageBoxAnswer::Ok;
     };
     hooks.openFolder = [](const QString &) {
         QCoreApplication::exit(0);

@@ -1,7 +1,7 @@
 #include "cli/addressfeed.h"
 
 #include "cli/batchfile.h"
-#include "transfer/messages.h"
+#include "cli/messages_commandline.h"
 
 AddressFeed::AddressFeed(const QStringList &batchFiles, const QStringList &arguments, QObject *parent)
     : QObject(parent), m_arguments(arguments.begin(), arguments.end())

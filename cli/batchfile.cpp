@@ -1,7 +1,7 @@
 #include "cli/batchfile.h"
 
+#include "cli/messages_commandline.h"
 #include "cli/platform/inputwatch.h"
-#include "transfer/messages.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,10 +1,10 @@
 #include "cli/commandline.h"
 
 #include "cli/batchfile.h"
+#include "cli/messages_commandline.h"
 #include "cli/optiontable.h"
 #include "cli/platform/display.h"
 #include "cli/platform/standardstreams.h"
-#include "transfer/messages.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

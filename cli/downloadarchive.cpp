@@ -1,6 +1,6 @@
 #include "cli/downloadarchive.h"
 
-#include "transfer/messages.h"
+#include "cli/messages_commandline.h"
 
 using namespace Qt::StringLiterals;
 

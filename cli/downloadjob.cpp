@@ -1,8 +1,8 @@
 #include "cli/downloadjob.h"
 
+#include "cli/messages_commandline.h"
 #include "cli/outputfolder.h"
 #include "transfer/downloadfolder.h"
-#include "transfer/messages.h"
 #include "transfer/videodownload.h"
 
 #include <QDateTime>

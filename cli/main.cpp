@@ -2,11 +2,11 @@
 // given none, hands its command line on to the window program.
 #include "cli/commandline.h"
 #include "cli/interruptwatcher.h"
+#include "cli/messages_commandline.h"
 #include "cli/optiontable.h"
 #include "cli/runheadless.h"
 #include "cli/terminal.h"
 #include "cli/windowprogram.h"
-#include "transfer/messages.h"
 #include "transfer/network.h"
 
 #include <QCoreApplication>

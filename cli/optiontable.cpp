@@ -2,7 +2,7 @@
 
 #include "cli/byterate.h"
 #include "resolve/serviceaddress.h"
-#include "transfer/messages.h"
+#include "cli/messages_commandline.h"
 #include "transfer/requestheaders.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "cli/outputtemplate.h"
 
+#include "cli/messages_commandline.h"
 #include "transfer/downloadfolder.h"
-#include "transfer/messages.h"
 
 #include <QStringView>
 

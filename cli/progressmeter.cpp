@@ -1,6 +1,6 @@
 #include "cli/progressmeter.h"
 
-#include "transfer/messages.h"
+#include "cli/messages_commandline.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include "cli/downloadarchive.h"
 #include "cli/downloadqueue.h"
 #include "cli/interruptwatcher.h"
+#include "cli/messages_commandline.h"
 #include "cli/terminal.h"
-#include "transfer/messages.h"
 #include "transfer/network.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "cli/terminal.h"
 
+#include "cli/messages_commandline.h"
 #include "transfer/addressdisplay.h"
-#include "transfer/messages.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -15,7 +15,8 @@ if ! find_windows_toolchain; then
     windows_toolchain_missing_text >&2
     exit 1
 fi
-scripts/install-packages.sh "${windows_packages[@]}" qt6-base-dev qt6-base-dev-tools qt6-base-private-dev nsis
+scripts/install-packages.sh "${windows_packages[@]}" qt6-base-dev qt6-base-dev-tools qt6-base-private-dev nsis \
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 
 # write_installer_lists FOLDER LIST_FOLDER: NSIS commands that install every file of FOLDER into the
 # same place under $INSTDIR (files.nsh), and that remove exactly those files and their folders again
@@ -64,6 +65,14 @@ rm -rf "$staging" "$windows_build/$package.zip"
 mkdir -p "$staging"
 cp "$programs/bin/vantrel.exe" "$programs/bin/vantrel-gui.exe" "$staging/"
 copy_windows_runtime "$staging"
+# Qt's own texts (a message box's OK and Cancel) in each language of the catalogue, in the folder
+# "translations" where the window looks beside itself. The toolchain has none: Debian's are of the
+# same Qt version.
+mkdir -p "$staging/translations"
+for catalogue in translations/vantrel_*.ts; do
+    language=${catalogue#translations/vantrel_}
+    cp "/usr/share/qt6/translations/qtbase_${language%.ts}.qm" "$staging/translations/"
+done
 # Debugging symbols only make the download bigger: the toolchain's libraries carry theirs too.
 find "$staging" \( -name '*.exe' -o -name '*.dll' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
 (cd "$windows_build" && zip -q -r -9 "$package.zip" "$package")

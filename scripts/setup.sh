@@ -11,9 +11,11 @@ while [[ ${1:-} == -D* ]]; do
 done
 
 # What building and running need: the compiler and build tools, Qt, libcurl, cpp-httplib for the
-# stand-in service, and the fonts the window's text is set in. The tests' own tools come with
-# scripts/test.sh; VANTREL_EXTRA_PACKAGES names more.
+# stand-in service, the fonts the window's text is set in, and the translation tools (lupdate,
+# lrelease, CMake's Qt6LinguistTools) with Qt's own texts in other languages. The tests' own tools
+# come with scripts/test.sh; VANTREL_EXTRA_PACKAGES names more.
 scripts/install-packages.sh g++ cmake ninja-build pkgconf qt6-base-dev libcpp-httplib-dev libcurl4-openssl-dev fonts-wine \
+    qt6-l10n-tools qt6-tools-dev qt6-translations-l10n \
     ${VANTREL_EXTRA_PACKAGES:-}
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null

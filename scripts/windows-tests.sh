@@ -15,7 +15,7 @@ if ! find_windows_toolchain; then
     windows_toolchain_missing_text >&2
     exit 1
 fi
-scripts/install-packages.sh "${windows_packages[@]}" qt6-base-dev qt6-base-dev-tools qt6-base-private-dev \
+scripts/install-packages.sh "${windows_packages[@]}" qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-l10n-tools qt6-tools-dev \
     dpkg-dev python3 python3-yaml fonts-dejavu-core
 fetch_windows_httplib
 

@@ -1,59 +1,62 @@
-// The texts of trusted certificates and of secure connections, declared with all others in messages.h.
-#include "transfer/messages.h"
+// The texts of trusted certificates and of secure connections, declared in messages_network.h, in
+// the catalogue's context "NetworkCauses".
+#include "transfer/messages_network.h"
 
-using namespace Qt::StringLiterals;
+#include "transfer/translation.h"
 
 namespace messages {
 
 QString certificateExpired()
 {
-    return u"it has expired"_s;
+    return translation::translate("NetworkCauses", "it has expired");
 }
 
 QString certificateNotYetValid()
 {
-    return u"it is not valid yet"_s;
+    return translation::translate("NetworkCauses", "it is not valid yet");
 }
 
 QString certificateForAnotherHost()
 {
-    return u"it does not match the host name"_s;
+    return translation::translate("NetworkCauses", "it does not match the host name");
 }
 
 QString certificateSelfSigned()
 {
-    return u"it is self-signed"_s;
+    return translation::translate("NetworkCauses", "it is self-signed");
 }
 
 QString certificateUnknownIssuer()
 {
-    return u"it was issued by an unknown authority"_s;
+    return translation::translate("NetworkCauses", "it was issued by an unknown authority");
 }
 
 QString certificateRevoked()
 {
-    return u"it has been revoked"_s;
+    return translation::translate("NetworkCauses", "it has been revoked");
 }
 
 QString lengthlessBodyMayBeCut()
 {
-    return u"The server sent no length and ended the connection; the video may be cut"_s;
+    return translation::translate("NetworkCauses",
+                                  "The server sent no length and ended the connection; the video may be cut");
 }
 
 QString noCertificateFolders()
 {
-    return u"Windows takes trusted certificates from a file (--cacert) or from its own store, not from a "
-           "folder"_s;
+    return translation::translate(
+        "NetworkCauses",
+        "Windows takes trusted certificates from a file (--cacert) or from its own store, not from a folder");
 }
 
 QString doesNotExist()
 {
-    return u"it does not exist"_s;
+    return translation::translate("NetworkCauses", "it does not exist");
 }
 
 QString isNoFolder()
 {
-    return u"it is not a folder"_s;
+    return translation::translate("NetworkCauses", "it is not a folder");
 }
 
 } // namespace messages

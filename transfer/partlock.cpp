@@ -22,15 +22,14 @@ std::unique_ptr<PartLock> PartLock::take(const QString &partPath, QString *error
         }
         const LockOutcome lock = lockWithoutWaiting(file.handle(), &cause);
         if (lock != LockOutcome::Taken) {
-            *error = lock == LockOutcome::HeldElsewhere
-                         ? u"the video is being downloaded by another process"_s
-                         : messages::fileFailure("lock", path, cause);
+            *error = lock == LockOutcome::HeldElsewhere ? messages::partInUseElsewhere()
+                                                        : messages::fileFailure("lock", path, cause);
             return nullptr;
         }
         if (file.isNamed(path))
             return std::unique_ptr<PartLock>(new PartLock(path, std::move(file)));
     }
-    *error = messages::fileFailure("lock", path, u"it keeps being replaced"_s);
+    *error = messages::fileFailure("lock", path, messages::keepsBeingReplaced());
     return nullptr;
 }
 

@@ -21,15 +21,15 @@ QString systemText(int error)
     // The C library of Windows has no words for the socket errors, which curl reports there too.
     switch (error) {
     case ECONNREFUSED:
-        return QStringLiteral("Connection refused");
+        return messages::socketFault(messages::SocketFault::Refused);
     case ECONNRESET:
-        return QStringLiteral("Connection reset by peer");
+        return messages::socketFault(messages::SocketFault::Reset);
     case ETIMEDOUT:
-        return QStringLiteral("Connection timed out");
+        return messages::socketFault(messages::SocketFault::TimedOut);
     case ENETUNREACH:
-        return QStringLiteral("Network is unreachable");
+        return messages::socketFault(messages::SocketFault::NetworkUnreachable);
     case EHOSTUNREACH:
-        return QStringLiteral("No route to host");
+        return messages::socketFault(messages::SocketFault::HostUnreachable);
     default:
         return QString::fromLocal8Bit(std::strerror(error));
     }

@@ -1,7 +1,7 @@
 #include "app/platform/downloadnotifier.h"
 
+#include "app/messages_window.h"
 #include "assets/programicon.h"
-#include "transfer/messages.h"
 
 #include <QFileInfo>
 #include <QSystemTrayIcon>

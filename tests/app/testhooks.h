@@ -10,7 +10,7 @@
 struct MessageRecord
 {
     QString prompt;
-    int style = 0;
+    MessageBoxStyle style = MessageBoxStyle::Ok;
     QString title;
 };
 
@@ -26,7 +26,7 @@ struct MessageRecord
 inline Hooks reportUnsetHooks(Hooks hooks)
 {
     if (!hooks.messageBox)
-        hooks.messageBox = [](const QString &, int, const QString &) -> int {
+        hooks.messageBox = [](const QString &, MessageBoxStyle, const QString &) -> MessageBoxAnswer {
             stopAtUnsetHook("messageBox");
         };
     if (!hooks.openFolder)
@@ -41,7 +41,7 @@ inline Hooks reportUnsetHooks(Hooks hooks)
 class TestHooks
 {
 public:
-    int answer = 1; // what the next message boxes return: 1 OK, 2 Cancel or closed
+    MessageBoxAnswer answer = MessageBoxAnswer::Ok; // what the next message boxes return
     QList<MessageRecord> messages;
     QStringList openedFolders;
     bool folderOpens = true; // what the folder opening reports
@@ -58,7 +58,7 @@ public:
     {
         return Hooks{
             .messageBox =
-                [this](const QString &prompt, int style, const QString &title) {
+                [this](const QString &prompt, MessageBoxStyle style, const QString &title) {
                     messages.append({prompt, style, title});
                     if (whileMessageShown)
                         whileMessageShown();

@@ -211,12 +211,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("way");
         QTest::addColumn<bool>("downloading");
-        QTest::addColumn<int>("answer");
+        QTest::addColumn<MessageBoxAnswer>("answer");
         QTest::addColumn<bool>("ends");
         for (const QString &way : {u"imgExit"_s, u"imgEnd"_s, u"system"_s}) {
-            QTest::addRow("%s idle", qPrintable(way)) << way << false << 2 << true;
-            QTest::addRow("%s downloading OK", qPrintable(way)) << way << true << 1 << true;
-            QTest::addRow("%s downloading Cancel", qPrintable(way)) << way << true << 2 << false;
+            QTest::addRow("%s idle", qPrintable(way)) << way << false << MessageBoxAnswer::Cancel << true;
+            QTest::addRow("%s downloading OK", qPrintable(way))
+                << way << true << MessageBoxAnswer::Ok << true;
+            QTest::addRow("%s downloading Cancel", qPrintable(way))
+                << way << true << MessageBoxAnswer::Cancel << false;
         }
     }
 
@@ -224,7 +226,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, way);
         QFETCH(bool, downloading);
-        QFETCH(int, answer);
+        QFETCH(MessageBoxAnswer, answer);
         QFETCH(bool, ends);
         form().Downloading = downloading ? Form1::True : Form1::False;
         form().VideoID = u"abc"_s;
@@ -240,7 +242,7 @@ private Q_SLOTS:
         QCOMPARE(m_hooks.messages.size(), downloading ? 1 : 0);
         if (downloading) {
             QCOMPARE(m_hooks.messages[0].prompt, u"The program is downloading videos, Exit now?"_s);
-            QCOMPARE(m_hooks.messages[0].style, 49);
+            QCOMPARE(m_hooks.messages[0].style, MessageBoxStyle::OkCancel);
             QCOMPARE(m_hooks.messages[0].title, u"Warning"_s);
         }
         QCOMPARE(m_hooks.endProgramCalls, ends ? 1 : 0);
@@ -270,7 +272,7 @@ private Q_SLOTS:
         // Unset hooks here are meant, not forgotten: they stand for a window made without them.
         Hooks hooks = m_hooks.hooks();
         if (failing == u"question throws")
-            hooks.messageBox = [](const QString &, int, const QString &) -> int {
+            hooks.messageBox = [](const QString &, MessageBoxStyle, const QString &) -> MessageBoxAnswer {
                 throw std::runtime_error("no message box can be shown");
             };
         else if (failing == u"question unset")

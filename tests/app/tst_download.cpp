@@ -147,7 +147,7 @@ private Q_SLOTS:
         download(u"x_notoken__clip"_s);
         QCOMPARE(m_hooks.messages.size(), 1);
         QCOMPARE(m_hooks.messages[0].prompt, u"Can not get the video file from this URL"_s);
-        QCOMPARE(m_hooks.messages[0].style, 48);
+        QCOMPARE(m_hooks.messages[0].style, MessageBoxStyle::Ok);
         QVERIFY(analysingWhileShown);
         verifyIdle();
         QCOMPARE(form().Label1->Caption(), u"Analysing URL..."_s);
@@ -234,7 +234,7 @@ private Q_SLOTS:
         const QString saved = downloadFolder() + u"/3_7_9_5_3-2.flv"_s;
         QCOMPARE(m_hooks.messages[0].prompt,
                  u"The video was saved as \""_s + QDir::toNativeSeparators(saved) + u'"');
-        QCOMPARE(m_hooks.messages[0].style, 48);
+        QCOMPARE(m_hooks.messages[0].style, MessageBoxStyle::Ok);
         QCOMPARE(m_hooks.messages[0].title, u"Warning"_s);
         QCOMPARE(fileContents(saved).size(), 64 * 1024);
     }
@@ -478,7 +478,7 @@ private Q_SLOTS:
         QCOMPARE(m_hooks.messages.size(), 1);
         QVERIFY2(m_hooks.messages[0].prompt.contains(QDir::toNativeSeparators(fallback)),
                  qPrintable(m_hooks.messages[0].prompt));
-        QCOMPARE(m_hooks.messages[0].style, 48);
+        QCOMPARE(m_hooks.messages[0].style, MessageBoxStyle::Ok);
         QCOMPARE(m_hooks.messages[0].title, u"Warning"_s);
         QCOMPARE(m_hooks.openedFolders, QStringList{fallback});
         QVERIFY(QFileInfo::exists(fallback + u"/3_7_9_5_3.flv"_s));
@@ -512,11 +512,11 @@ private Q_SLOTS:
         form().txtURL->setText(m_service->baseAddress() + u"/watch?v="_s + id);
         QTest::mouseClick(form().imgDownload, Qt::LeftButton);
         QTRY_VERIFY(!spoolFiles().isEmpty());
-        m_hooks.answer = 2;
+        m_hooks.answer = MessageBoxAnswer::Cancel;
         QTest::mouseClick(form().imgEnd, Qt::LeftButton);
         QCOMPARE(m_hooks.endProgramCalls, 0);
         QVERIFY(form().Inet1.isBusy());
-        m_hooks.answer = 1;
+        m_hooks.answer = MessageBoxAnswer::Ok;
         QTest::mouseClick(form().imgEnd, Qt::LeftButton);
         QCOMPARE(m_hooks.endProgramCalls, 1);
         QVERIFY(spoolFiles().isEmpty());

@@ -395,7 +395,7 @@ private Q_SLOTS:
         startDownload(form, way);
         QCOMPARE(f.hooks.messages.size(), 1);
         QCOMPARE(f.hooks.messages[0].prompt, message);
-        QCOMPARE(f.hooks.messages[0].style, 48);
+        QCOMPARE(f.hooks.messages[0].style, MessageBoxStyle::Ok);
         QCOMPARE(f.hooks.messages[0].title, u"Warning"_s);
         QCOMPARE(form.Downloading, Form1::False);
         QVERIFY(form.VideoID.isEmpty());

@@ -76,7 +76,7 @@ class TestWindowResume : public WindowTest
                 [&received](qint64 bytes, qint64) { received = bytes; });
         pressDownload(service, videoId);
         [&] { QTRY_VERIFY_WITH_TIMEOUT(received > 0, 10'000); }();
-        m_hooks.answer = 1;
+        m_hooks.answer = MessageBoxAnswer::Ok;
         QTest::mouseClick(form().imgEnd, Qt::LeftButton);
         [&] { QCOMPARE(m_hooks.endProgramCalls, 1); }();
         m_form.reset();

@@ -3,6 +3,7 @@
 // shortened addresses.
 #include "cli/progressmeter.h"
 #include "cli/terminal.h"
+#include "cli/messages_commandline.h"
 #include "transfer/messages.h"
 
 #include <QFile>

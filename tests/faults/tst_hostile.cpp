@@ -5,13 +5,13 @@
 // reported as saved, nothing is left behind but a part kept for the next run, the requests stay
 // bounded, and a whole body, plain or chunked, is saved byte for byte.
 #include "app/form1.h"
+#include "cli/messages_commandline.h"
 #include "tests/app/idlestate.h"
 #include "tests/app/testhooks.h"
 #include "tests/support/gate.h"
 #include "tests/support/headlessrun.h"
 #include "tests/support/hostileserver.h"
 #include "tests/support/serviceprocess.h"
-#include "transfer/messages.h"
 #include "transfer/network.h"
 #include "transfer/partfile.h"
 #include "transfer/retrypolicy.h"
@@ -454,7 +454,7 @@ private Q_SLOTS:
                 QCOMPARE(hooks.messages.size(), 1);
                 QVERIFY2(matchesWhole(cause, hooks.messages[0].prompt),
                          qPrintable(hooks.messages[0].prompt + u" does not match "_s + cause));
-                QCOMPARE(hooks.messages[0].style, 48);
+                QCOMPARE(hooks.messages[0].style, MessageBoxStyle::Ok);
                 QCOMPARE(hooks.messages[0].title, u"Warning"_s);
                 verifyNothingOrPart(window.downloadFolder());
                 QCOMPARE(hooks.openedFolders, QStringList());

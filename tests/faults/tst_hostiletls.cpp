@@ -3,6 +3,7 @@
 // cannot trust ends the run with the cause in words, and a body whose end only the close marks is never
 // saved as whole: the run fails at once, without another try, and leaves at most a part of the video.
 #include "app/form1.h"
+#include "cli/messages_commandline.h"
 #include "tests/app/idlestate.h"
 #include "tests/app/testhooks.h"
 #include "tests/support/gate.h"
@@ -10,7 +11,6 @@
 #include "tests/support/hostileserver.h"
 #include "tests/support/serviceprocess.h"
 #include "tests/support/testcertificates.h"
-#include "transfer/messages.h"
 #include "transfer/network.h"
 #include "transfer/partfile.h"
 

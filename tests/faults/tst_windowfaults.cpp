@@ -174,7 +174,7 @@ class TestWindowFaults : public WindowTest
         QCOMPARE(m_hooks.messages.size(), 1);
         QVERIFY2(message.match(m_hooks.messages[0].prompt).hasMatch(),
                  qPrintable(m_hooks.messages[0].prompt + u" does not match "_s + message.pattern()));
-        QCOMPARE(m_hooks.messages[0].style, 48);
+        QCOMPARE(m_hooks.messages[0].style, MessageBoxStyle::Ok);
         QCOMPARE(m_hooks.messages[0].title, u"Warning"_s);
         verifyIdle();
         QCOMPARE(filesIn(downloadFolder()), keptPartOf.isEmpty() ? QStringList() : partFiles(keptPartOf));
@@ -404,7 +404,7 @@ private Q_SLOTS:
             QCOMPARE(m_hooks.messages[0].prompt,
                      preferredCause +
                          u"; saving to \"%1\" instead"_s.arg(QDir::toNativeSeparators(fallbackFolder())));
-            QCOMPARE(m_hooks.messages[0].style, 48);
+            QCOMPARE(m_hooks.messages[0].style, MessageBoxStyle::Ok);
             QCOMPARE(m_hooks.messages[0].title, u"Warning"_s);
             verifySaved(fallbackFolder(), m_clip);
             QCOMPARE(filesIn(downloadFolder()), QStringList());
@@ -468,14 +468,14 @@ private Q_SLOTS:
     // Close while the token is resolved: OK stops everything, Cancel lets the download finish.
     void closeWhileAnalysing_data()
     {
-        QTest::addColumn<int>("answer");
-        QTest::newRow("OK") << 1;
-        QTest::newRow("Cancel") << 2;
+        QTest::addColumn<MessageBoxAnswer>("answer");
+        QTest::newRow("OK") << MessageBoxAnswer::Ok;
+        QTest::newRow("Cancel") << MessageBoxAnswer::Cancel;
     }
 
     void closeWhileAnalysing()
     {
-        QFETCH(int, answer);
+        QFETCH(MessageBoxAnswer, answer);
         AnalysisHold hold;
         LoopbackServer server;
         server.server().Get("/v/abc", [&hold](const httplib::Request &, httplib::Response &response) {
@@ -499,10 +499,10 @@ private Q_SLOTS:
         m_hooks.answer = answer;
         QTest::mouseClick(form().imgEnd, Qt::LeftButton);
         QCOMPARE(m_hooks.messages.size(), 1);
-        QCOMPARE(m_hooks.messages[0].style, 49);
+        QCOMPARE(m_hooks.messages[0].style, MessageBoxStyle::OkCancel);
         hold.open();
 
-        if (answer == 1) {
+        if (answer == MessageBoxAnswer::Ok) {
             QCOMPARE(m_hooks.endProgramCalls, 1);
             // Nothing to wait for but time: a navigation that went on would fetch the video now.
             QTest::qWait(1000);
@@ -526,7 +526,7 @@ private Q_SLOTS:
     {
         startDownload(u"x_throttle-100000__clip"_s);
         QTRY_VERIFY_WITH_TIMEOUT(!filesIn(downloadFolder()).isEmpty(), 10000);
-        m_hooks.answer = 2;
+        m_hooks.answer = MessageBoxAnswer::Cancel;
         QTest::mouseClick(form().imgEnd, Qt::LeftButton);
         QCOMPARE(m_hooks.messages.size(), 1);
         QCOMPARE(m_hooks.endProgramCalls, 0);

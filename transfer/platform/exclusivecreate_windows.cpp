@@ -1,5 +1,7 @@
 #include "transfer/platform/exclusivecreate.h"
 
+#include "transfer/messages.h"
+
 #include "transfer/platform/systemerror.h"
 
 #include <fcntl.h>
@@ -20,7 +22,7 @@ int createNewFile(const QString &path, QString *cause)
     }
     const int handle = ::_open_osfhandle(reinterpret_cast<intptr_t>(file), _O_BINARY);
     if (handle == -1) {
-        *cause = QStringLiteral("no file descriptor is free");
+        *cause = messages::noFileDescriptorFree();
         ::CloseHandle(file);
     }
     return handle;

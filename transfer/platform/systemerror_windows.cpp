@@ -1,5 +1,7 @@
 #include "transfer/platform/systemerror.h"
 
+#include "transfer/messages.h"
+
 #include <windows.h>
 
 QString lastSystemError()
@@ -10,7 +12,7 @@ QString lastSystemError()
                                               FORMAT_MESSAGE_IGNORE_INSERTS,
                                           nullptr, code, 0, reinterpret_cast<wchar_t *>(&text), 0, nullptr);
     if (length == 0)
-        return QStringLiteral("system error %1").arg(code);
+        return messages::systemError(code);
     // The system's texts end in a full stop and a line break, which the messages around them add themselves.
     QString message = QString::fromWCharArray(text, length).trimmed();
     ::LocalFree(text);
