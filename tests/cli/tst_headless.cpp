@@ -12,7 +12,7 @@
 #endif
 #include "transfer/messages.h"
 #include "transfer/network.h"
-#include "transfer/noproxy.h"
+#include "transfer/private/noproxy.h"
 #include "transfer/requestheaders.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "transfer/stallwatch.h"
+#include "transfer/private/stallwatch.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "transfer/transferfailure.h"
+#include "transfer/private/transferfailure.h"
 
 #include "transfer/addressdisplay.h"
 #include "transfer/messages.h"

@@ -1,14 +1,13 @@
 // Which redirections a request of ours follows.
 #pragma once
 
+#include "transfer/webaddress.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
 
 inline constexpr int maximumRedirects = 20;
-
-// An absolute http or https address with a host: the only kind we request.
-bool isWebAddress(const QUrl &url);
 
 // Whether an answer's status asks to be redirected: 301, 302, 303, 307 or 308.
 bool isRedirection(int status);

@@ -1,7 +1,7 @@
 // The lock that keeps two processes from writing one kept part at the same time.
 #pragma once
 
-#include "transfer/ownregularfile.h"
+#include "transfer/private/ownregularfile.h"
 
 #include <QString>
 

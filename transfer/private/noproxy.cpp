@@ -1,4 +1,4 @@
-#include "transfer/noproxy.h"
+#include "transfer/private/noproxy.h"
 
 #include "transfer/platform/ipaddress.h"
 

@@ -1,4 +1,4 @@
-#include "transfer/curlmulti.h"
+#include "transfer/private/curlmulti.h"
 
 #include <QSocketNotifier>
 

@@ -1,4 +1,4 @@
-#include "transfer/webpage.h"
+#include "transfer/private/webpage.h"
 
 #include <QByteArray>
 

@@ -1,4 +1,4 @@
-#include "transfer/partlock.h"
+#include "transfer/private/partlock.h"
 
 #include "transfer/messages.h"
 #include "transfer/partfile.h"

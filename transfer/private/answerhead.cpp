@@ -1,4 +1,4 @@
-#include "transfer/answerhead.h"
+#include "transfer/private/answerhead.h"
 
 bool AnswerHead::read(QByteArrayView line)
 {

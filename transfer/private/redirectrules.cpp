@@ -1,11 +1,6 @@
-#include "transfer/redirectrules.h"
+#include "transfer/private/redirectrules.h"
 
 #include "transfer/messages.h"
-
-bool isWebAddress(const QUrl &url)
-{
-    return url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https") && !url.host().isEmpty();
-}
 
 bool isRedirection(int status)
 {

@@ -1,4 +1,4 @@
-#include "transfer/answerheaders.h"
+#include "transfer/private/answerheaders.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,4 +1,4 @@
-#include "transfer/curltrust.h"
+#include "transfer/private/curltrust.h"
 
 #include <QDir>
 #include <QFile>
