@@ -1,13 +1,13 @@
 // The pauses between tries: the one a Retry-After header asks for (seconds or a date, capped, and
 // nothing for anything else), and otherwise the first pause doubled after every failure, capped too.
-#include "transfer/retryafter.h"
+#include "transfer/retrypolicy.h"
 
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 using std::chrono::milliseconds;
 
-class TestRetryAfter final : public QObject
+class TestRetryPolicy final : public QObject
 {
     Q_OBJECT
 
@@ -110,5 +110,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRetryAfter)
-#include "tst_retryafter.moc"
+QTEST_GUILESS_MAIN(TestRetryPolicy)
+#include "tst_retrypolicy.moc"
