@@ -1,6 +1,6 @@
 #include "cli/addressfeed.h"
 
-#include "cli/batchfile.h"
+#include "commandline/batchfile.h"
 #include "transfer/messages.h"
 
 AddressFeed::AddressFeed(const QStringList &batchFiles, const QStringList &arguments, QObject *parent)

@@ -3,7 +3,7 @@
 #include "cli/downloadarchive.h"
 #include "cli/downloadqueue.h"
 #include "cli/interruptwatcher.h"
-#include "cli/terminal.h"
+#include "commandline/terminal.h"
 #include "transfer/messages.h"
 #include "transfer/network.h"
 

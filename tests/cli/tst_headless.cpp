@@ -1,9 +1,9 @@
 // Downloads from a terminal or a script: the command-line contract of `vantrel ADDRESS...`.
-#include "cli/batchfile.h"
-#include "cli/commandline.h"
 #include "cli/downloadqueue.h"
-#include "cli/progressmeter.h"
-#include "cli/terminal.h"
+#include "commandline/batchfile.h"
+#include "commandline/commandline.h"
+#include "commandline/progressmeter.h"
+#include "commandline/terminal.h"
 #include "tests/support/forwardingproxy.h"
 #include "tests/support/loopbackserver.h"
 #include "tests/support/serviceprocess.h"

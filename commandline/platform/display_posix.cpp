@@ -1,4 +1,4 @@
-#include "cli/platform/display.h"
+#include "commandline/platform/display.h"
 
 bool hasDisplay(const QProcessEnvironment &environment)
 {

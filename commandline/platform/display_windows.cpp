@@ -1,4 +1,4 @@
-#include "cli/platform/display.h"
+#include "commandline/platform/display.h"
 
 // A Windows session always has its desktop to show the window on.
 bool hasDisplay(const QProcessEnvironment &environment)

@@ -1,4 +1,4 @@
-#include "cli/byterate.h"
+#include "commandline/byterate.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "cli/platform/standardstreams.h"
+#include "commandline/platform/standardstreams.h"
 
 #include <cstdio>
 

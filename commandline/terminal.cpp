@@ -1,4 +1,4 @@
-#include "cli/terminal.h"
+#include "commandline/terminal.h"
 
 #include "transfer/addressdisplay.h"
 #include "transfer/messages.h"

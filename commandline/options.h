@@ -3,7 +3,7 @@
 // where the window shares it.
 #pragma once
 
-#include "cli/outputtemplate.h"
+#include "commandline/outputtemplate.h"
 #include "transfer/fetch.h"
 #include "transfer/proxysettings.h"
 #include "transfer/requestheaders.h"

@@ -1,4 +1,4 @@
-#include "cli/platform/inputwatch.h"
+#include "commandline/platform/inputwatch.h"
 
 #include "transfer/platform/systemerror.h"
 

@@ -1,4 +1,4 @@
-#include "cli/outputtemplate.h"
+#include "commandline/outputtemplate.h"
 
 #include "transfer/downloadfolder.h"
 #include "transfer/messages.h"

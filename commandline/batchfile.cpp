@@ -1,6 +1,6 @@
-#include "cli/batchfile.h"
+#include "commandline/batchfile.h"
 
-#include "cli/platform/inputwatch.h"
+#include "commandline/platform/inputwatch.h"
 #include "transfer/messages.h"
 
 using namespace Qt::StringLiterals;

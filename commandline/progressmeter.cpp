@@ -1,4 +1,4 @@
-#include "cli/progressmeter.h"
+#include "commandline/progressmeter.h"
 
 #include "transfer/messages.h"
 

@@ -2,7 +2,7 @@
 // without a window, or hands the line on to `vantrel-gui`, which opens the window.
 #pragma once
 
-#include "cli/options.h"
+#include "commandline/options.h"
 
 #include <QProcessEnvironment>
 #include <QString>

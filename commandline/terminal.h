@@ -4,9 +4,9 @@
 // the message catalogue, transfer/messages.h.
 #pragma once
 
-#include "cli/addressoutcome.h"
-#include "cli/options.h"
-#include "cli/progressmeter.h"
+#include "commandline/addressoutcome.h"
+#include "commandline/options.h"
+#include "commandline/progressmeter.h"
 
 #include <QElapsedTimer>
 #include <QString>
