@@ -1,6 +1,6 @@
 #include "app/droppedlink.h"
 
-#include "transfer/redirectrules.h"
+#include "transfer/webaddress.h"
 
 #include <QMimeData>
 #include <QUrl>

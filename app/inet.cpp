@@ -2,7 +2,7 @@
 
 #include "transfer/fetch.h"
 #include "transfer/messages.h"
-#include "transfer/redirectrules.h"
+#include "transfer/private/redirectrules.h"
 #include "transfer/spoolfile.h"
 #include "transfer/videodownload.h"
 

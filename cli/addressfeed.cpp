@@ -1,7 +1,8 @@
 #include "cli/addressfeed.h"
 
-#include "cli/batchfile.h"
-#include "cli/messages_commandline.h"
+#include "commandline/batchfile.h"
+#include "commandline/messages_commandline.h"
+#include "transfer/messages.h"
 
 AddressFeed::AddressFeed(const QStringList &batchFiles, const QStringList &arguments, QObject *parent)
     : QObject(parent), m_arguments(arguments.begin(), arguments.end())

@@ -2,7 +2,7 @@
 // curl and wget ask the host an address names, unless --service or VANTREL_SERVICE chose one.
 #pragma once
 
-#include "cli/options.h"
+#include "commandline/options.h"
 #include "resolve/headlessaddress.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "cli/downloadarchive.h"
 
-#include "cli/messages_commandline.h"
+#include "commandline/messages_commandline.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,7 +1,7 @@
 #include "cli/downloadjob.h"
 
-#include "cli/messages_commandline.h"
 #include "cli/outputfolder.h"
+#include "commandline/messages_commandline.h"
 #include "transfer/downloadfolder.h"
 #include "transfer/videodownload.h"
 

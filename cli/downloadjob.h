@@ -3,8 +3,8 @@
 // standard output, ended by exactly one outcome for the queue.
 #pragma once
 
-#include "cli/addressoutcome.h"
-#include "cli/options.h"
+#include "commandline/addressoutcome.h"
+#include "commandline/options.h"
 #include "resolve/headlessaddress.h"
 
 #include <QElapsedTimer>

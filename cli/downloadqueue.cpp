@@ -4,7 +4,7 @@
 #include "cli/downloadarchive.h"
 #include "cli/downloadjob.h"
 #include "cli/interruptwatcher.h"
-#include "cli/messages_commandline.h"
+#include "commandline/messages_commandline.h"
 #include "transfer/network.h"
 
 #include <QTimer>

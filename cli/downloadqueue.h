@@ -4,10 +4,10 @@
 #pragma once
 
 #include "cli/addressfeed.h"
-#include "cli/addressoutcome.h"
 #include "cli/downloadjob.h"
-#include "cli/options.h"
 #include "cli/outputfolder.h"
+#include "commandline/addressoutcome.h"
+#include "commandline/options.h"
 
 #include <QObject>
 #include <QStringList>

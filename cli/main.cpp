@@ -1,12 +1,13 @@
 // vantrel, the command-line program: downloads the watch addresses it is given without a window, or,
 // given none, hands its command line on to the window program.
-#include "cli/commandline.h"
 #include "cli/interruptwatcher.h"
-#include "cli/messages_commandline.h"
-#include "cli/optiontable.h"
 #include "cli/runheadless.h"
-#include "cli/terminal.h"
 #include "cli/windowprogram.h"
+#include "commandline/commandline.h"
+#include "commandline/messages_commandline.h"
+#include "commandline/optiontable.h"
+#include "commandline/terminal.h"
+#include "transfer/messages.h"
 #include "transfer/network.h"
 
 #include <QCoreApplication>

@@ -3,8 +3,9 @@
 #include "cli/downloadarchive.h"
 #include "cli/downloadqueue.h"
 #include "cli/interruptwatcher.h"
-#include "cli/messages_commandline.h"
-#include "cli/terminal.h"
+#include "commandline/messages_commandline.h"
+#include "commandline/terminal.h"
+#include "transfer/messages.h"
 #include "transfer/network.h"
 
 #include <QCoreApplication>

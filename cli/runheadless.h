@@ -2,7 +2,7 @@
 // exit status.
 #pragma once
 
-#include "cli/options.h"
+#include "commandline/options.h"
 
 class Network;
 class Terminal;

@@ -4,6 +4,7 @@
 # report fails its test (build-asan/); a bounded libFuzzer run of every fuzz target (build-fuzz/,
 # VANTREL_FUZZ_SECONDS a target, 60 by default); and, where the Windows toolchain is found, the
 # Windows stage (scripts/windows-tests.sh: the Windows build's tests under wine, and its zip).
+# Between the first two, vantrel is built alone without the window (build-nogui/, VANTREL_GUI=OFF).
 # --quick stops after the ordinary build's tests.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,6 +29,13 @@ everything=(-DVANTREL_SERVICE=ON -DVANTREL_ASSETS=ON -DVANTREL_BENCH=ON -DVANTRE
 scripts/setup.sh "${everything[@]}"
 ctest --test-dir build --output-on-failure -j2
 if [ "${1:-}" = "--quick" ]; then exit 0; fi
+
+# The command-line program builds where Qt Gui and Widgets are not installed: a configure that looked
+# for either fails here.
+cmake -S . -B build-nogui -G Ninja -DVANTREL_GUI=OFF -DBUILD_TESTING=OFF -DVANTREL_SERVICE=OFF \
+    -DVANTREL_FUZZ=OFF -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Gui=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Widgets=ON \
+    $(command -v ccache >/dev/null && echo -DCMAKE_CXX_COMPILER_LAUNCHER=ccache) >/dev/null
+cmake --build build-nogui -j"$(nproc)" --target vantrel
 
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTREL_SANITIZE=ON "${everything[@]}" >/dev/null
 cmake --build build-asan -j"$(nproc)"

@@ -1,16 +1,17 @@
 #include "transfer/fetch.h"
 
-#include "transfer/answerhead.h"
-#include "transfer/answerheaders.h"
-#include "transfer/curlmulti.h"
-#include "transfer/curltrust.h"
 #include "transfer/messages.h"
 #include "transfer/network.h"
 #include "transfer/platform/socketerror.h"
+#include "transfer/private/answerhead.h"
+#include "transfer/private/answerheaders.h"
+#include "transfer/private/curlmulti.h"
+#include "transfer/private/curltrust.h"
+#include "transfer/private/redirectrules.h"
+#include "transfer/private/stallwatch.h"
+#include "transfer/private/transferfailure.h"
+#include "transfer/private/webpage.h"
 #include "transfer/retrypolicy.h"
-#include "transfer/stallwatch.h"
-#include "transfer/transferfailure.h"
-#include "transfer/webpage.h"
 
 #include <QElapsedTimer>
 #include <QTimer>

@@ -5,8 +5,8 @@
 // hop goes to the first address's scheme, host and port.
 #pragma once
 
-#include "transfer/redirectrules.h"
 #include "transfer/spoolfile.h"
+#include "transfer/webaddress.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "transfer/network.h"
 
-#include "transfer/curlmulti.h"
+#include "transfer/private/curlmulti.h"
 
 #include <curl/curl.h>
 

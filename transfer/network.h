@@ -29,10 +29,12 @@ public:
     // default User-Agent alone until set. Requests started after the call use them.
     const RequestHeaders &requestHeaders() const;
     void setRequestHeaders(RequestHeaders headers);
-    // The transfers under way, for Fetch.
-    CurlMulti &multi();
 
 private:
+    // The transfers under way: a request adds its connection there and takes it out at its end.
+    friend class Fetch;
+    CurlMulti &multi();
+
     struct Private;
     std::unique_ptr<Private> d;
 };

@@ -1,10 +1,10 @@
 #include "transfer/partfile.h"
 
-#include "transfer/answerheaders.h"
 #include "transfer/messages.h"
-#include "transfer/ownregularfile.h"
-#include "transfer/partlock.h"
 #include "transfer/platform/renamefile.h"
+#include "transfer/private/answerheaders.h"
+#include "transfer/private/ownregularfile.h"
+#include "transfer/private/partlock.h"
 #include "transfer/spoolfile.h"
 
 #include <QCryptographicHash>

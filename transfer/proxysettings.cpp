@@ -2,7 +2,7 @@
 
 #include "transfer/addressdisplay.h"
 #include "transfer/messages.h"
-#include "transfer/noproxy.h"
+#include "transfer/private/noproxy.h"
 
 using namespace Qt::StringLiterals;
 

@@ -1,12 +1,12 @@
 #include "transfer/spoolfile.h"
 
 #include "transfer/messages.h"
-#include "transfer/ownregularfile.h"
 #include "transfer/platform/exclusivecreate.h"
 #include "transfer/platform/filedescriptor.h"
 #include "transfer/platform/filelock.h"
 #include "transfer/platform/processalive.h"
 #include "transfer/platform/renamefile.h"
+#include "transfer/private/ownregularfile.h"
 
 #include <QCoreApplication>
 #include <QDir>

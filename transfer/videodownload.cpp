@@ -5,7 +5,6 @@
 #include "transfer/downloadfolder.h"
 #include "transfer/messages.h"
 #include "transfer/partfile.h"
-#include "transfer/retryafter.h"
 #include "transfer/spoolfile.h"
 
 #include <QDateTime>

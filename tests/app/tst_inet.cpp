@@ -370,5 +370,4 @@ void TestInet::unreadBodyIsDiscarded()
 }
 
 QTEST_GUILESS_MAIN(TestInet)
-#include "transfer/network.h"
 #include "tst_inet.moc"

@@ -3,9 +3,9 @@
 // For what is not about the process itself; exit statuses, signals and pipes need the real program.
 #pragma once
 
-#include "cli/commandline.h"
 #include "cli/runheadless.h"
-#include "cli/terminal.h"
+#include "commandline/commandline.h"
+#include "commandline/terminal.h"
 #include "tests/support/headlesstest.h"
 #include "transfer/network.h"
 

@@ -1,7 +1,7 @@
 // Addresses from batch files, in whatever form they come, and the download archive that skips what was
 // saved before. Runs whose batch comes from a FIFO, a pipe or standard input start the program; the
 // others run in this process (runhere.h).
-#include "cli/batchfile.h"
+#include "commandline/batchfile.h"
 #include "tests/cli/runhere.h"
 #include "tests/support/headlesstest.h"
 

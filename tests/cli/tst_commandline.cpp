@@ -1,7 +1,7 @@
 // What a command line means, parsed in this process: options, their values, the environment they
 // are read with, and the usage error that refuses a line.
-#include "cli/commandline.h"
-#include "transfer/noproxy.h"
+#include "commandline/commandline.h"
+#include "transfer/private/noproxy.h"
 #include "transfer/proxysettings.h"
 #include "transfer/requestheaders.h"
 

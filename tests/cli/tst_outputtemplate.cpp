@@ -1,5 +1,5 @@
 // The name a video is saved under, from the -o template: fields, sub-folders, unsafe ids, refusals.
-#include "cli/outputtemplate.h"
+#include "commandline/outputtemplate.h"
 
 #include <QSet>
 #include <QTest>

@@ -1,6 +1,6 @@
 // Continuing an interrupted download: the next try asks only for the rest, and a file that results
 // is byte for byte the video, or the download starts over; across runs too, unless --no-continue.
-#include "cli/outputtemplate.h"
+#include "commandline/outputtemplate.h"
 #include "tests/support/foreignserver.h"
 #include "tests/support/serviceprocess.h"
 #include "transfer/messages.h"

@@ -1,9 +1,9 @@
 // The texts the command line writes, made in this process: the terminal writer's lines to buffers and
 // to a pseudo-terminal, escapes of what a terminal would act on, progress figures, request lines and
 // shortened addresses.
-#include "cli/progressmeter.h"
-#include "cli/terminal.h"
-#include "cli/messages_commandline.h"
+#include "commandline/messages_commandline.h"
+#include "commandline/progressmeter.h"
+#include "commandline/terminal.h"
 #include "transfer/messages.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 // `vantrel` without a watch address hands its command line on to the window program vantrel-gui,
 // which reads the same options and refuses what only `vantrel` does.
-#include "cli/commandline.h"
+#include "commandline/commandline.h"
 
 #include <QDir>
 #include <QFile>

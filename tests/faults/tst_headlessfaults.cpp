@@ -9,7 +9,7 @@
 // the connection for the end of any body still being read when the last data and the close arrive
 // together, so such a download fails only part of the time; a body without any length that is cut
 // cannot be told from a whole one by any client.
-#include "cli/messages_commandline.h"
+#include "commandline/messages_commandline.h"
 #include "tests/support/faultrows.h"
 #include "tests/support/headlessrun.h"
 #include "tests/support/serviceprocess.h"

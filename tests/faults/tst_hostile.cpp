@@ -5,7 +5,7 @@
 // reported as saved, nothing is left behind but a part kept for the next run, the requests stay
 // bounded, and a whole body, plain or chunked, is saved byte for byte.
 #include "app/form1.h"
-#include "cli/messages_commandline.h"
+#include "commandline/messages_commandline.h"
 #include "tests/app/idlestate.h"
 #include "tests/app/testhooks.h"
 #include "tests/support/gate.h"

@@ -3,7 +3,7 @@
 // cannot trust ends the run with the cause in words, and a body whose end only the close marks is never
 // saved as whole: the run fails at once, without another try, and leaves at most a part of the video.
 #include "app/form1.h"
-#include "cli/messages_commandline.h"
+#include "commandline/messages_commandline.h"
 #include "tests/app/idlestate.h"
 #include "tests/app/testhooks.h"
 #include "tests/support/gate.h"

@@ -7,6 +7,7 @@
 #include "tests/support/singleuseservice.h"
 #include "transfer/fetch.h"
 #include "transfer/network.h"
+#include "transfer/private/redirectrules.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // When a transfer counts as stalled: a whole window without a byte is idle, a window that brings
 // bytes but fewer than the floor asks is too slow, and a body that stops after some bytes is idle
 // rather than slow. Times are given, so no clock runs.
-#include "transfer/stallwatch.h"
+#include "transfer/private/stallwatch.h"
 
 #include <QTest>
 

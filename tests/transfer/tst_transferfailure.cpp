@@ -1,6 +1,6 @@
 // Every way curl can end a transfer, told as a cause that names what was tried and no password.
 #include "transfer/addressdisplay.h"
-#include "transfer/transferfailure.h"
+#include "transfer/private/transferfailure.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // Telling a web page from a video by the body's first bytes: the markup may hide behind marks, white
 // space, comments and an XML prolog, in UTF-8 or UTF-16; any other start is a video.
-#include "transfer/webpage.h"
+#include "transfer/private/webpage.h"
 
 #include <QStringEncoder>
 #include <QTest>

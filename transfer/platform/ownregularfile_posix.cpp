@@ -1,4 +1,4 @@
-#include "transfer/ownregularfile.h"
+#include "transfer/private/ownregularfile.h"
 
 #include "transfer/messages.h"
 

@@ -1,0 +1,391 @@
+#include "commandline/optiontable.h"
+
+#include "commandline/byterate.h"
+#include "commandline/messages_commandline.h"
+#include "resolve/serviceaddress.h"
+#include "transfer/requestheaders.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The value -o takes for the video's bytes on standard output.
+const QString standardOutputName = u"-"_s;
+
+// Time-outs go to Qt as whole milliseconds in an int, where 0 means none; a million seconds is far
+// beyond any sensible wait and well within that.
+constexpr double longestTimeoutSeconds = 1'000'000;
+
+// The name column of --help: a description starts here, or on the next line under a longer name.
+constexpr qsizetype helpColumn = 25;
+
+QString helpSeconds(std::chrono::milliseconds duration)
+{
+    return QString::number(std::chrono::duration_cast<std::chrono::seconds>(duration).count());
+}
+
+// As --limit-rate takes it: "1K", "1.5M", "700".
+QString helpByteRate(qint64 bytesPerSecond)
+{
+    static const char *const units[] = {"", "K", "M", "G"};
+    double value = double(bytesPerSecond);
+    int unit = 0;
+    while (value >= 1024 && unit < 3) {
+        value /= 1024;
+        ++unit;
+    }
+    return QString::number(value) + QLatin1StringView(units[unit]);
+}
+
+void readServiceOption(const GivenOption &given, CommandLine &line)
+{
+    const ServiceSetting service = serviceAddress(given.valueIfSet(), given.environment());
+    line.download.service = service.address;
+    line.download.serviceGivenBy = service.givenBy;
+    line.error = service.error;
+}
+
+// -o: a name template, checked now so that a mistake costs no download; or "-" for standard output.
+// A watch address given as its value would otherwise be taken for a name and never downloaded.
+void readOutputOption(const GivenOption &given, CommandLine &line)
+{
+    if (!given.isSet())
+        return;
+    const QString text = given.value();
+    if (text == standardOutputName) {
+        line.download.toStandardOutput = true;
+        return;
+    }
+    if (text.contains(u"://"_s)) {
+        line.error = messages::outputTemplateIsAddress(text);
+        return;
+    }
+    QString refusal;
+    const std::optional<OutputTemplate> name = OutputTemplate::parse(text, &refusal);
+    if (!name) {
+        line.error = messages::badOutputTemplate(refusal);
+        return;
+    }
+    line.download.outputName = *name;
+}
+
+void readTimeoutOption(const GivenOption &given, CommandLine &line)
+{
+    if (!given.isSet())
+        return;
+    const QString text = given.value();
+    bool ok = false;
+    const double seconds = text.toDouble(&ok);
+    const auto milliseconds = std::chrono::milliseconds(std::llround(seconds * 1000));
+    if (!ok || !(seconds > 0 && seconds <= longestTimeoutSeconds) || milliseconds.count() < 1) {
+        line.error = messages::badTimeout(text);
+        return;
+    }
+    line.download.timeout = milliseconds;
+}
+
+void readTriesOption(const GivenOption &given, CommandLine &line)
+{
+    if (!given.isSet())
+        return;
+    bool ok = false;
+    const int tries = given.value().toInt(&ok);
+    if (!ok || tries < 1) {
+        line.error = messages::badTries(given.value());
+        return;
+    }
+    line.download.tries = tries;
+}
+
+void readLimitRateOption(const GivenOption &given, CommandLine &line)
+{
+    if (!given.isSet())
+        return;
+    const std::optional<qint64> rate = parseByteRate(given.value());
+    if (!rate) {
+        line.error = messages::badRate(given.value());
+        return;
+    }
+    line.download.bytesPerSecond = *rate;
+}
+
+// --min-rate: a rate as --limit-rate takes it, or 0 for no floor. Without it the floor is the default,
+// or half of a lower --limit-rate, which a limited body keeps up however its bursts fall.
+void readMinimumRateOption(const GivenOption &given, CommandLine &line)
+{
+    const qint64 limit = line.download.bytesPerSecond;
+    if (!given.isSet()) {
+        if (limit > 0)
+            line.download.minimumRate = std::min(defaultMinimumRate, limit / 2);
+        return;
+    }
+    const QString text = given.value();
+    const std::optional<qint64> rate = text == u"0"_s ? std::optional<qint64>(0) : parseByteRate(text);
+    if (!rate)
+        line.error = messages::badMinimumRate(text);
+    else if (limit > 0 && *rate > limit)
+        line.error = messages::minimumRateAboveLimit();
+    else
+        line.download.minimumRate = *rate;
+}
+
+void readProxyOption(const GivenOption &given, CommandLine &line)
+{
+    line.proxy = readProxySettings(given.valueIfSet(), given.environment(), &line.error);
+}
+
+// --cacert, and --capath with it: either leaves the variables that would otherwise choose both unread.
+void readTrustOptions(const GivenOption &given, CommandLine &line)
+{
+    line.trust = readTrustSettings(given.valueIfSet(), given.otherValueIfSet(u"capath"_s),
+                                   given.environment(), &line.error);
+}
+
+void readUserAgentOption(const GivenOption &given, CommandLine &line)
+{
+    if (!given.isSet())
+        return;
+    if (const std::optional<QByteArray> userAgent = readUserAgent(given.value(), &line.error))
+        line.requestHeaders.userAgent = *userAgent;
+}
+
+void readAddHeaderOption(const GivenOption &given, CommandLine &line)
+{
+    for (const QString &text : given.values()) {
+        const std::optional<QByteArray> header = readAddedHeader(text, &line.error);
+        if (!header)
+            return;
+        line.requestHeaders.added << *header;
+    }
+}
+
+std::vector<OptionDeclaration> declareOptions()
+{
+    const QString serviceHelp = u"the video service's web address (http or https; HOST:PORT alone is\n"
+                                "http://); default: $VANTREL_SERVICE, else http://www.youtube.com"_s;
+    const QString proxyHelp = u"send every request through this proxy (http://, https://, socks5://\n"
+                              "or socks5h://; HOST:PORT alone is http://; port 1080 when none is\n"
+                              "given, 443 for https://), whatever no_proxy says"_s;
+    const QString caCertHelp = u"trust the certificate authorities in FILE (PEM) for https, in place\n"
+                               "of the system's bundle; default: $CURL_CA_BUNDLE, else\n"
+                               "$SSL_CERT_FILE"_s;
+    const QString caPathHelp = u"trust those in DIR (files named by hash, as openssl rehash makes\n"
+                               "them), in place of the system's folder; default: $SSL_CERT_DIR\n"
+                               "unless CURL_CA_BUNDLE is set; not on Windows. Either option leaves\n"
+                               "all three variables unread"_s;
+    return {
+        {{u"service"_s}, u"URL"_s, serviceHelp, ListedBy::both, nullptr, readServiceOption},
+        {{u"P"_s, u"output-dir"_s},
+         u"DIR"_s,
+         u"the folder videos are saved in; default: the current folder"_s,
+         ListedBy::vantrel,
+         nullptr,
+         [](const GivenOption &given, CommandLine &line) { line.download.outputFolder = given.value(); }},
+        {{u"o"_s, u"output"_s},
+         u"TEMPLATE"_s,
+         u"the name of each video's file under that folder; default:\n"
+         "%(id)s.%(ext)s; fields: %(id)s, %(ext)s, %(date)s\n"
+         "(YYYY-MM-DD_HH-MM-SS), %(timestamp)s (the window's names,\n"
+         "month_day_hour_minute_second), and %% for a %; a / makes sub-folders;\n"
+         "an absolute path or .. is taken as written; with several addresses\n"
+         "or a batch file, it must hold %(id)s, %(date)s or %(timestamp)s;\n"
+         "- writes the one video given to standard output instead"_s,
+         ListedBy::vantrel,
+         nullptr,
+         readOutputOption},
+        {{u"force-overwrites"_s},
+         {},
+         u"download a video whose file is there already, and replace that file\n"
+         "once the new one is whole"_s,
+         ListedBy::vantrel,
+         [](CommandLine &line) { line.download.forceOverwrites = true; }},
+        {{u"a"_s, u"batch-file"_s},
+         u"FILE"_s,
+         u"read watch addresses from FILE, one a line, before those given as\n"
+         "arguments; blank lines and lines starting with # are skipped; - reads\n"
+         "standard input; may be given more than once; read as the downloads\n"
+         "go, so an endless one starts at once"_s,
+         ListedBy::vantrel,
+         nullptr,
+         [](const GivenOption &given, CommandLine &line) {
+             line.batchFiles = given.values();
+             line.batchFileGiven = !line.batchFiles.isEmpty();
+         }},
+        {{u"download-archive"_s},
+         u"FILE"_s,
+         u"skip a video whose id is listed in FILE, and add the id of every\n"
+         "video saved; FILE is created when missing"_s,
+         ListedBy::vantrel,
+         nullptr,
+         [](const GivenOption &given, CommandLine &line) { line.archiveFile = given.value(); }},
+        {{u"limit-rate"_s},
+         u"RATE"_s,
+         u"the highest download rate in bytes a second; K, M and G multiply by\n"
+         "1024, 1024^2 and 1024^3; decimals allowed, as in 1.5M; 0: no limit"_s,
+         ListedBy::vantrel,
+         nullptr,
+         readLimitRateOption},
+        {{u"min-rate"_s},
+         u"RATE"_s,
+         u"the lowest rate a connection may keep up for --timeout seconds, as\n"
+         "--limit-rate takes it, or 0 for none; default: %1, or half of a\n"
+         "lower --limit-rate"_s.arg(helpByteRate(defaultMinimumRate)),
+         ListedBy::vantrel,
+         nullptr,
+         readMinimumRateOption},
+        {{u"timeout"_s},
+         u"SECONDS"_s,
+         u"how long a step may go without progress before it fails: the head\n"
+         "of each answer must arrive within it, and no byte of the body or\n"
+         "less than --min-rate for that long fails; decimals allowed;\n"
+         "default: %1"_s.arg(helpSeconds(defaultTransferTimeout)),
+         ListedBy::vantrel,
+         nullptr,
+         readTimeoutOption},
+        {{u"tries"_s},
+         u"N"_s,
+         u"attempts of one address for passing failures, at least 1; default: %1"_s.arg(defaultTries),
+         ListedBy::vantrel,
+         nullptr,
+         readTriesOption},
+        {{u"proxy"_s}, u"URL"_s, proxyHelp, ListedBy::both, nullptr, readProxyOption},
+        {{u"cacert"_s}, u"FILE"_s, caCertHelp, ListedBy::both, nullptr, readTrustOptions},
+        {{u"capath"_s}, u"DIR"_s, caPathHelp, ListedBy::both}, // read with --cacert
+        {{u"user-agent"_s},
+         u"TEXT"_s,
+         u"the User-Agent of every request; default: Vantrel/%1"_s.arg(QLatin1StringView(VANTREL_VERSION)),
+         ListedBy::vantrel,
+         nullptr,
+         readUserAgentOption},
+        {{u"add-header"_s},
+         u"LINE"_s,
+         u"add the header LINE ('Name: value') to the requests sent to the\n"
+         "service's host, not to another host a redirection names; may be\n"
+         "given more than once; Range, If-Range, Accept-Encoding and Host\n"
+         "are the program's own"_s,
+         ListedBy::vantrel,
+         nullptr,
+         readAddHeaderOption},
+        {{u"q"_s, u"quiet"_s},
+         {},
+         u"no progress and no notes on stderr; failures are still told"_s,
+         ListedBy::vantrel,
+         [](CommandLine &line) { line.download.quiet = true; }},
+        {{u"newline"_s},
+         {},
+         u"progress as a plain line at every update, at most one a second, on a\n"
+         "terminal too (without it, where stderr is no terminal: one every 10 s)"_s,
+         ListedBy::vantrel,
+         [](CommandLine &line) { line.newline = true; }},
+        {{u"no-progress"_s},
+         {},
+         u"no progress on stderr; notes and failures are still told"_s,
+         ListedBy::vantrel,
+         [](CommandLine &line) { line.progress = false; }},
+        {{u"abort-on-error"_s},
+         {},
+         u"stop after the first address that fails (exit status 1)"_s,
+         ListedBy::vantrel,
+         [](CommandLine &line) { line.download.abortOnError = true; }},
+        {{u"no-continue"_s},
+         {},
+         u"start over instead of continuing a kept NAME.part, and keep none"_s,
+         ListedBy::vantrel,
+         [](CommandLine &line) { line.download.keepPartial = false; }},
+        // What resuming took before it was the default; scripts that give it keep working.
+        {{u"c"_s, u"continue"_s},
+         {},
+         u"accepted for scripts: continuing is the default"_s,
+         ListedBy::vantrel,
+         [](CommandLine &) {}},
+        {{u"v"_s, u"verbose"_s},
+         {},
+         u"each request and redirection on stderr: method, address, status,\n"
+         "and the header lines of --user-agent and --add-header sent with it;\n"
+         "and the service asked where it is not the one an address names"_s,
+         ListedBy::vantrel,
+         [](CommandLine &line) { line.verbose = true; }},
+        {{u"json"_s},
+         {},
+         u"one JSON object a line on stdout for every address, instead of\n"
+         "the saved file's path: address, id, status (saved, skipped, failed\n"
+         "or interrupted), http_status, path (of the file there already for\n"
+         "a video skipped by its name), bytes, seconds, error"_s,
+         ListedBy::vantrel,
+         [](CommandLine &line) { line.json = true; }},
+        {{u"new-window"_s},
+         {},
+         u"open a window of its own, even while one is open, which later\n"
+         "starts do not join"_s,
+         ListedBy::window,
+         [](CommandLine &line) { line.newWindow = true; }},
+        {{u"show-download-folder"_s},
+         {},
+         u"print the folder the window saves in, creating it as a save does\n"
+         "(the \"download\" folder beside the program, else\n"
+         "~/Downloads/Vantrel), and exit without opening the window"_s,
+         ListedBy::window,
+         [](CommandLine &line) { line.showDownloadFolder = true; }},
+        {{u"h"_s, u"help"_s},
+         {},
+         u"this text"_s,
+         ListedBy::both,
+         [](CommandLine &line) { line.help = true; }},
+        {{u"V"_s, u"version"_s},
+         {},
+         u"the program's version"_s,
+         ListedBy::both,
+         [](CommandLine &line) { line.version = true; }},
+    };
+}
+
+// "  -P, --output-dir DIR", "      --service URL": a short name, or room for one, before the long.
+QString helpHead(const OptionDeclaration &option)
+{
+    QString head = option.names.constFirst().size() == 1
+                       ? u"  -%1, --%2"_s.arg(option.names.constFirst(), option.names.constLast())
+                       : u"      --"_s + option.names.constFirst();
+    if (option.takesValue())
+        head += u' ' + option.valueName;
+    return head;
+}
+
+} // namespace
+
+GivenOption::GivenOption(const QCommandLineParser &parser, const QString &name,
+                         const QProcessEnvironment &environment)
+    : parser_(parser), name_(name), environment_(environment)
+{}
+
+std::optional<QString> GivenOption::valueIfSet() const
+{
+    return otherValueIfSet(name_);
+}
+
+std::optional<QString> GivenOption::otherValueIfSet(const QString &name) const
+{
+    return parser_.isSet(name) ? std::optional(parser_.value(name)) : std::nullopt;
+}
+
+const std::vector<OptionDeclaration> &optionTable()
+{
+    static const std::vector<OptionDeclaration> table = declareOptions();
+    return table;
+}
+
+QString optionList(ListedBy program)
+{
+    const QString indent(helpColumn, u' ');
+    QString list;
+    for (const OptionDeclaration &option : optionTable()) {
+        if (option.listedBy != program && option.listedBy != ListedBy::both)
+            continue;
+        const QString head = helpHead(option);
+        list += head.size() < helpColumn ? head.leftJustified(helpColumn) : head + u'\n' + indent;
+        list += option.help.split(u'\n').join(u'\n' + indent) + u'\n';
+    }
+    return list;
+}

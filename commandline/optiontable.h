@@ -1,0 +1,62 @@
+// The options of both programs, each declared once: its names, the name of its value, its lines in
+// --help and how it is read. The parser and the help texts are both made from this table, and the
+// packaging tests hold the manual pages and the shell completions to the lists the help texts show.
+#pragma once
+
+#include "commandline/options.h"
+
+#include <QCommandLineParser>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// Whose --help lists an option. Both programs accept every option, so that vantrel can hand its line
+// on to vantrel-gui as given; each lists those that do something there.
+enum class ListedBy { vantrel, window, both };
+
+// One option as its reader sees the line: its own values, another option's, and the environment,
+// where a setting may come from when the option is not given.
+class GivenOption
+{
+public:
+    GivenOption(const QCommandLineParser &parser, const QString &name,
+                const QProcessEnvironment &environment);
+
+    bool isSet() const { return parser_.isSet(name_); }
+    QString value() const { return parser_.value(name_); } // the last given
+    QStringList values() const { return parser_.values(name_); }
+    std::optional<QString> valueIfSet() const;
+    std::optional<QString> otherValueIfSet(const QString &name) const;
+    const QProcessEnvironment &environment() const { return environment_; }
+
+private:
+    const QCommandLineParser &parser_;
+    QString name_;
+    const QProcessEnvironment &environment_;
+};
+
+struct OptionDeclaration
+{
+    QStringList names; // the short one first where there is one: {"P", "output-dir"}
+    QString valueName; // as --help shows it: "DIR"; empty for a flag
+    QString help;      // what --help says of it, broken into lines where they break on screen
+    ListedBy listedBy;
+    // A flag given sets what it asks for; flags are read before anything else, so that --help and
+    // --version answer whatever else the line holds.
+    void (*set)(CommandLine &line) = nullptr;
+    // A value is read then, in the table's order, whether given or not (a default may depend on the
+    // environment or on an option read before); a value it refuses leaves line.error set, and the
+    // readers after it are not run. None where another option's reader reads it.
+    void (*read)(const GivenOption &given, CommandLine &line) = nullptr;
+
+    bool takesValue() const { return !valueName.isEmpty(); }
+};
+
+// In the order --help lists them.
+const std::vector<OptionDeclaration> &optionTable();
+
+// The lines of --help that describe the options `program` lists.
+QString optionList(ListedBy program);
