@@ -6,6 +6,7 @@
 #include "cli/platform/standardstreams.h"
 #include "resolve/serviceaddress.h"
 #include "transfer/messages.h"
+#include "transfer/pieceplan.h"
 #include "transfer/requestheaders.h"
 
 #include <QCommandLineParser>
@@ -20,6 +21,7 @@ namespace {
 
 // The value -o takes for the video's bytes on standard output.
 const QString standardOutputName = u"-"_s;
+const QString connectionsVariable = u"VANTREL_CONNECTIONS"_s;
 
 // Time-outs go to Qt as whole milliseconds in an int, where 0 means none; a million seconds is far
 // beyond any sensible wait and well within that.
@@ -38,6 +40,7 @@ const QCommandLineOption batchFileOption(QStringList{u"a"_s, u"batch-file"_s}, Q
 const QCommandLineOption archiveOption(u"download-archive"_s, QString(), u"FILE"_s);
 const QCommandLineOption limitRateOption(u"limit-rate"_s, QString(), u"RATE"_s);
 const QCommandLineOption minRateOption(u"min-rate"_s, QString(), u"RATE"_s);
+const QCommandLineOption connectionsOption(QStringList{u"N"_s, u"connections"_s}, QString(), u"N"_s);
 const QCommandLineOption proxyOption(u"proxy"_s, QString(), u"URL"_s);
 const QCommandLineOption caCertOption(u"cacert"_s, QString(), u"FILE"_s);
 const QCommandLineOption caPathOption(u"capath"_s, QString(), u"DIR"_s);
@@ -54,8 +57,9 @@ const QCommandLineOption helpOption(QStringList{u"h"_s, u"help"_s});
 const QCommandLineOption versionOption(QStringList{u"V"_s, u"version"_s});
 
 const QList<QCommandLineOption> valueOptions{
-    serviceOption, outputOption,    outputDirOption, timeoutOption, triesOption,     batchFileOption,
-    archiveOption, limitRateOption, minRateOption,   proxyOption,   userAgentOption, addHeaderOption};
+    serviceOption,   outputOption,    outputDirOption,  timeoutOption, triesOption,
+    batchFileOption, archiveOption,   limitRateOption,  minRateOption, proxyOption,
+    userAgentOption, addHeaderOption, connectionsOption};
 // The certificate authorities trusted: for the window as well.
 const QList<QCommandLineOption> trustOptions{caCertOption, caPathOption};
 const QList<QCommandLineOption> flagOptions{
@@ -109,6 +113,23 @@ void readMinimumRate(const QCommandLineParser &parser, CommandLine &line)
         line.error = messages::minimumRateAboveLimit();
     else
         line.download.minimumRate = *rate;
+}
+
+// -N, else VANTREL_CONNECTIONS: the connections one video is fetched on. An empty variable is unset.
+void readConnections(const QCommandLineParser &parser, const QProcessEnvironment &environment,
+                     CommandLine &line)
+{
+    const bool given = parser.isSet(connectionsOption);
+    const QString text = given ? parser.value(connectionsOption) : environment.value(connectionsVariable);
+    if (text.isEmpty() && !given)
+        return;
+    bool ok = false;
+    const int connections = text.toInt(&ok);
+    if (!ok || connections < 1 || connections > mostConnections) {
+        line.error = messages::badConnections(given ? u"--connections"_s : connectionsVariable, text);
+        return;
+    }
+    line.download.connections = connections;
 }
 
 void readRequestHeaders(const QCommandLineParser &parser, CommandLine &line)
@@ -314,6 +335,8 @@ CommandLine readOptions(const QStringList &arguments, const QProcessEnvironment 
         readRate(parser.value(limitRateOption), line);
     if (line.error.isEmpty())
         readMinimumRate(parser, line);
+    if (line.error.isEmpty())
+        readConnections(parser, environment, line);
     if (line.error.isEmpty())
         line.proxy = readProxySettings(parser.isSet(proxyOption) ? std::optional(parser.value(proxyOption))
                                                                  : std::nullopt,

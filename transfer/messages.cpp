@@ -221,6 +221,17 @@ QString otherPart()
     return serverSent(u"another part of the video than the one asked for"_s);
 }
 
+QString rangeAnsweredWhole()
+{
+    return serverSent(u"the whole video in answer to a request for a part of it"_s);
+}
+
+QString fewerConnections(const QString &cause, int left)
+{
+    return left == 1 ? u"A further connection failed (%1); going on with one"_s.arg(cause)
+                     : u"A further connection failed (%1); going on with %2"_s.arg(cause).arg(left);
+}
+
 QString emptyAnswer()
 {
     return u"The service sent an empty answer"_s;

@@ -81,6 +81,10 @@ QString connectionBroken(const QString &cause);
 QString unaskedEncoding(const QString &encoding);
 QString unaskedPart();
 QString otherPart();
+// A range request of a further connection answered with the whole video (200).
+QString rangeAnsweredWhole();
+// A further connection was refused or failed (`cause`): the video goes on with `left` connections.
+QString fewerConnections(const QString &cause, int left);
 QString emptyAnswer();
 QString webPageInsteadOfVideo();
 // curl could not set up a request at all (out of memory, an option it was built without).
@@ -146,6 +150,8 @@ QString needsValue(const QString &option);
 QString badTimeout(const QString &given);
 QString badTries(const QString &given);
 QString badRate(const QString &given);
+// -N/--connections or VANTREL_CONNECTIONS (`givenBy`) out of its range.
+QString badConnections(const QString &givenBy, const QString &given);
 QString badMinimumRate(const QString &given);
 QString minimumRateAboveLimit();
 // --user-agent and --add-header: `option` as "--user-agent".

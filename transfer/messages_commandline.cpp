@@ -5,6 +5,7 @@
 #include "transfer/addressdisplay.h"
 
 #include "transfer/fetch.h"
+#include "transfer/pieceplan.h"
 #include "transfer/proxysettings.h"
 #include "transfer/retrypolicy.h"
 
@@ -123,6 +124,10 @@ QString usage()
            "                         video saved; FILE is created when missing\n"
            "      --limit-rate RATE  the highest download rate in bytes a second; K, M and G multiply by\n"
            "                         1024, 1024^2 and 1024^3; decimals allowed, as in 1.5M; 0: no limit\n"
+           "  -N, --connections N    fetch each video on up to N connections at once (1 to %4), where\n"
+           "                         the server answers ranges and names the video's version; the\n"
+           "                         others stop at the first sign that it refuses them; --limit-rate\n"
+           "                         holds for all together; default: $VANTREL_CONNECTIONS, else 1\n"
            "      --min-rate RATE    the lowest rate a connection may keep up for --timeout seconds, as\n"
            "                         --limit-rate takes it, or 0 for none; default: %3, or half of a\n"
            "                         lower --limit-rate\n"
@@ -133,7 +138,8 @@ QString usage()
            "      --tries N          attempts of one address for passing failures, at least 1; default: %2\n"_s
                .arg(seconds(defaultTransferTimeout))
                .arg(defaultTries)
-               .arg(byteRate(defaultMinimumRate)) +
+               .arg(byteRate(defaultMinimumRate))
+               .arg(mostConnections) +
            proxyOptionHelp() + trustOptionHelp() +
            u"      --user-agent TEXT  the User-Agent of every request; default: Vantrel/%1\n"
            "      --add-header LINE  add the header LINE ('Name: value') to the requests sent to the\n"
@@ -186,7 +192,7 @@ QString usage()
 QString windowUsage()
 {
     return u"Usage: vantrel-gui [--service URL] [--proxy URL] [--cacert FILE] [--capath DIR]\n"
-           "                  [--new-window] [WATCH_ADDRESS]\n"
+           "                  [-N N] [--new-window] [WATCH_ADDRESS]\n"
            "   or: vantrel-gui --show-download-folder\n"
            "\n"
            "Opens Vantrel's window: paste a watch address into it, or drop a link on it, and press\n"
@@ -196,6 +202,9 @@ QString windowUsage()
            "terminal or a script, give the addresses to vantrel instead.\n"
            "\n"_s +
            serviceOptionHelp() + proxyOptionHelp() + trustOptionHelp() +
+           u"  -N, --connections N    fetch the video on up to N connections at once (1 to %1), as\n"
+           "                         vantrel does; default: $VANTREL_CONNECTIONS, else 1\n"_s.arg(
+               mostConnections) +
            u"      --new-window       open a window of its own, even while one is open, which later\n"
            "                         starts do not join\n"_s +
            u"      --show-download-folder\n"
@@ -259,6 +268,11 @@ QString minimumRateAboveLimit()
 QString badTries(const QString &given)
 {
     return optionNeeds(u"--tries"_s, u"a whole number of 1 or more"_s, given);
+}
+
+QString badConnections(const QString &givenBy, const QString &given)
+{
+    return optionNeeds(givenBy, u"a whole number from 1 to %1"_s.arg(mostConnections), given);
 }
 
 QString badRate(const QString &given)

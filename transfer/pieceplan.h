@@ -10,6 +10,9 @@
 #include <optional>
 #include <utility>
 
+// The most connections one body is fetched on.
+inline constexpr int mostConnections = 16;
+
 class PiecePlan final
 {
 public:
