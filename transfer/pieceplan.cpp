@@ -88,6 +88,24 @@ bool PiecePlan::finished(int id) const
     return find(id) == nullptr;
 }
 
+qint64 PiecePlan::extend(int id)
+{
+    Active *piece = find(id);
+    if (!piece)
+        return 0;
+    qint64 end = m_total;
+    for (const Range &range : std::as_const(m_done)) {
+        if (range.first >= piece->end)
+            end = std::min(end, range.first);
+    }
+    for (const Active &other : std::as_const(m_active)) {
+        if (other.id != id && other.position >= piece->end)
+            end = std::min(end, other.position);
+    }
+    piece->end = std::max(piece->end, end);
+    return piece->end;
+}
+
 void PiecePlan::giveBack(int id)
 {
     m_active.removeIf([id](const Active &active) { return active.id == id; });

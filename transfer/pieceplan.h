@@ -40,6 +40,9 @@ public:
     // ended.
     qint64 end(int id) const;
     bool finished(int id) const;
+    // Piece `id` goes on to the end of the stretch nobody fetches after it (the body's end when no
+    // other piece is under way): for the last connection left, which reads on. Its new end.
+    qint64 extend(int id);
     // Piece `id` is given up (its connection failed or stopped): what it did not fetch is missing
     // again, for take() to hand out.
     void giveBack(int id);
