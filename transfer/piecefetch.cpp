@@ -21,6 +21,10 @@ namespace {
 
 // Pieces share the process's memory with each other: a smaller buffer than a lone transfer's.
 constexpr long pieceBufferSize = 64 * 1024;
+// Under a rate, a sixty-fourth of a second's worth at most: curl reads whole buffers while the socket
+// has data, and smaller ones keep its bursts short.
+constexpr long smallestPieceBuffer = 1024;
+constexpr qint64 pieceBuffersPerSecond = 64;
 
 } // namespace
 
@@ -144,7 +148,13 @@ bool PieceFetch::Private::setUp()
     ok = ok && curl_easy_setopt(handle, CURLOPT_PROXY, proxyAddress.constData()) == CURLE_OK;
     ok = ok && curl_easy_setopt(handle, CURLOPT_NOPROXY, "") == CURLE_OK;
     ok = ok && curl_easy_setopt(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, pieceBufferSize) == CURLE_OK;
+    const long bufferSize = request.bytesPerSecond > 0
+                                ? long(std::clamp<qint64>(request.bytesPerSecond / pieceBuffersPerSecond,
+                                                          smallestPieceBuffer, pieceBufferSize))
+                                : pieceBufferSize;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, bufferSize) == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_MAX_RECV_SPEED_LARGE, curl_off_t(request.bytesPerSecond)) ==
+                   CURLE_OK;
     ok = ok && setTrust(handle, network.trust());
     ok = ok && curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &Private::onHeader) == CURLE_OK;
     ok = ok && curl_easy_setopt(handle, CURLOPT_HEADERDATA, this) == CURLE_OK;

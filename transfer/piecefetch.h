@@ -25,6 +25,7 @@ struct PieceRequest
     QByteArray lastModified{};
     std::chrono::milliseconds timeout{};
     qint64 minimumRate = 0;
+    qint64 bytesPerSecond = 0; // this connection's share of the rate; 0 for no limit
 };
 
 class PieceFetch final : public QObject

@@ -113,6 +113,8 @@ void SegmentedFetch::openConnection(const PiecePlan::Piece &piece)
     PieceRequest request = m_base;
     request.first = piece.first;
     request.end = piece.end;
+    if (m_bytesPerSecond > 0)
+        request.bytesPerSecond = std::max<qint64>(1, m_bytesPerSecond / m_allowed);
     const int id = piece.id;
     auto position = std::make_shared<qint64>(piece.first);
     auto take = [this, id, position](const char *data, qint64 size) -> qint64 {
