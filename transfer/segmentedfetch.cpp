@@ -117,11 +117,13 @@ void SegmentedFetch::openConnection(const PiecePlan::Piece &piece)
         request.bytesPerSecond = std::max<qint64>(1, m_bytesPerSecond / m_allowed);
     const int id = piece.id;
     auto position = std::make_shared<qint64>(piece.first);
+    // Bytes count as done only once written: a part kept after a failed write claims none of them.
     auto take = [this, id, position](const char *data, qint64 size) -> qint64 {
-        const qint64 taken = m_plan.accept(id, size);
+        const qint64 belonging = m_plan.finished(id) ? 0 : std::min(size, m_plan.end(id) - *position);
         QString cause;
-        if (taken > 0 && !m_spool->writeAt(*position, data, taken, &cause))
+        if (belonging > 0 && !m_spool->writeAt(*position, data, belonging, &cause))
             return -1;
+        const qint64 taken = m_plan.accept(id, belonging);
         *position += taken;
         if (taken > 0)
             Q_EMIT progress(m_plan.doneBytes(), m_plan.total());
