@@ -61,6 +61,7 @@ Form1::Form1(Form1Options options, QWidget *parent)
 
     wb.setTimeout(m_options.timeout);
     Inet1.setTimeout(m_options.timeout);
+    Inet1.setConnections(m_options.connections);
     createElements();
     nameElementsForScreenReaders();
     connectHandlers();

@@ -28,6 +28,7 @@ struct Form1Options
     Hooks hooks;
     std::chrono::milliseconds timeout =
         defaultTransferTimeout; // without progress, for the browser and the transfer
+    int connections = 1;        // for the video's body, where the server allows (-N)
 };
 
 class Form1 final : public QWidget

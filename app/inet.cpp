@@ -36,6 +36,7 @@ struct Inet::Private
     QString url;
     QString partFolder = QDir::tempPath();
     std::chrono::milliseconds timeout = defaultTransferTimeout;
+    int connections = 1;
     VideoDownloadResult result;
     QString error;
     quint64 gets = 0; // Gets started or quit, so that a late completion of an earlier one is not told
@@ -74,6 +75,7 @@ bool Inet::Execute(const QString &operation)
         d->download =
             std::make_unique<VideoDownload>(d->network, d->service, d->videoId(),
                                             VideoDownloadOptions{.timeout = d->timeout,
+                                                                 .connections = d->connections,
                                                                  .continueKept = true,
                                                                  .keepPart = true,
                                                                  .acceptEmptyBody = true,
@@ -174,4 +176,9 @@ void Inet::setPartFolder(const QString &folder)
 void Inet::setTimeout(std::chrono::milliseconds timeout)
 {
     d->timeout = timeout;
+}
+
+void Inet::setConnections(int connections)
+{
+    d->connections = connections;
 }

@@ -63,6 +63,8 @@ public:
     void setPartFolder(const QString &folder);
     // Time without any progress after which a try fails (60 s unless changed, e.g. by tests).
     void setTimeout(std::chrono::milliseconds timeout);
+    // The connections the next Gets fetch the body on, where the server allows (1 unless changed).
+    void setConnections(int connections);
 
 Q_SIGNALS:
     void StateChanged(short State);

@@ -43,7 +43,8 @@ int showWindow(int argc, char *argv[], const CommandLine &line, Terminal &termin
     Form1 window({.network = &network,
                   .service = line.download.service,
                   .programFolder = QApplication::applicationDirPath(),
-                  .hooks = desktopHooks()});
+                  .hooks = desktopHooks(),
+                  .connections = line.download.connections});
     if (!address.isEmpty())
         window.txtURL->setText(address);
     QObject::connect(&single, &SingleWindow::handedOver, &window, &Form1::takeHandedOverAddress);

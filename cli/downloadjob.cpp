@@ -64,6 +64,7 @@ void DownloadJob::start()
                                                              .tries = m_options.tries,
                                                              .firstRetryPause = m_options.firstRetryPause,
                                                              .bytesPerSecond = m_options.bytesPerSecond,
+                                                             .connections = m_options.connections,
                                                              .continueKept = m_options.keepPartial,
                                                              .keepPart = m_options.keepPartial,
                                                              .whenTaken = whenTaken});

@@ -3,6 +3,7 @@
 
 #include "transfer/addressdisplay.h"
 #include "transfer/fetch.h"
+#include "transfer/pieceplan.h"
 #include "transfer/proxysettings.h"
 #include "transfer/retrypolicy.h"
 #include "transfer/translation.h"
@@ -179,6 +180,14 @@ QString badRate(const QString &given)
 {
     return translation::translate("CommandLine",
                                   "--limit-rate needs bytes a second, as in 500K, 1.5M or 2G, not '%1'")
+        .arg(given);
+}
+
+QString badConnections(const QString &givenBy, const QString &given)
+{
+    return translation::translate("CommandLine", "%1 needs a whole number from 1 to %2, not '%3'")
+        .arg(givenBy)
+        .arg(mostConnections)
         .arg(given);
 }
 

@@ -26,6 +26,8 @@ QString needsValue(const QString &option);
 QString badTimeout(const QString &given);
 QString badTries(const QString &given);
 QString badRate(const QString &given);
+// -N/--connections or VANTREL_CONNECTIONS (`givenBy`) out of its range.
+QString badConnections(const QString &givenBy, const QString &given);
 QString badMinimumRate(const QString &given);
 QString minimumRateAboveLimit();
 // A flag given a value, as in --json=1.

@@ -35,6 +35,9 @@ struct DownloadOptions
     std::chrono::milliseconds firstRetryPause = ::firstRetryPause; // doubled after every further failure
     qint64 bytesPerSecond = 0;               // the highest rate of a video's body; 0: unlimited
     qint64 minimumRate = defaultMinimumRate; // the lowest a connection may keep up for a whole time-out
+    // The connections one video is fetched on (-N, VANTREL_CONNECTIONS). One by default: a service
+    // with single-use tokens refuses every other.
+    int connections = 1;
 };
 
 struct CommandLine

@@ -3,6 +3,7 @@
 #include "commandline/byterate.h"
 #include "commandline/messages_commandline.h"
 #include "resolve/serviceaddress.h"
+#include "transfer/pieceplan.h"
 #include "transfer/requestheaders.h"
 
 #include <algorithm>
@@ -110,6 +111,22 @@ void readLimitRateOption(const GivenOption &given, CommandLine &line)
         return;
     }
     line.download.bytesPerSecond = *rate;
+}
+
+// -N, else VANTREL_CONNECTIONS: the connections one video is fetched on. An empty variable is unset.
+void readConnectionsOption(const GivenOption &given, CommandLine &line)
+{
+    static const QString variable = u"VANTREL_CONNECTIONS"_s;
+    const QString text = given.isSet() ? given.value() : given.environment().value(variable);
+    if (text.isEmpty() && !given.isSet())
+        return;
+    bool ok = false;
+    const int connections = text.toInt(&ok);
+    if (!ok || connections < 1 || connections > mostConnections) {
+        line.error = messages::badConnections(given.isSet() ? u"--connections"_s : variable, text);
+        return;
+    }
+    line.download.connections = connections;
 }
 
 // --min-rate: a rate as --limit-rate takes it, or 0 for no floor. Without it the floor is the default,
@@ -228,6 +245,15 @@ std::vector<OptionDeclaration> declareOptions()
          ListedBy::vantrel,
          nullptr,
          readLimitRateOption},
+        {{u"N"_s, u"connections"_s},
+         u"N"_s,
+         u"fetch each video on up to N connections at once (1 to %1), where\n"
+         "the server answers ranges and names the video's version; the\n"
+         "others stop at the first sign that it refuses them; --limit-rate\n"
+         "holds for all together; default: $VANTREL_CONNECTIONS, else 1"_s.arg(mostConnections),
+         ListedBy::both,
+         nullptr,
+         readConnectionsOption},
         {{u"min-rate"_s},
          u"RATE"_s,
          u"the lowest rate a connection may keep up for --timeout seconds, as\n"

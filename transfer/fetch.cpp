@@ -132,6 +132,8 @@ struct Fetch::Private
     qint64 sunk = 0;       // bytes handed to the request's body sink
     QElapsedTimer sinceWritten;
     bool sniffed = false;
+    qint64 bodyEnd = -1;     // where the body ends early (endBodyAt()); -1 for its own end
+    bool reachedEnd = false; // the body reached it: the transfer was stopped there
     // A failure found from within curl's callbacks, which can only stop the transfer.
     QString causeWithin;
     bool passingWithin = false;
@@ -281,7 +283,19 @@ bool Fetch::Private::headersArrived()
     }
     if (request.refuseWebPage && isWebPageType(headerValues("Content-Type").value(0)))
         return failWithin(messages::webPageInsteadOfVideo(), false);
-    return openBody();
+    if (!openBody())
+        return false;
+    if (result.body) {
+        FetchResult opened;
+        opened.finalUrl = current;
+        opened.status = head.status();
+        opened.headers = head.fields();
+        opened.expectedSize = result.expectedSize;
+        opened.range = result.range;
+        opened.body = result.body;
+        Q_EMIT q->bodyOpened(opened);
+    }
+    return true;
 }
 
 bool Fetch::Private::openBody()
@@ -343,6 +357,10 @@ bool Fetch::Private::writeBody(const char *data, qint64 size)
     received += size;
     if (!keepBody)
         return true;
+    if (bodyEnd >= 0 && bodySize() + size >= bodyEnd) {
+        size = std::max<qint64>(0, bodyEnd - bodySize());
+        reachedEnd = true;
+    }
     if (!sniffed) {
         start.append(data, std::min(size, webPageSniffLimit - start.size()));
         if (!sniff(false))
@@ -358,10 +376,10 @@ bool Fetch::Private::writeBody(const char *data, qint64 size)
     // What a sink is handed cannot be taken back: nothing goes before the body is known to be no web page.
     const bool due =
         unwritten.size() >= spoolWriteSize || whole || sinceWritten.elapsed() >= longestUnwritten.count();
-    if (due && (sniffed || !request.bodySink) && !writeOut(&cause))
+    if ((due || reachedEnd) && (sniffed || !request.bodySink) && !writeOut(&cause))
         return failWithin(cause, false);
     Q_EMIT q->progress(bodySize(), result.expectedSize);
-    return true;
+    return !reachedEnd;
 }
 
 bool Fetch::Private::writeOut(QString *cause)
@@ -433,6 +451,14 @@ void Fetch::Private::hopEnded(CURLcode code)
     stallCheck.stop();
     if (!causeWithin.isEmpty()) {
         finish(FetchResult::Outcome::Failed, causeWithin, passingWithin);
+        return;
+    }
+    if (reachedEnd) {
+        QString cause;
+        if (!writeOut(&cause))
+            finish(FetchResult::Outcome::Failed, cause, false);
+        else
+            finish(FetchResult::Outcome::Saved);
         return;
     }
     if (code != CURLE_OK && !stoppedAtHead) {
@@ -570,4 +596,17 @@ void Fetch::cancel()
 bool Fetch::isRunning() const
 {
     return d->running;
+}
+
+void Fetch::setRate(qint64 bytesPerSecond)
+{
+    d->request.bytesPerSecond = bytesPerSecond;
+    if (d->easy)
+        curl_easy_setopt(d->easy.get(), CURLOPT_MAX_RECV_SPEED_LARGE, curl_off_t(bytesPerSecond));
+}
+
+void Fetch::endBodyAt(qint64 end)
+{
+    if (!d->reachedEnd)
+        d->bodyEnd = end;
 }

@@ -108,6 +108,12 @@ public:
     // Nothing happens when the request has ended.
     void cancel();
     bool isRunning() const;
+    // Ends a successful body at byte `end` (counted from the whole body's first byte): once it is
+    // there, the request ends as Saved without reading on and without readying the body for reading,
+    // as the rest of it comes from other connections. May move either way until it is reached.
+    void endBodyAt(qint64 end);
+    // The highest rate from now on, in bytes a second; 0 for none.
+    void setRate(qint64 bytesPerSecond);
 
 Q_SIGNALS:
     // The headers of one hop arrived: for logs of what was asked and answered. Raised from within the
@@ -116,6 +122,9 @@ Q_SIGNALS:
     // Bytes of the body held so far (a continued partial body included) and its whole size, -1 when
     // unknown. Raised from within the transfer, as answered().
     void progress(qint64 received, qint64 total);
+    // The head of a successful answer whose body is kept arrived: `answer` holds its status, headers,
+    // whole size, range and body so far. Raised from within the transfer, as answered().
+    void bodyOpened(const FetchResult &answer);
     // The one end of the request, whatever it was; the request is done and may be dropped by the
     // receiver.
     void finished(const FetchResult &result);

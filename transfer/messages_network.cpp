@@ -183,6 +183,19 @@ QString otherPart()
                                   "The server sent another part of the video than the one asked for");
 }
 
+QString rangeAnsweredWhole()
+{
+    return translation::translate("NetworkCauses",
+                                  "The server sent the whole video in answer to a request for a part of it");
+}
+
+QString fewerConnections(const QString &cause, int left)
+{
+    return translation::translate("NetworkCauses", "A further connection failed (%1); going on with %n",
+                                  nullptr, left)
+        .arg(cause);
+}
+
 QString emptyAnswer()
 {
     return translation::translate("NetworkCauses", "The service sent an empty answer");

@@ -57,6 +57,10 @@ QString connectionBroken(const QString &cause);
 QString unaskedEncoding(const QString &encoding);
 QString unaskedPart();
 QString otherPart();
+// A range request of a further connection answered with the whole video (200).
+QString rangeAnsweredWhole();
+// A further connection was refused or failed (`cause`): the video goes on with `left` connections.
+QString fewerConnections(const QString &cause, int left);
 QString emptyAnswer();
 QString webPageInsteadOfVideo();
 // curl could not set up a request at all (out of memory, an option it was built without).

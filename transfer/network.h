@@ -31,8 +31,10 @@ public:
     void setRequestHeaders(RequestHeaders headers);
 
 private:
-    // The transfers under way: a request adds its connection there and takes it out at its end.
+    // The transfers under way: a request (or a piece of one) adds its connection there and takes it out
+    // at its end.
     friend class Fetch;
+    friend class PieceFetch;
     CurlMulti &multi();
 
     struct Private;

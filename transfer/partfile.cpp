@@ -1,6 +1,7 @@
 #include "transfer/partfile.h"
 
 #include "transfer/messages.h"
+#include "transfer/pieceplan.h"
 #include "transfer/platform/renamefile.h"
 #include "transfer/private/answerheaders.h"
 #include "transfer/private/ownregularfile.h"
@@ -117,14 +118,25 @@ bool overwriteInPlace(const QString &path, const QByteArray &text)
     return file.write(padded) == padded.size() && file.flush();
 }
 
-// Whether a kept part can be continued by one connection: its details tell its whole, it holds one
-// range from 0, which its size ends, short of the whole, and it is recent enough.
+// Whether the details tell ranges that several connections wrote, rather than one from 0 that the
+// part's size ends.
+bool holdsPieces(const PartInfo &info)
+{
+    return info.done.size() > 1 || (info.done.size() == 1 && info.done[0].first != 0);
+}
+
+// Whether a kept part can be continued: its details tell its whole, it holds a range from 0 (ended
+// by its size when it is the only one), short of the whole, the file holds every range told, and it
+// is recent enough.
 bool continues(const SpoolFile &body, const std::optional<PartInfo> &info, const QFileInfo &part,
                std::optional<std::chrono::seconds> longestAge)
 {
-    if (!info || info->total <= 0 || info->done.size() != 1 || info->done[0].first != 0)
+    if (!info || info->total <= 0 || info->done.isEmpty() || info->done[0].first != 0)
         return false;
     if (body.size() <= 0 || body.size() >= info->total)
+        return false;
+    if (holdsPieces(*info) &&
+        (part.size() < info->done.constLast().second || info->done.constLast().second > info->total))
         return false;
     const QDateTime lastWritten = part.lastModified();
     return !longestAge || lastWritten.secsTo(QDateTime::currentDateTime()) <= longestAge->count();
@@ -232,8 +244,10 @@ bool PartFile::open(const QString &partPath, const Options &options, QString *no
         const std::optional<QByteArray> text = readOwnFile(infoPath, &refusal);
         const std::optional<PartInfo> info = text ? PartInfo::fromJson(*text) : std::nullopt;
         std::unique_ptr<SpoolFile> body;
+        // Pieces: the next request continues after the first range; the others stay where they are.
+        const qint64 continueAt = info && holdsPieces(*info) ? info->done[0].second : -1;
         if (refusal.isEmpty())
-            body = SpoolFile::open(partPath, &refusal);
+            body = SpoolFile::open(partPath, &refusal, continueAt);
         if (!refusal.isEmpty()) {
             // Left as they are, and the download starts over.
             *note = messages::startingOver(refusal);
@@ -243,7 +257,8 @@ bool PartFile::open(const QString &partPath, const Options &options, QString *no
             m_info.total = info->total;
             m_info.etag = info->etag;
             m_info.lastModified = info->lastModified;
-            m_info.done = {{0, m_keptSize}};
+            m_info.done = holdsPieces(*info) ? PiecePlan(info->total, info->done).done()
+                                             : QList<PartInfo::Range>{{0, m_keptSize}};
             m_infoOurs = true;
             return true;
         }
@@ -278,12 +293,26 @@ void PartFile::hold(const FetchResult &video)
         m_info.etag = weak ? QByteArray() : sendable(tag);
         m_info.lastModified = sendable(video.header("Last-Modified"));
         m_info.total = weak ? -1 : video.expectedSize;
+        m_info.done.clear();
     }
     if (!video.body || video.body->size() == 0 || m_info.total <= 0 || video.body->size() >= m_info.total) {
         m_body.reset();
         return;
     }
     m_body = video.body;
+}
+
+void PartFile::holdPieces(const FetchResult &video, const std::shared_ptr<SpoolFile> &body,
+                          const QList<PartInfo::Range> &done)
+{
+    hold(video);
+    QString ignored;
+    if (!body || done.isEmpty() || done[0].first != 0 || !body->resumeAt(done[0].second, &ignored)) {
+        m_body.reset();
+        return;
+    }
+    m_info.done = done;
+    m_body = body;
 }
 
 void PartFile::drop()
@@ -304,7 +333,8 @@ bool PartFile::keep(qint64 *kept, QString *error)
         return true;
     }
     // The details first: a part without them could not be continued, and is not kept.
-    m_info.done = {{0, m_body->size()}};
+    // Ranges that other connections wrote stay done besides what the part's size ends.
+    m_info.done = PiecePlan(m_info.total, m_info.done + QList<PartInfo::Range>{{0, m_body->size()}}).done();
     const bool done = writeInfo(error) && m_body->keepAs(m_path, error);
     if (done) {
         // What reached the disk: after a failed write, fewer bytes than were handed over.

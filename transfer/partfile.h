@@ -88,6 +88,13 @@ public:
     void hold(const FetchResult &video);
     // The rest cannot be had as asked: the next request asks for the whole video.
     void drop();
+    // Keeps what several connections brought into `body` for the next try: the ranges `done` of the
+    // body `video` began (its whole size and validators). The next request continues after the
+    // first range.
+    void holdPieces(const FetchResult &video, const std::shared_ptr<SpoolFile> &body,
+                    const QList<PartInfo::Range> &done);
+    // The ranges that the part holds, for further connections to fetch only the others.
+    QList<PartInfo::Range> doneRanges() const { return m_info.done; }
 
     // A download that ends unfinished leaves its body and details for a later one; *kept is the size
     // left, 0 when nothing was. False, with *error saying why, when they cannot be kept: then nothing

@@ -61,7 +61,7 @@ std::unique_ptr<SpoolFile> SpoolFile::create(const QString &directory, QString *
     return nullptr;
 }
 
-std::unique_ptr<SpoolFile> SpoolFile::open(const QString &path, QString *error)
+std::unique_ptr<SpoolFile> SpoolFile::open(const QString &path, QString *error, qint64 continueAt)
 {
     std::unique_ptr<SpoolFile> spool(new SpoolFile);
     spool->m_path = path;
@@ -78,11 +78,12 @@ std::unique_ptr<SpoolFile> SpoolFile::open(const QString &path, QString *error)
         return nullptr;
     }
     file.release();
-    if (!spool->m_file.seek(spool->m_file.size())) {
+    const qint64 at = continueAt >= 0 ? std::min(continueAt, spool->m_file.size()) : spool->m_file.size();
+    if (!spool->m_file.seek(at)) {
         *error = messages::spoolNotReadBack(path, spool->m_file.errorString());
         return nullptr;
     }
-    spool->m_written = spool->m_file.size();
+    spool->m_written = at;
     spool->m_kept = false;
     return spool;
 }
@@ -128,6 +129,33 @@ bool SpoolFile::append(const char *data, qint64 size, QString *error)
     }
     if (!m_file.flush() && !m_file.flush())
         return writeFailed(error);
+    return true;
+}
+
+bool SpoolFile::writeAt(qint64 offset, const char *data, qint64 size, QString *error)
+{
+    const qint64 appendAt = m_file.pos();
+    if (!m_file.seek(offset))
+        return writeFailed(error);
+    for (qint64 done = 0; done < size;) {
+        const qint64 count = m_file.write(data + done, size - done);
+        if (count <= 0) {
+            m_file.seek(appendAt);
+            return writeFailed(error);
+        }
+        done += count;
+    }
+    const bool flushed = m_file.flush() || m_file.flush();
+    if (!m_file.seek(appendAt) || !flushed)
+        return writeFailed(error);
+    return true;
+}
+
+bool SpoolFile::resumeAt(qint64 at, QString *error)
+{
+    if (!m_file.flush() || !m_file.seek(std::min(at, m_file.size())))
+        return writeFailed(error);
+    m_written = m_file.pos();
     return true;
 }
 

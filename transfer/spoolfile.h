@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QString>
 
+#include <algorithm>
 #include <memory>
 
 // ".vantrel-PID-RANDOM.part": a spool's name, which no video name can take.
@@ -22,7 +23,9 @@ public:
     // A partial body kept earlier under `path`, to be continued: writing goes on at its end. Only a
     // regular file of the user's is taken, never through a symbolic link; null otherwise, with the
     // cause in *error, and the file is left as it is.
-    static std::unique_ptr<SpoolFile> open(const QString &path, QString *error);
+    // Writing goes on at `continueAt` instead when given (a part whose later ranges arrived on other
+    // connections), the bytes after it left in place.
+    static std::unique_ptr<SpoolFile> open(const QString &path, QString *error, qint64 continueAt = -1);
     // Removes the file unless it was kept or moved.
     ~SpoolFile();
     Q_DISABLE_COPY_MOVE(SpoolFile)
@@ -31,6 +34,14 @@ public:
     qint64 size() const { return m_written; }
 
     bool append(const char *data, qint64 size, QString *error);
+    // Writes bytes at `offset`, for a piece fetched on another connection; where append() goes on is
+    // unchanged, and so is size() until markWritten().
+    bool writeAt(qint64 offset, const char *data, qint64 size, QString *error);
+    // Every byte up to `size` is written now, by append() or writeAt().
+    void markWritten(qint64 size) { m_written = std::max(m_written, size); }
+    // append() goes on at `at` (at most the file's size), where a later try continues: the bytes
+    // after it stay.
+    bool resumeAt(qint64 at, QString *error);
     // The system's cause of the last failed write, such as "No space left on device"; empty for none.
     QString writeFailure() const { return m_writeFailure; }
     // Empties the file, for a body that starts over.

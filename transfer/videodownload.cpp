@@ -5,6 +5,8 @@
 #include "transfer/downloadfolder.h"
 #include "transfer/messages.h"
 #include "transfer/partfile.h"
+#include "transfer/retrypolicy.h"
+#include "transfer/segmentedfetch.h"
 #include "transfer/spoolfile.h"
 
 #include <QDateTime>
@@ -44,6 +46,12 @@ struct VideoDownload::Private
     bool preparePart(QString *error);
     void startVideo(const QUrl &address);
     void onVideo(const FetchResult &video);
+    // Further connections, once the video's first answer allows them.
+    void startPieces(const FetchResult &answer);
+    void onFirstPieceEnded(const FetchResult &answer);
+    void onPiecesEnded(bool whole, const QString &cause, bool passing);
+    void endPieces();
+    void holdPieces();
     void save(const FetchResult &video);
     void retryOrFail(const QString &cause, bool passing,
                      std::optional<std::chrono::milliseconds> requestedPause);
@@ -66,6 +74,17 @@ struct VideoDownload::Private
     // The requests under way, each dropped once it has finished.
     std::unique_ptr<Fetch> tokenPage;
     std::unique_ptr<Fetch> video;
+    std::unique_ptr<SegmentedFetch> pieces; // the further connections, while they fetch
+    FetchResult firstAnswer;                // the first connection's, while the others go on
+    struct PiecesEnd
+    {
+        bool whole;
+        QString cause;
+        bool passing;
+    };
+    std::optional<PiecesEnd> piecesEnd; // the further connections ended before the first
+    QUrl videoAddress;                  // of the video's first request
+    bool piecesFailed = false;          // a try on several connections failed: the next ones use one
     PartFile part;
     QTimer retryTimer;
     bool partOpened = false;
@@ -180,12 +199,20 @@ void VideoDownload::Private::startVideo(const QUrl &address)
         request = part.continuing(std::move(request));
     }
     Q_EMIT q->videoStarted(request.partial ? request.partial->size() : 0);
+    videoAddress = request.url;
     video = std::make_unique<Fetch>(network, std::move(request));
     connect(video.get(), &Fetch::answered, q, [this](const QUrl &url, int status) {
         videoStatus = status;
         Q_EMIT q->answered(url, status);
     });
+    if (options.connections > 1 && keepsPart() && !piecesFailed)
+        connect(video.get(), &Fetch::bodyOpened, q,
+                [this](const FetchResult &answer) { startPieces(answer); });
     connect(video.get(), &Fetch::progress, q, [this](qint64 bytes, qint64 whole) {
+        if (pieces) {
+            pieces->firstReached(bytes); // which tells the progress of all connections
+            return;
+        }
         received = bytes;
         // Said once, when the first bytes that continue what an earlier download kept have been taken.
         if (videoStatus == 206 && part.keptSize() > 0 && !resumeTold) {
@@ -205,6 +232,10 @@ void VideoDownload::Private::onVideo(const FetchResult &answer)
     headers = answer.headers;
     if (answer.expectedSize >= 0)
         total = answer.expectedSize;
+    if (pieces) {
+        onFirstPieceEnded(answer);
+        return;
+    }
     Q_EMIT q->videoEnded();
     if (answer.outcome == FetchResult::Outcome::Cancelled) {
         part.hold(answer);
@@ -233,6 +264,88 @@ void VideoDownload::Private::onVideo(const FetchResult &answer)
     }
     retryOrFail(messages::downloadFailed(answer.cause), answer.passing,
                 retryAfterPause(answer.header("Retry-After"), QDateTime::currentDateTimeUtc()));
+}
+
+void VideoDownload::Private::startPieces(const FetchResult &answer)
+{
+    if (!SegmentedFetch::allows(answer))
+        return;
+    // What the part holds beyond where this answer continues, when it continues one.
+    const QList<PartInfo::Range> done =
+        answer.range == RangeAnswer::Continued ? part.doneRanges() : QList<PartInfo::Range>{};
+    PieceRequest base{.url = answer.finalUrl,
+                      .origin = videoAddress,
+                      .total = answer.expectedSize,
+                      .etag = answer.header("ETag"),
+                      .lastModified = answer.header("Last-Modified"),
+                      .timeout = options.timeout,
+                      .minimumRate = options.minimumRate};
+    pieces = std::make_unique<SegmentedFetch>(network, std::move(base), answer.body, done,
+                                              options.connections, options.bytesPerSecond);
+    video->endBodyAt(pieces->firstEnd());
+    if (options.bytesPerSecond > 0)
+        video->setRate(std::max<qint64>(1, options.bytesPerSecond / options.connections));
+    connect(pieces.get(), &SegmentedFetch::firstEndMoved, q, [this](qint64 end) {
+        if (video)
+            video->endBodyAt(end);
+    });
+    connect(pieces.get(), &SegmentedFetch::progress, q, [this](qint64 done, qint64 whole) {
+        received = done;
+        Q_EMIT q->progress(done, whole);
+    });
+    connect(pieces.get(), &SegmentedFetch::note, q, &VideoDownload::remark);
+    connect(pieces.get(), &SegmentedFetch::finished, q,
+            [this](bool whole, const QString &cause, bool passing) { onPiecesEnded(whole, cause, passing); });
+    pieces->start();
+}
+
+void VideoDownload::Private::onFirstPieceEnded(const FetchResult &answer)
+{
+    firstAnswer = answer;
+    if (answer.outcome == FetchResult::Outcome::Cancelled) {
+        holdPieces();
+        return;
+    }
+    if (piecesEnd)
+        endPieces();
+    else
+        pieces->firstEnded(answer.succeeded(), answer.cause);
+}
+
+// The further connections ended; once the first has too, so has the video.
+void VideoDownload::Private::onPiecesEnded(bool whole, const QString &cause, bool passing)
+{
+    piecesEnd = PiecesEnd{whole, cause, passing};
+    if (!video)
+        endPieces();
+}
+
+void VideoDownload::Private::endPieces()
+{
+    const PiecesEnd end = *std::exchange(piecesEnd, std::nullopt);
+    Q_EMIT q->videoEnded();
+    QString error;
+    if (end.whole && firstAnswer.body && firstAnswer.body->finishWriting(&error)) {
+        pieces.release()->deleteLater(); // its signal may be on the way here
+        save(std::exchange(firstAnswer, {}));
+        return;
+    }
+    holdPieces();
+    piecesFailed = true;
+    retryOrFail(messages::downloadFailed(error.isEmpty() ? end.cause : error), end.passing && error.isEmpty(),
+                std::nullopt);
+}
+
+// Stops every connection, holding what they brought for the next try.
+void VideoDownload::Private::holdPieces()
+{
+    if (!pieces)
+        return;
+    pieces->stop();
+    part.holdPieces(firstAnswer, firstAnswer.body, pieces->done());
+    pieces.release()->deleteLater(); // its signal may be on the way here
+    piecesEnd.reset();
+    firstAnswer = {};
 }
 
 void VideoDownload::Private::save(const FetchResult &answer)
@@ -393,6 +506,7 @@ void VideoDownload::interrupt()
     d->tokenPage.reset();
     if (d->video)
         d->video->cancel(); // onVideo() holds what arrived
+    d->holdPieces();        // what the other connections brought
     if (d->onlyTokenPage) {
         d->running = false;
         return;

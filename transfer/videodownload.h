@@ -30,7 +30,10 @@ struct VideoDownloadOptions
     // Attempts in all, for passing failures; each attempt after the first resolves a fresh token.
     int tries = defaultTries;
     std::chrono::milliseconds firstRetryPause = ::firstRetryPause; // doubled after every further failure
-    qint64 bytesPerSecond = 0; // the highest rate of the body; 0: unlimited
+    qint64 bytesPerSecond = 0; // the highest rate of the body, all its connections together; 0: unlimited
+    // The connections the body may be fetched on at once, where the server allows ranges of one
+    // version of it (see SegmentedFetch).
+    int connections = 1;
     // A part kept by an earlier download of the same video is continued; otherwise it is replaced.
     bool continueKept = true;
     // A download that ends unfinished (failed, interrupted) leaves what arrived as the part, which a

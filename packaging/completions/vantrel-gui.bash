@@ -16,7 +16,7 @@ _vantrel_gui()
     local cur prev
     _vantrel_option_words
     case $prev in
-    --service | --proxy)
+    --service | --proxy | -N | --connections)
         COMPREPLY=()
         return
         ;;
@@ -31,7 +31,7 @@ _vantrel_gui()
         return
         ;;
     esac
-    _vantrel_offer_options '--service --proxy --cacert --capath --new-window --show-download-folder -V --version
+    _vantrel_offer_options '--service --proxy --cacert --capath -N --connections --new-window --show-download-folder -V --version
         -h --help' "$cur"
 }
 complete -F _vantrel_gui vantrel-gui

@@ -41,13 +41,13 @@ _vantrel()
         mapfile -t COMPREPLY < <(compgen -f -- "$cur")
         return
         ;;
-    -o | --output | --service | --proxy | --timeout | --tries | --limit-rate | --min-rate | --user-agent | --add-header)
+    -o | --output | --service | --proxy | --timeout | --tries | --limit-rate | --min-rate | -N | --connections | --user-agent | --add-header)
         COMPREPLY=()
         return
         ;;
     esac
     _vantrel_offer_options '--service -o --output -P --output-dir --force-overwrites --timeout --tries
-        -q --quiet -a --batch-file --download-archive --limit-rate --min-rate -v --verbose --json --newline
+        -q --quiet -a --batch-file --download-archive --limit-rate --min-rate -N --connections -v --verbose --json --newline
         --no-progress --abort-on-error --proxy --cacert --capath --user-agent --add-header --no-continue -c
         --continue -V --version -h --help' "$cur"
 }

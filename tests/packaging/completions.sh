@@ -47,7 +47,9 @@ check '--no-continue --no-progress ' vantrel --no-
 check 'list.txt videos ' vantrel -a ''
 check 'list.txt videos ' vantrel --download-archive = ''
 check '' vantrel --tries ''
-check '--cacert --capath --help --new-window --proxy --service --show-download-folder --version ' vantrel-gui --
+check '--cacert --capath --connections --help --new-window --proxy --service --show-download-folder --version ' vantrel-gui --
+check '' vantrel -N ''
+check '--connections ' vantrel --conn
 check '--version ' vantrel-gui --ver
 check '' vantrel-gui --proxy ''
 check '--cacert --capath ' vantrel --ca

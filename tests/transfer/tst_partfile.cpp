@@ -135,9 +135,17 @@ private Q_SLOTS:
             << qint64(400) << QByteArray("{") << 0 << true << true << qint64(0);
         QTest::newRow("as long as the whole: started over")
             << qint64(total) << details << 0 << true << true << qint64(0);
-        QTest::newRow("pieces of several connections: started over")
+        QTest::newRow("pieces of several connections: continued after the first range")
             << qint64(400)
             << PartInfo{.total = total, .etag = R"("v1")", .done = {{0, 100}, {300, 400}}}.toJson() << 0
+            << true << true << qint64(100);
+        QTest::newRow("pieces past the file's end: started over")
+            << qint64(400)
+            << PartInfo{.total = total, .etag = R"("v1")", .done = {{0, 100}, {300, 450}}}.toJson() << 0
+            << true << true << qint64(0);
+        QTest::newRow("pieces without the start: started over")
+            << qint64(400)
+            << PartInfo{.total = total, .etag = R"("v1")", .done = {{100, 200}, {300, 400}}}.toJson() << 0
             << true << true << qint64(0);
     }
 

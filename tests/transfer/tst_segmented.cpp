@@ -1,0 +1,263 @@
+// One video on several connections against a misbehaving server: every way a further connection can
+// go wrong ends in the whole video, or in a failure that keeps the part, never in a file spliced from
+// two versions; the token is asked for once, the pieces go to the address the first answer came from,
+// and an interrupted download continues exactly the ranges it lacks.
+#include "tests/support/hostileserver.h"
+#include "transfer/network.h"
+#include "transfer/partfile.h"
+#include "transfer/videodownload.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <atomic>
+
+using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The video repeats a block of a prime size, so that its first answer can be paced by sending that
+// block again and again; a piece written at a wrong place still shows.
+constexpr qint64 segBlock = 65'521;
+constexpr qint64 segVideoSize = 97 * segBlock;
+const QString segVideoId = u"clip"_s;
+const QByteArray segTag = R"("v1")";
+
+QByteArray makeSegVideo()
+{
+    QByteArray block(segBlock, Qt::Uninitialized);
+    for (qint64 i = 0; i < segBlock; ++i)
+        block[i] = char((i * 7919) >> 5 ^ i >> 11);
+    return block.repeated(segVideoSize / segBlock);
+}
+
+QByteArray readWhole(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
+}
+
+HostileAnswer message(QByteArrayView status, const QByteArrayList &fields, QByteArrayView body = {})
+{
+    return {.bytes = httpMessage("HTTP/1.1 " + status.toByteArray(),
+                                 QByteArrayList{"Content-Type: video/x-flv", "Connection: close",
+                                                "Content-Length: " + QByteArray::number(body.size())} +
+                                     fields,
+                                 body)};
+}
+
+// [first, last] of "Range: bytes=FIRST-" or "bytes=FIRST-LAST"; nothing without one.
+std::optional<std::pair<qint64, qint64>> askedRange(const HostileRequest &request, qint64 size)
+{
+    const QByteArray range = request.field("Range").value_or(QByteArray());
+    if (!range.startsWith("bytes="))
+        return std::nullopt;
+    const QList<QByteArray> ends = range.sliced(6).split('-');
+    const qint64 first = ends.value(0).toLongLong();
+    const qint64 last = ends.value(1).isEmpty() ? size - 1 : std::min(ends.value(1).toLongLong(), size - 1);
+    return std::pair{first, last};
+}
+
+// The answer of a server that honours ranges; `tag` and `total` as it claims them.
+HostileAnswer honest(const HostileRequest &request, const QByteArray &video, const QByteArray &tag = segTag,
+                     qint64 total = segVideoSize)
+{
+    const QByteArrayList fields{"ETag: " + tag, "Accept-Ranges: bytes"};
+    const auto range = askedRange(request, video.size());
+    if (!range)
+        return message("200 OK", fields, video);
+    const auto [first, last] = *range;
+    return message("206 Partial Content",
+                   fields + QByteArrayList{"Content-Range: bytes " + QByteArray::number(first) + '-' +
+                                           QByteArray::number(last) + '/' + QByteArray::number(total)},
+                   video.sliced(first, last - first + 1));
+}
+
+// The first answer, whole, at about 30 MiB a second: time for the further connections to start.
+HostileAnswer pacedWhole(const QByteArray &video)
+{
+    HostileAnswer answer = message("200 OK", {"ETag: " + segTag, "Accept-Ranges: bytes"}, video);
+    answer.bytes.chop(video.size() - segBlock);
+    answer.repeat = video.first(segBlock);
+    answer.every = 2ms;
+    return answer;
+}
+
+} // namespace
+
+class TestSegmented final : public QObject
+{
+    Q_OBJECT
+
+    const QByteArray m_video = makeSegVideo();
+    Network m_network;
+
+    // The token step, "/get_video" redirected to "/file/clip.flv", which `file` answers; the n-th
+    // request for it (0 for the first) is `earlier`.
+    void serve(HostileServer &server, HostileServer::Responder file)
+    {
+        server.serveToken(segVideoId.toLatin1(), "tok123");
+        server.answer("/get_video", message("302 Found", {"Location: /file/clip.flv"}));
+        server.answer("/file/clip.flv", std::move(file));
+    }
+
+    static VideoDownloadResult run(VideoDownload &download)
+    {
+        QSignalSpy finished(&download, &VideoDownload::finished);
+        download.start();
+        if (!finished.wait(60'000) || finished.size() != 1)
+            return {.cause = u"no single result"_s};
+        QTest::qWait(50);
+        return finished.size() == 1 ? finished[0][0].value<VideoDownloadResult>()
+                                    : VideoDownloadResult{.cause = u"two results"_s};
+    }
+
+private Q_SLOTS:
+    void misbehaving_data()
+    {
+        QTest::addColumn<QString>("kind");
+        // The requests for the file, the first included, that must have come: those that misbehave
+        // among them; 1 for one connection only.
+        QTest::addColumn<int>("leastRequests");
+        // Tries, each from the token: a server that never answers a range may leave the first
+        // connection at the end of its piece before the last further one is refused, and the rest
+        // comes on one connection in the next try.
+        QTest::addColumn<int>("mostTries");
+        QTest::newRow("ranges honoured") << u"honest"_s << 4 << 1;
+        QTest::newRow("no validator: one connection") << u"no validator"_s << 1 << 1;
+        QTest::newRow("weak ETag: one connection") << u"weak"_s << 1 << 1;
+        QTest::newRow("no Accept-Ranges: one connection") << u"no ranges"_s << 1 << 1;
+        QTest::newRow("ranges answered with 200") << u"200"_s << 2 << 2;
+        QTest::newRow("another ETag on the third piece") << u"etag"_s << 3 << 1;
+        QTest::newRow("a reset on one connection") << u"reset"_s << 2 << 1;
+        QTest::newRow("a 403 on the second connection") << u"403"_s << 2 << 1;
+        QTest::newRow("a total that differs") << u"total"_s << 3 << 1;
+        QTest::newRow("two connections, 503 to more") << u"503"_s << 4 << 1;
+        QTest::newRow("a piece that stalls") << u"stall"_s << 2 << 1;
+    }
+
+    void misbehaving()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, leastRequests);
+        QFETCH(int, mostTries);
+        HostileServer server;
+        const QByteArray video = m_video;
+        serve(server, [kind, video](const HostileRequest &request, int earlier) {
+            if (kind == u"no validator")
+                return message("200 OK", {"Accept-Ranges: bytes"}, video);
+            if (kind == u"weak")
+                return message("200 OK", {"ETag: W/\"v1\"", "Accept-Ranges: bytes"}, video);
+            if (kind == u"no ranges")
+                return message("200 OK", {"ETag: " + segTag}, video);
+            if (earlier == 0)
+                return pacedWhole(video);
+            if (kind == u"200")
+                return message("200 OK", {"ETag: " + segTag, "Accept-Ranges: bytes"}, video);
+            if (kind == u"etag" && earlier == 2)
+                return honest(request, QByteArray(video).fill('x'), R"("v2")");
+            if (kind == u"reset" && earlier == 1) {
+                HostileAnswer cut = honest(request, video);
+                cut.sendOnly = cut.bytes.indexOf("\r\n\r\n") + 4 + 100'000;
+                cut.end = HostileAnswer::End::Reset;
+                return cut;
+            }
+            if (kind == u"403" && earlier == 1)
+                return message("403 Forbidden", {});
+            if (kind == u"total" && earlier == 2)
+                return honest(request, video, segTag, segVideoSize + 1);
+            if (kind == u"503" && (earlier == 2 || earlier == 3))
+                return message("503 Service Unavailable", {});
+            if (kind == u"stall" && earlier == 1) {
+                HostileAnswer stalled = honest(request, video);
+                stalled.sendOnly = stalled.bytes.indexOf("\r\n\r\n") + 4 + 50'000;
+                stalled.end = HostileAnswer::End::KeepAlive; // holds the connection, sending nothing
+                return stalled;
+            }
+            return honest(request, video);
+        });
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"clip.flv"_s);
+        VideoDownload download(m_network, server.baseAddress(), segVideoId,
+                               {.timeout = 2s, .firstRetryPause = 10ms, .connections = 4});
+        download.setDestination(path);
+        const VideoDownloadResult result = run(download);
+        QVERIFY2(result.succeeded(), qPrintable(result.cause));
+        QCOMPARE(readWhole(path), video);
+        QVERIFY(!QFile::exists(VideoDownload::partPathIn(folder.path(), segVideoId)));
+        // The token once, and every piece asked where the first answer came from.
+        const qsizetype tries = server.requestsFor("/v/" + segVideoId.toLatin1()).size();
+        QVERIFY(tries >= 1 && tries <= mostTries);
+        QCOMPARE(server.requestsFor("/get_video").size(), tries);
+        const int fileRequests = int(server.requestsFor("/file/clip.flv").size());
+        QVERIFY2(leastRequests == 1 ? fileRequests == 1 : fileRequests >= leastRequests,
+                 qPrintable(QString::number(fileRequests)));
+        for (const HostileRequest &piece : server.requestsFor("/file/clip.flv").mid(1))
+            QCOMPARE(piece.field("If-Range").value_or(QByteArray()), segTag);
+    }
+
+    // Interrupted with pieces under way, the part keeps what every connection brought; the next
+    // download asks for exactly what is missing and ends in the whole video.
+    void resumesTheMissingRanges()
+    {
+        HostileServer server;
+        const QByteArray video = m_video;
+        std::atomic<bool> slow = true;
+        serve(server, [video, &slow](const HostileRequest &request, int) {
+            HostileAnswer answer = honest(request, video);
+            if (slow) { // 300 KiB of each piece, then nothing until the download is interrupted
+                answer.sendOnly = answer.bytes.indexOf("\r\n\r\n") + 4 + 300 * 1024;
+                answer.end = HostileAnswer::End::KeepAlive;
+            }
+            return answer;
+        });
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"clip.flv"_s);
+        const QString partPath = VideoDownload::partPathIn(folder.path(), segVideoId);
+        {
+            VideoDownload download(m_network, server.baseAddress(), segVideoId,
+                                   {.timeout = 20s, .connections = 4});
+            download.setDestination(path);
+            QSignalSpy progress(&download, &VideoDownload::progress);
+            QSignalSpy finished(&download, &VideoDownload::finished);
+            download.start();
+            QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last()[0].toLongLong() >= 4 * 300 * 1024,
+                                     20'000);
+            download.interrupt();
+            QCOMPARE(finished.size(), 1);
+            const auto result = finished[0][0].value<VideoDownloadResult>();
+            QCOMPARE(result.outcome, VideoDownloadResult::Outcome::Interrupted);
+        }
+        QFile infoFile(partInfoPath(partPath));
+        QVERIFY(infoFile.open(QIODevice::ReadOnly));
+        const std::optional<PartInfo> info = PartInfo::fromJson(infoFile.readAll());
+        QVERIFY(info);
+        QCOMPARE(info->done.size(), 4);
+        QCOMPARE(info->etag, segTag);
+        const QByteArray part = readWhole(partPath);
+        for (const auto &[first, end] : info->done)
+            QCOMPARE(part.mid(first, end - first), video.mid(first, end - first));
+
+        slow = false;
+        const qsizetype before = server.requestsFor("/file/clip.flv").size();
+        VideoDownload again(m_network, server.baseAddress(), segVideoId, {.timeout = 20s, .connections = 4});
+        again.setDestination(path);
+        const VideoDownloadResult result = run(again);
+        QVERIFY2(result.succeeded(), qPrintable(result.cause));
+        QCOMPARE(readWhole(path), video);
+        // Nothing done is asked for again.
+        for (const HostileRequest &request : server.requestsFor("/file/clip.flv").mid(before)) {
+            const auto range = askedRange(request, segVideoSize);
+            QVERIFY(range);
+            for (const auto &[first, end] : info->done)
+                QVERIFY2(range->first >= end || range->first < first,
+                         request.field("Range").value_or(QByteArray()).constData());
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSegmented)
+#include "tst_segmented.moc"

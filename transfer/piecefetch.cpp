@@ -1,0 +1,235 @@
+#include "transfer/piecefetch.h"
+
+#include "transfer/messages.h"
+#include "transfer/network.h"
+#include "transfer/private/answerhead.h"
+#include "transfer/private/answerheaders.h"
+#include "transfer/private/curlmulti.h"
+#include "transfer/private/curltrust.h"
+#include "transfer/private/stallwatch.h"
+#include "transfer/private/transferfailure.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+// Pieces share the process's memory with each other: a smaller buffer than a lone transfer's.
+constexpr long pieceBufferSize = 64 * 1024;
+// Under a rate, a sixty-fourth of a second's worth at most: curl reads whole buffers while the socket
+// has data, and smaller ones keep its bursts short.
+constexpr long smallestPieceBuffer = 1024;
+constexpr qint64 pieceBuffersPerSecond = 64;
+
+} // namespace
+
+struct PieceFetch::Private
+{
+    Private(PieceFetch *owner, Network &network, PieceRequest request, Taker take)
+        : q(owner), network(network), request(std::move(request)), take(std::move(take)),
+          stalls(this->request.timeout, this->request.minimumRate)
+    {
+        clock.start();
+    }
+
+    struct EasyCleanup
+    {
+        void operator()(CURL *easy) const { curl_easy_cleanup(easy); }
+    };
+    struct ListCleanup
+    {
+        void operator()(curl_slist *list) const { curl_slist_free_all(list); }
+    };
+
+    static size_t onHeader(char *data, size_t size, size_t count, void *self);
+    static size_t onBody(char *data, size_t size, size_t count, void *self);
+    bool setUp();
+    // Whether the final head shows the range asked for, of the same version; else the end it makes.
+    bool headIsThePiece();
+    void ended(CURLcode code);
+    void stalled();
+    void finish(End end, const QString &cause);
+
+    PieceFetch *q;
+    Network &network;
+    PieceRequest request;
+    Taker take;
+    std::unique_ptr<CURL, EasyCleanup> easy;
+    std::unique_ptr<curl_slist, ListCleanup> headers;
+    AnswerHead head;
+    StallWatch stalls;
+    QTimer stallCheck;
+    QElapsedTimer clock;
+    bool running = false;
+    bool bodyEnded = false; // the taker stopped it: the piece is done
+    End failure = End::Refused;
+    QString cause;
+};
+
+size_t PieceFetch::Private::onHeader(char *data, size_t size, size_t count, void *self)
+{
+    auto *d = static_cast<Private *>(self);
+    if (!d->head.read(QByteArrayView(data, qsizetype(size * count))))
+        return size * count;
+    d->stalls.restart(d->clock.elapsed());
+    return d->headIsThePiece() ? size * count : 0;
+}
+
+size_t PieceFetch::Private::onBody(char *data, size_t size, size_t count, void *self)
+{
+    auto *d = static_cast<Private *>(self);
+    const qint64 given = qint64(size * count);
+    d->stalls.received(given, d->clock.elapsed());
+    const qint64 taken = d->take(data, given);
+    if (taken < 0) {
+        d->failure = End::WriteFailed;
+        return 0;
+    }
+    if (taken < given) {
+        d->bodyEnded = true;
+        return 0;
+    }
+    return size * count;
+}
+
+bool PieceFetch::Private::headIsThePiece()
+{
+    const int status = head.status();
+    if (status != 206) {
+        failure = End::Refused;
+        cause = status == 200 ? messages::rangeAnsweredWhole()
+                              : messages::httpStatus(status, QString::fromLatin1(head.reason()));
+        return false;
+    }
+    const std::optional<ContentRange> range = parseContentRange(head.values("Content-Range").value(0));
+    const bool sameVersion = head.values("ETag").value(0) == request.etag &&
+                             head.values("Last-Modified").value(0) == request.lastModified;
+    if (!range || range->first != request.first || range->total != request.total || !sameVersion) {
+        failure = End::Mismatch;
+        cause = messages::otherPart();
+        return false;
+    }
+    return true;
+}
+
+bool PieceFetch::Private::setUp()
+{
+    easy.reset(curl_easy_init());
+    if (!easy)
+        return false;
+    const auto append = [this](const QByteArray &line) {
+        headers.reset(curl_slist_append(headers.release(), line.constData()));
+    };
+    append("Accept-Encoding: identity");
+    append("Range: bytes=" + QByteArray::number(request.first) + '-' + QByteArray::number(request.end - 1));
+    const QByteArray validator = request.etag.isEmpty() ? request.lastModified : request.etag;
+    if (!validator.isEmpty())
+        append("If-Range: " + validator);
+    for (const QByteArray &line : network.requestHeaders().addedFor(request.url, request.origin))
+        append(line);
+    const QUrl proxy = proxyFor(network.proxies(), request.url);
+    const QByteArray address = request.url.toEncoded();
+    const QByteArray proxyAddress = proxy.toEncoded();
+    CURL *handle = easy.get();
+    bool ok = curl_easy_setopt(handle, CURLOPT_URL, address.constData()) == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_FRESH_CONNECT, 1L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get()) == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_USERAGENT, network.requestHeaders().userAgent.constData()) ==
+                   CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_PROXY, proxyAddress.constData()) == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_NOPROXY, "") == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L) == CURLE_OK;
+    const long bufferSize = request.bytesPerSecond > 0
+                                ? long(std::clamp<qint64>(request.bytesPerSecond / pieceBuffersPerSecond,
+                                                          smallestPieceBuffer, pieceBufferSize))
+                                : pieceBufferSize;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, bufferSize) == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_MAX_RECV_SPEED_LARGE, curl_off_t(request.bytesPerSecond)) ==
+                   CURLE_OK;
+    ok = ok && setTrust(handle, network.trust());
+    ok = ok && curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &Private::onHeader) == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_HEADERDATA, this) == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Private::onBody) == CURLE_OK;
+    ok = ok && curl_easy_setopt(handle, CURLOPT_WRITEDATA, this) == CURLE_OK;
+    return ok;
+}
+
+void PieceFetch::Private::ended(CURLcode code)
+{
+    stallCheck.stop();
+    if (bodyEnded || (code == CURLE_OK && head.status() == 206)) {
+        finish(End::Done, {});
+        return;
+    }
+    if (cause.isEmpty() && failure != End::WriteFailed)
+        cause = describeTransferFailure(code, TransferState{.url = request.url}).cause;
+    finish(failure, cause);
+}
+
+void PieceFetch::Private::stalled()
+{
+    switch (stalls.verdict(clock.elapsed())) {
+    case StallWatch::Verdict::Progressing:
+        stallCheck.start(
+            int(std::clamp<qint64>(stalls.deadline() - clock.elapsed(), 0, std::numeric_limits<int>::max())));
+        return;
+    case StallWatch::Verdict::Idle:
+    case StallWatch::Verdict::TooSlow:
+        finish(End::Refused, messages::tooSlow(request.minimumRate, request.timeout));
+        return;
+    }
+}
+
+void PieceFetch::Private::finish(End end, const QString &why)
+{
+    stallCheck.stop();
+    if (easy)
+        network.multi().remove(easy.get());
+    running = false;
+    Q_EMIT q->finished(end, why);
+}
+
+PieceFetch::PieceFetch(Network &network, PieceRequest request, Taker take, QObject *parent)
+    : QObject(parent), d(std::make_unique<Private>(this, network, std::move(request), std::move(take)))
+{
+    d->stallCheck.setSingleShot(true);
+    connect(&d->stallCheck, &QTimer::timeout, this, [this] { d->stalled(); });
+}
+
+PieceFetch::~PieceFetch()
+{
+    d->stallCheck.stop();
+    if (d->easy)
+        d->network.multi().remove(d->easy.get());
+}
+
+void PieceFetch::start()
+{
+    if (d->running)
+        return;
+    d->running = true;
+    if (!d->setUp() || !d->network.multi().add(d->easy.get(), [this](CURLcode code) { d->ended(code); })) {
+        QTimer::singleShot(0, this, [this] {
+            if (d->running)
+                d->finish(End::Refused, messages::networkUnavailable());
+        });
+        return;
+    }
+    d->stalls.restart(d->clock.elapsed());
+    d->stallCheck.start(int(d->request.timeout.count()));
+}
+
+void PieceFetch::setRate(qint64 bytesPerSecond)
+{
+    if (d->easy)
+        curl_easy_setopt(d->easy.get(), CURLOPT_MAX_RECV_SPEED_LARGE, curl_off_t(bytesPerSecond));
+}

@@ -1,0 +1,198 @@
+#include "transfer/segmentedfetch.h"
+
+#include "transfer/messages.h"
+#include "transfer/spoolfile.h"
+
+#include <QTimer>
+
+#include <algorithm>
+
+bool SegmentedFetch::allows(const FetchResult &answer)
+{
+    if ((answer.status != 200 && answer.status != 206) || answer.expectedSize <= 0)
+        return false;
+    const QByteArray tag = answer.header("ETag");
+    const bool strongTag = tag.startsWith('"');
+    if (!strongTag && (!tag.isEmpty() || answer.header("Last-Modified").isEmpty()))
+        return false; // a weak tag says the bytes may differ between answers
+    return answer.status == 206 ||
+           answer.header("Accept-Ranges").trimmed().compare("bytes", Qt::CaseInsensitive) == 0;
+}
+
+SegmentedFetch::SegmentedFetch(Network &network, PieceRequest base, std::shared_ptr<SpoolFile> spool,
+                               const QList<PiecePlan::Range> &done, int connections, qint64 bytesPerSecond,
+                               QObject *parent)
+    : QObject(parent), m_network(network), m_base(std::move(base)), m_spool(std::move(spool)),
+      m_plan(m_base.total, done), m_allowed(std::max(1, connections)), m_bytesPerSecond(bytesPerSecond)
+{
+    const std::optional<PiecePlan::Piece> first = m_plan.take();
+    m_firstPiece = first ? first->id : 0;
+    m_firstAt = first ? first->first : 0;
+}
+
+SegmentedFetch::~SegmentedFetch() = default;
+
+void SegmentedFetch::start()
+{
+    fillSoon();
+}
+
+// curl starts no transfer from within its own callbacks, where the first connection's bytes and
+// ends are told: connections are opened, and the end told, from the event loop.
+void SegmentedFetch::fillSoon()
+{
+    if (m_fillDue)
+        return;
+    m_fillDue = true;
+    QTimer::singleShot(0, this, [this] {
+        m_fillDue = false;
+        fill();
+        checkEnd();
+    });
+}
+
+qint64 SegmentedFetch::firstEnd() const
+{
+    return m_plan.end(m_firstPiece);
+}
+
+void SegmentedFetch::firstReached(qint64 at)
+{
+    if (m_firstPiece == 0 || at <= m_firstAt)
+        return;
+    m_plan.accept(m_firstPiece, at - m_firstAt);
+    m_firstAt = at;
+    Q_EMIT progress(m_plan.doneBytes(), m_plan.total());
+    if (m_plan.finished(m_firstPiece)) {
+        m_firstPiece = 0;
+        fillSoon();
+    }
+}
+
+void SegmentedFetch::firstEnded(bool whole, const QString &cause)
+{
+    if (m_firstPiece != 0) {
+        m_plan.giveBack(m_firstPiece);
+        m_firstPiece = 0;
+        if (!whole)
+            lostConnection(cause);
+    }
+    fillSoon();
+}
+
+void SegmentedFetch::stop()
+{
+    m_finished = true;
+    m_connections.clear();
+}
+
+void SegmentedFetch::fill()
+{
+    if (m_finished)
+        return;
+    // Alone, the first connection reads on past its piece, as it would without the others.
+    if (m_allowed == 1 && m_firstPiece != 0 && m_connections.empty()) {
+        Q_EMIT firstEndMoved(m_plan.extend(m_firstPiece));
+        return;
+    }
+    if (m_exhausted)
+        return;
+    while (int(m_connections.size()) + (m_firstPiece != 0 ? 1 : 0) < m_allowed) {
+        const std::optional<PiecePlan::Piece> piece = m_plan.take();
+        if (!piece)
+            break;
+        if (m_firstPiece != 0)
+            Q_EMIT firstEndMoved(m_plan.end(m_firstPiece));
+        openConnection(*piece);
+    }
+    shareRate();
+}
+
+void SegmentedFetch::openConnection(const PiecePlan::Piece &piece)
+{
+    PieceRequest request = m_base;
+    request.first = piece.first;
+    request.end = piece.end;
+    if (m_bytesPerSecond > 0)
+        request.bytesPerSecond = std::max<qint64>(1, m_bytesPerSecond / m_allowed);
+    const int id = piece.id;
+    auto position = std::make_shared<qint64>(piece.first);
+    // Bytes count as done only once written: a part kept after a failed write claims none of them.
+    auto take = [this, id, position](const char *data, qint64 size) -> qint64 {
+        const qint64 belonging = m_plan.finished(id) ? 0 : std::min(size, m_plan.end(id) - *position);
+        QString cause;
+        if (belonging > 0 && !m_spool->writeAt(*position, data, belonging, &cause))
+            return -1;
+        const qint64 taken = m_plan.accept(id, belonging);
+        *position += taken;
+        if (taken > 0)
+            Q_EMIT progress(m_plan.doneBytes(), m_plan.total());
+        return taken;
+    };
+    auto fetch = std::make_unique<PieceFetch>(m_network, request, std::move(take));
+    connect(fetch.get(), &PieceFetch::finished, this,
+            [this, id](PieceFetch::End end, const QString &cause) { pieceEnded(id, end, cause); });
+    PieceFetch *started = fetch.get();
+    m_connections.push_back({id, std::move(fetch)});
+    started->start();
+}
+
+void SegmentedFetch::pieceEnded(int piece, PieceFetch::End end, const QString &cause)
+{
+    const auto found =
+        std::find_if(m_connections.begin(), m_connections.end(),
+                     [piece](const Connection &connection) { return connection.piece == piece; });
+    if (found == m_connections.end())
+        return;
+    // The signal comes from within the fetch: it goes once its handler has returned.
+    found->fetch.release()->deleteLater();
+    m_connections.erase(found);
+    const bool whole = end == PieceFetch::End::Done && m_plan.finished(piece);
+    m_plan.giveBack(piece);
+    if (end == PieceFetch::End::WriteFailed) {
+        m_lastCause = cause;
+        stop();
+        Q_EMIT finished(false, cause, false);
+        return;
+    }
+    if (!whole)
+        lostConnection(cause.isEmpty() ? messages::otherPart() : cause);
+    fillSoon();
+}
+
+// A connection ended without its piece (nothing of a piece of another version was written): the
+// download goes on with one fewer. Once the last one is lost, this try has no connection left, and
+// the next one starts again from the token.
+void SegmentedFetch::lostConnection(const QString &cause)
+{
+    m_lastCause = cause;
+    if (m_allowed == 1) {
+        m_exhausted = true;
+        return;
+    }
+    --m_allowed;
+    Q_EMIT note(messages::fewerConnections(cause, m_allowed));
+}
+
+// The rate holds for all connections together: each under way gets its share.
+void SegmentedFetch::shareRate()
+{
+    if (m_bytesPerSecond <= 0 || m_connections.empty())
+        return;
+    const qint64 share = std::max<qint64>(1, m_bytesPerSecond / qint64(m_allowed));
+    for (const Connection &connection : m_connections)
+        connection.fetch->setRate(share);
+}
+
+void SegmentedFetch::checkEnd()
+{
+    if (m_finished || m_firstPiece != 0 || !m_connections.empty())
+        return;
+    m_finished = true;
+    if (m_plan.complete()) {
+        m_spool->markWritten(m_plan.total());
+        Q_EMIT finished(true, {}, false);
+        return;
+    }
+    Q_EMIT finished(false, m_lastCause.isEmpty() ? messages::otherPart() : m_lastCause, true);
+}
