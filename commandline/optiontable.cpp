@@ -201,15 +201,20 @@ std::vector<OptionDeclaration> declareOptions()
                        "unless CURL_CA_BUNDLE is set; not on Windows. Either option leaves\n"
                        "all three variables unread");
     return {
-        {{u"service"_s}, u"URL"_s, serviceHelp, ListedBy::both, nullptr, readServiceOption},
+        {{u"service"_s},
+         QT_TRANSLATE_NOOP("CommandLine", "URL"),
+         serviceHelp,
+         ListedBy::both,
+         nullptr,
+         readServiceOption},
         {{u"P"_s, u"output-dir"_s},
-         u"DIR"_s,
+         QT_TRANSLATE_NOOP("CommandLine", "DIR"),
          QT_TRANSLATE_NOOP("CommandLine", "the folder videos are saved in; default: the current folder"),
          ListedBy::vantrel,
          nullptr,
          [](const GivenOption &given, CommandLine &line) { line.download.outputFolder = given.value(); }},
         {{u"o"_s, u"output"_s},
-         u"TEMPLATE"_s,
+         QT_TRANSLATE_NOOP("CommandLine", "TEMPLATE"),
          QT_TRANSLATE_NOOP("CommandLine",
                            "the name of each video's file under that folder; default:\n"
                            "%(id)s.%(ext)s; fields: %(id)s, %(ext)s, %(date)s\n"
@@ -229,7 +234,7 @@ std::vector<OptionDeclaration> declareOptions()
          ListedBy::vantrel,
          [](CommandLine &line) { line.download.forceOverwrites = true; }},
         {{u"a"_s, u"batch-file"_s},
-         u"FILE"_s,
+         QT_TRANSLATE_NOOP("CommandLine", "FILE"),
          QT_TRANSLATE_NOOP("CommandLine",
                            "read watch addresses from FILE, one a line, before those given as\n"
                            "arguments; blank lines and lines starting with # are skipped; - reads\n"
@@ -242,14 +247,14 @@ std::vector<OptionDeclaration> declareOptions()
              line.batchFileGiven = !line.batchFiles.isEmpty();
          }},
         {{u"download-archive"_s},
-         u"FILE"_s,
+         QT_TRANSLATE_NOOP("CommandLine", "FILE"),
          QT_TRANSLATE_NOOP("CommandLine", "skip a video whose id is listed in FILE, and add the id of every\n"
                                           "video saved; FILE is created when missing"),
          ListedBy::vantrel,
          nullptr,
          [](const GivenOption &given, CommandLine &line) { line.archiveFile = given.value(); }},
         {{u"limit-rate"_s},
-         u"RATE"_s,
+         QT_TRANSLATE_NOOP("CommandLine", "RATE"),
          QT_TRANSLATE_NOOP("CommandLine",
                            "the highest download rate in bytes a second; K, M and G multiply by\n"
                            "1024, 1024^2 and 1024^3; decimals allowed, as in 1.5M; 0: no limit"),
@@ -257,7 +262,7 @@ std::vector<OptionDeclaration> declareOptions()
          nullptr,
          readLimitRateOption},
         {{u"N"_s, u"connections"_s},
-         u"N"_s,
+         QT_TRANSLATE_NOOP("CommandLine", "N"),
          {QT_TRANSLATE_NOOP("CommandLine",
                             "fetch each video on up to N connections at once (1 to %1), where\n"
                             "the server answers ranges and names the video's version; the\n"
@@ -268,7 +273,7 @@ std::vector<OptionDeclaration> declareOptions()
          nullptr,
          readConnectionsOption},
         {{u"min-rate"_s},
-         u"RATE"_s,
+         QT_TRANSLATE_NOOP("CommandLine", "RATE"),
          {QT_TRANSLATE_NOOP("CommandLine",
                             "the lowest rate a connection may keep up for --timeout seconds, as\n"
                             "--limit-rate takes it, or 0 for none; default: %1, or half of a\n"
@@ -278,7 +283,7 @@ std::vector<OptionDeclaration> declareOptions()
          nullptr,
          readMinimumRateOption},
         {{u"timeout"_s},
-         u"SECONDS"_s,
+         QT_TRANSLATE_NOOP("CommandLine", "SECONDS"),
          {QT_TRANSLATE_NOOP("CommandLine",
                             "how long a step may go without progress before it fails: the head\n"
                             "of each answer must arrive within it, and no byte of the body or\n"
@@ -289,25 +294,38 @@ std::vector<OptionDeclaration> declareOptions()
          nullptr,
          readTimeoutOption},
         {{u"tries"_s},
-         u"N"_s,
+         QT_TRANSLATE_NOOP("CommandLine", "N"),
          {QT_TRANSLATE_NOOP("CommandLine",
                             "attempts of one address for passing failures, at least 1; default: %1"),
           QString::number(defaultTries)},
          ListedBy::vantrel,
          nullptr,
          readTriesOption},
-        {{u"proxy"_s}, u"URL"_s, proxyHelp, ListedBy::both, nullptr, readProxyOption},
-        {{u"cacert"_s}, u"FILE"_s, caCertHelp, ListedBy::both, nullptr, readTrustOptions},
-        {{u"capath"_s}, u"DIR"_s, caPathHelp, ListedBy::both}, // read with --cacert
+        {{u"proxy"_s},
+         QT_TRANSLATE_NOOP("CommandLine", "URL"),
+         proxyHelp,
+         ListedBy::both,
+         nullptr,
+         readProxyOption},
+        {{u"cacert"_s},
+         QT_TRANSLATE_NOOP("CommandLine", "FILE"),
+         caCertHelp,
+         ListedBy::both,
+         nullptr,
+         readTrustOptions},
+        {{u"capath"_s},
+         QT_TRANSLATE_NOOP("CommandLine", "DIR"),
+         caPathHelp,
+         ListedBy::both}, // read with --cacert
         {{u"user-agent"_s},
-         u"TEXT"_s,
+         QT_TRANSLATE_NOOP("CommandLine", "TEXT"),
          {QT_TRANSLATE_NOOP("CommandLine", "the User-Agent of every request; default: Vantrel/%1"),
           QString(QLatin1StringView(VANTREL_VERSION))},
          ListedBy::vantrel,
          nullptr,
          readUserAgentOption},
         {{u"add-header"_s},
-         u"LINE"_s,
+         QT_TRANSLATE_NOOP("CommandLine", "LINE"),
          QT_TRANSLATE_NOOP("CommandLine", "add the header LINE ('Name: value') to the requests sent to the\n"
                                           "service's host, not to another host a redirection names; may be\n"
                                           "given more than once; Range, If-Range, Accept-Encoding and Host\n"
@@ -398,7 +416,7 @@ QString helpHead(const OptionDeclaration &option)
                        ? u"  -%1, --%2"_s.arg(option.names.constFirst(), option.names.constLast())
                        : u"      --"_s + option.names.constFirst();
     if (option.takesValue())
-        head += u' ' + option.valueName;
+        head += u' ' + translation::translate("CommandLine", option.valueName);
     return head;
 }
 

@@ -54,8 +54,8 @@ struct OptionHelp
 
 struct OptionDeclaration
 {
-    QStringList names; // the short one first where there is one: {"P", "output-dir"}
-    QString valueName; // as --help shows it: "DIR"; empty for a flag
+    QStringList names;     // the short one first where there is one: {"P", "output-dir"}
+    const char *valueName; // as --help shows it in English: "DIR"; none for a flag
     OptionHelp help;
     ListedBy listedBy;
     // A flag given sets what it asks for; flags are read before anything else, so that --help and
@@ -66,7 +66,7 @@ struct OptionDeclaration
     // readers after it are not run. None where another option's reader reads it.
     void (*read)(const GivenOption &given, CommandLine &line) = nullptr;
 
-    bool takesValue() const { return !valueName.isEmpty(); }
+    bool takesValue() const { return valueName != nullptr; }
 };
 
 // In the order --help lists them.
