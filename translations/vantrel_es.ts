@@ -377,7 +377,7 @@ holds for all together; default: $VANTREL_CONNECTIONS, else 1</source>
         <translation>descargar cada vídeo por hasta N conexiones a la vez (1 a %1), donde
 el servidor responde a rangos y nombra la versión del vídeo; las
 demás se detienen a la primera señal de que las rechaza; --limit-rate
-vale para todas juntas; predeterminado: $VANTREL_CONNECTIONS, si no 1</translation>
+vale para todas juntas; por defecto: $VANTREL_CONNECTIONS, si no 1</translation>
     </message>
     <message>
         <source>the lowest rate a connection may keep up for --timeout seconds, as

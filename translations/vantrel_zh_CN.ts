@@ -321,7 +321,8 @@ month_day_hour_minute_second), and %% for a %; a / makes sub-folders;
 an absolute path or .. is taken as written; with several addresses
 or a batch file, it must hold %(id)s, %(date)s or %(timestamp)s;
 - writes the one video given to standard output instead</source>
-        <translation>%(ext)s、%(date)s（YYYY-MM-DD_HH-MM-SS）、%(timestamp)s（窗口使用的
+        <translation>每个视频在该文件夹下的文件名；默认：%(id)s.%(ext)s；字段：%(id)s、
+%(ext)s、%(date)s（YYYY-MM-DD_HH-MM-SS）、%(timestamp)s（窗口使用的
 名称，月_日_时_分_秒），以及表示 % 的 %%；/ 会创建子文件夹；绝对路径
 或 .. 按原样使用；有多个地址或批处理文件时必须包含 %(id)s、%(date)s
 或 %(timestamp)s；- 表示把给出的唯一视频写入标准输出</translation>
@@ -373,7 +374,8 @@ lower --limit-rate</source>
 of each answer must arrive within it, and no byte of the body or
 less than --min-rate for that long fails; decimals allowed;
 default: %1</source>
-        <translation>时间内收不到正文的任何字节或低于 --min-rate 即失败；允许小数；
+        <translation>一个步骤无进展多久后算作失败：每个响应的头部须在此时间内到达，且在此
+时间内收不到正文的任何字节或低于 --min-rate 即失败；允许小数；
 默认：%1</translation>
     </message>
     <message>
@@ -400,7 +402,8 @@ are the program&apos;s own</source>
     <message>
         <source>progress as a plain line at every update, at most one a second, on a
 terminal too (without it, where stderr is no terminal: one every 10 s)</source>
-        <translation>选项时，若 stderr 不是终端：每 10 秒一行）</translation>
+        <translation>每次更新都以普通行显示进度，每秒最多一行，在终端上也是如此（不加此
+选项时，若 stderr 不是终端：每 10 秒一行）</translation>
     </message>
     <message>
         <source>no progress on stderr; notes and failures are still told</source>
