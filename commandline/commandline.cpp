@@ -24,7 +24,7 @@ QList<QCommandLineOption> parserOptions()
 {
     QList<QCommandLineOption> options;
     for (const OptionDeclaration &option : optionTable())
-        options << QCommandLineOption(option.names, QString(), option.valueName);
+        options << QCommandLineOption(option.names, QString(), QString::fromLatin1(option.valueName));
     return options;
 }
 

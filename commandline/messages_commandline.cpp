@@ -101,7 +101,7 @@ QString windowUsage(const QString &optionList)
     return translation::translate(
                "CommandLine",
                "Usage: vantrel-gui [--service URL] [--proxy URL] [--cacert FILE] [--capath DIR]\n"
-               "                  [--new-window] [WATCH_ADDRESS]\n"
+               "                  [-N N] [--new-window] [WATCH_ADDRESS]\n"
                "   or: vantrel-gui --show-download-folder\n"
                "\n"
                "Opens Vantrel's window: paste a watch address into it, or drop a link on it, and press\n"

@@ -5,6 +5,9 @@
 #include "resolve/serviceaddress.h"
 #include "transfer/pieceplan.h"
 #include "transfer/requestheaders.h"
+#include "transfer/translation.h"
+
+#include <QtGlobal>
 
 #include <algorithm>
 #include <cmath>
@@ -181,50 +184,62 @@ void readAddHeaderOption(const GivenOption &given, CommandLine &line)
 
 std::vector<OptionDeclaration> declareOptions()
 {
-    const QString serviceHelp = u"the video service's web address (http or https; HOST:PORT alone is\n"
-                                "http://); default: $VANTREL_SERVICE, else http://www.youtube.com"_s;
-    const QString proxyHelp = u"send every request through this proxy (http://, https://, socks5://\n"
-                              "or socks5h://; HOST:PORT alone is http://; port 1080 when none is\n"
-                              "given, 443 for https://), whatever no_proxy says"_s;
-    const QString caCertHelp = u"trust the certificate authorities in FILE (PEM) for https, in place\n"
-                               "of the system's bundle; default: $CURL_CA_BUNDLE, else\n"
-                               "$SSL_CERT_FILE"_s;
-    const QString caPathHelp = u"trust those in DIR (files named by hash, as openssl rehash makes\n"
-                               "them), in place of the system's folder; default: $SSL_CERT_DIR\n"
-                               "unless CURL_CA_BUNDLE is set; not on Windows. Either option leaves\n"
-                               "all three variables unread"_s;
+    const char *const serviceHelp = QT_TRANSLATE_NOOP(
+        "CommandLine", "the video service's web address (http or https; HOST:PORT alone is\n"
+                       "http://); default: $VANTREL_SERVICE, else http://www.youtube.com");
+    const char *const proxyHelp = QT_TRANSLATE_NOOP(
+        "CommandLine", "send every request through this proxy (http://, https://, socks5://\n"
+                       "or socks5h://; HOST:PORT alone is http://; port 1080 when none is\n"
+                       "given, 443 for https://), whatever no_proxy says");
+    const char *const caCertHelp = QT_TRANSLATE_NOOP(
+        "CommandLine", "trust the certificate authorities in FILE (PEM) for https, in place\n"
+                       "of the system's bundle; default: $CURL_CA_BUNDLE, else\n"
+                       "$SSL_CERT_FILE");
+    const char *const caPathHelp = QT_TRANSLATE_NOOP(
+        "CommandLine", "trust those in DIR (files named by hash, as openssl rehash makes\n"
+                       "them), in place of the system's folder; default: $SSL_CERT_DIR\n"
+                       "unless CURL_CA_BUNDLE is set; not on Windows. Either option leaves\n"
+                       "all three variables unread");
     return {
-        {{u"service"_s}, u"URL"_s, serviceHelp, ListedBy::both, nullptr, readServiceOption},
+        {{u"service"_s},
+         QT_TRANSLATE_NOOP("CommandLine", "URL"),
+         serviceHelp,
+         ListedBy::both,
+         nullptr,
+         readServiceOption},
         {{u"P"_s, u"output-dir"_s},
-         u"DIR"_s,
-         u"the folder videos are saved in; default: the current folder"_s,
+         QT_TRANSLATE_NOOP("CommandLine", "DIR"),
+         QT_TRANSLATE_NOOP("CommandLine", "the folder videos are saved in; default: the current folder"),
          ListedBy::vantrel,
          nullptr,
          [](const GivenOption &given, CommandLine &line) { line.download.outputFolder = given.value(); }},
         {{u"o"_s, u"output"_s},
-         u"TEMPLATE"_s,
-         u"the name of each video's file under that folder; default:\n"
-         "%(id)s.%(ext)s; fields: %(id)s, %(ext)s, %(date)s\n"
-         "(YYYY-MM-DD_HH-MM-SS), %(timestamp)s (the window's names,\n"
-         "month_day_hour_minute_second), and %% for a %; a / makes sub-folders;\n"
-         "an absolute path or .. is taken as written; with several addresses\n"
-         "or a batch file, it must hold %(id)s, %(date)s or %(timestamp)s;\n"
-         "- writes the one video given to standard output instead"_s,
+         QT_TRANSLATE_NOOP("CommandLine", "TEMPLATE"),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "the name of each video's file under that folder; default:\n"
+                           "%(id)s.%(ext)s; fields: %(id)s, %(ext)s, %(date)s\n"
+                           "(YYYY-MM-DD_HH-MM-SS), %(timestamp)s (the window's names,\n"
+                           "month_day_hour_minute_second), and %% for a %; a / makes sub-folders;\n"
+                           "an absolute path or .. is taken as written; with several addresses\n"
+                           "or a batch file, it must hold %(id)s, %(date)s or %(timestamp)s;\n"
+                           "- writes the one video given to standard output instead"),
          ListedBy::vantrel,
          nullptr,
          readOutputOption},
         {{u"force-overwrites"_s},
          {},
-         u"download a video whose file is there already, and replace that file\n"
-         "once the new one is whole"_s,
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "download a video whose file is there already, and replace that file\n"
+                           "once the new one is whole"),
          ListedBy::vantrel,
          [](CommandLine &line) { line.download.forceOverwrites = true; }},
         {{u"a"_s, u"batch-file"_s},
-         u"FILE"_s,
-         u"read watch addresses from FILE, one a line, before those given as\n"
-         "arguments; blank lines and lines starting with # are skipped; - reads\n"
-         "standard input; may be given more than once; read as the downloads\n"
-         "go, so an endless one starts at once"_s,
+         QT_TRANSLATE_NOOP("CommandLine", "FILE"),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "read watch addresses from FILE, one a line, before those given as\n"
+                           "arguments; blank lines and lines starting with # are skipped; - reads\n"
+                           "standard input; may be given more than once; read as the downloads\n"
+                           "go, so an endless one starts at once"),
          ListedBy::vantrel,
          nullptr,
          [](const GivenOption &given, CommandLine &line) {
@@ -232,137 +247,163 @@ std::vector<OptionDeclaration> declareOptions()
              line.batchFileGiven = !line.batchFiles.isEmpty();
          }},
         {{u"download-archive"_s},
-         u"FILE"_s,
-         u"skip a video whose id is listed in FILE, and add the id of every\n"
-         "video saved; FILE is created when missing"_s,
+         QT_TRANSLATE_NOOP("CommandLine", "FILE"),
+         QT_TRANSLATE_NOOP("CommandLine", "skip a video whose id is listed in FILE, and add the id of every\n"
+                                          "video saved; FILE is created when missing"),
          ListedBy::vantrel,
          nullptr,
          [](const GivenOption &given, CommandLine &line) { line.archiveFile = given.value(); }},
         {{u"limit-rate"_s},
-         u"RATE"_s,
-         u"the highest download rate in bytes a second; K, M and G multiply by\n"
-         "1024, 1024^2 and 1024^3; decimals allowed, as in 1.5M; 0: no limit"_s,
+         QT_TRANSLATE_NOOP("CommandLine", "RATE"),
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "the highest download rate in bytes a second; K, M and G multiply by\n"
+                           "1024, 1024^2 and 1024^3; decimals allowed, as in 1.5M; 0: no limit"),
          ListedBy::vantrel,
          nullptr,
          readLimitRateOption},
         {{u"N"_s, u"connections"_s},
-         u"N"_s,
-         u"fetch each video on up to N connections at once (1 to %1), where\n"
-         "the server answers ranges and names the video's version; the\n"
-         "others stop at the first sign that it refuses them; --limit-rate\n"
-         "holds for all together; default: $VANTREL_CONNECTIONS, else 1"_s.arg(mostConnections),
+         QT_TRANSLATE_NOOP("CommandLine", "N"),
+         {QT_TRANSLATE_NOOP("CommandLine",
+                            "fetch each video on up to N connections at once (1 to %1), where\n"
+                            "the server answers ranges and names the video's version; the\n"
+                            "others stop at the first sign that it refuses them; --limit-rate\n"
+                            "holds for all together; default: $VANTREL_CONNECTIONS, else 1"),
+          QString::number(mostConnections)},
          ListedBy::both,
          nullptr,
          readConnectionsOption},
         {{u"min-rate"_s},
-         u"RATE"_s,
-         u"the lowest rate a connection may keep up for --timeout seconds, as\n"
-         "--limit-rate takes it, or 0 for none; default: %1, or half of a\n"
-         "lower --limit-rate"_s.arg(helpByteRate(defaultMinimumRate)),
+         QT_TRANSLATE_NOOP("CommandLine", "RATE"),
+         {QT_TRANSLATE_NOOP("CommandLine",
+                            "the lowest rate a connection may keep up for --timeout seconds, as\n"
+                            "--limit-rate takes it, or 0 for none; default: %1, or half of a\n"
+                            "lower --limit-rate"),
+          helpByteRate(defaultMinimumRate)},
          ListedBy::vantrel,
          nullptr,
          readMinimumRateOption},
         {{u"timeout"_s},
-         u"SECONDS"_s,
-         u"how long a step may go without progress before it fails: the head\n"
-         "of each answer must arrive within it, and no byte of the body or\n"
-         "less than --min-rate for that long fails; decimals allowed;\n"
-         "default: %1"_s.arg(helpSeconds(defaultTransferTimeout)),
+         QT_TRANSLATE_NOOP("CommandLine", "SECONDS"),
+         {QT_TRANSLATE_NOOP("CommandLine",
+                            "how long a step may go without progress before it fails: the head\n"
+                            "of each answer must arrive within it, and no byte of the body or\n"
+                            "less than --min-rate for that long fails; decimals allowed;\n"
+                            "default: %1"),
+          helpSeconds(defaultTransferTimeout)},
          ListedBy::vantrel,
          nullptr,
          readTimeoutOption},
         {{u"tries"_s},
-         u"N"_s,
-         u"attempts of one address for passing failures, at least 1; default: %1"_s.arg(defaultTries),
+         QT_TRANSLATE_NOOP("CommandLine", "N"),
+         {QT_TRANSLATE_NOOP("CommandLine",
+                            "attempts of one address for passing failures, at least 1; default: %1"),
+          QString::number(defaultTries)},
          ListedBy::vantrel,
          nullptr,
          readTriesOption},
-        {{u"proxy"_s}, u"URL"_s, proxyHelp, ListedBy::both, nullptr, readProxyOption},
-        {{u"cacert"_s}, u"FILE"_s, caCertHelp, ListedBy::both, nullptr, readTrustOptions},
-        {{u"capath"_s}, u"DIR"_s, caPathHelp, ListedBy::both}, // read with --cacert
+        {{u"proxy"_s},
+         QT_TRANSLATE_NOOP("CommandLine", "URL"),
+         proxyHelp,
+         ListedBy::both,
+         nullptr,
+         readProxyOption},
+        {{u"cacert"_s},
+         QT_TRANSLATE_NOOP("CommandLine", "FILE"),
+         caCertHelp,
+         ListedBy::both,
+         nullptr,
+         readTrustOptions},
+        {{u"capath"_s},
+         QT_TRANSLATE_NOOP("CommandLine", "DIR"),
+         caPathHelp,
+         ListedBy::both}, // read with --cacert
         {{u"user-agent"_s},
-         u"TEXT"_s,
-         u"the User-Agent of every request; default: Vantrel/%1"_s.arg(QLatin1StringView(VANTREL_VERSION)),
+         QT_TRANSLATE_NOOP("CommandLine", "TEXT"),
+         {QT_TRANSLATE_NOOP("CommandLine", "the User-Agent of every request; default: Vantrel/%1"),
+          QString(QLatin1StringView(VANTREL_VERSION))},
          ListedBy::vantrel,
          nullptr,
          readUserAgentOption},
         {{u"add-header"_s},
-         u"LINE"_s,
-         u"add the header LINE ('Name: value') to the requests sent to the\n"
-         "service's host, not to another host a redirection names; may be\n"
-         "given more than once; Range, If-Range, Accept-Encoding and Host\n"
-         "are the program's own"_s,
+         QT_TRANSLATE_NOOP("CommandLine", "LINE"),
+         QT_TRANSLATE_NOOP("CommandLine", "add the header LINE ('Name: value') to the requests sent to the\n"
+                                          "service's host, not to another host a redirection names; may be\n"
+                                          "given more than once; Range, If-Range, Accept-Encoding and Host\n"
+                                          "are the program's own"),
          ListedBy::vantrel,
          nullptr,
          readAddHeaderOption},
         {{u"q"_s, u"quiet"_s},
          {},
-         u"no progress and no notes on stderr; failures are still told"_s,
+         QT_TRANSLATE_NOOP("CommandLine", "no progress and no notes on stderr; failures are still told"),
          ListedBy::vantrel,
          [](CommandLine &line) { line.download.quiet = true; }},
         {{u"newline"_s},
          {},
-         u"progress as a plain line at every update, at most one a second, on a\n"
-         "terminal too (without it, where stderr is no terminal: one every 10 s)"_s,
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "progress as a plain line at every update, at most one a second, on a\n"
+                           "terminal too (without it, where stderr is no terminal: one every 10 s)"),
          ListedBy::vantrel,
          [](CommandLine &line) { line.newline = true; }},
         {{u"no-progress"_s},
          {},
-         u"no progress on stderr; notes and failures are still told"_s,
+         QT_TRANSLATE_NOOP("CommandLine", "no progress on stderr; notes and failures are still told"),
          ListedBy::vantrel,
          [](CommandLine &line) { line.progress = false; }},
         {{u"abort-on-error"_s},
          {},
-         u"stop after the first address that fails (exit status 1)"_s,
+         QT_TRANSLATE_NOOP("CommandLine", "stop after the first address that fails (exit status 1)"),
          ListedBy::vantrel,
          [](CommandLine &line) { line.download.abortOnError = true; }},
         {{u"no-continue"_s},
          {},
-         u"start over instead of continuing a kept NAME.part, and keep none"_s,
+         QT_TRANSLATE_NOOP("CommandLine", "start over instead of continuing a kept NAME.part, and keep none"),
          ListedBy::vantrel,
          [](CommandLine &line) { line.download.keepPartial = false; }},
         // What resuming took before it was the default; scripts that give it keep working.
         {{u"c"_s, u"continue"_s},
          {},
-         u"accepted for scripts: continuing is the default"_s,
+         QT_TRANSLATE_NOOP("CommandLine", "accepted for scripts: continuing is the default"),
          ListedBy::vantrel,
          [](CommandLine &) {}},
         {{u"v"_s, u"verbose"_s},
          {},
-         u"each request and redirection on stderr: method, address, status,\n"
-         "and the header lines of --user-agent and --add-header sent with it;\n"
-         "and the service asked where it is not the one an address names"_s,
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "each request and redirection on stderr: method, address, status,\n"
+                           "and the header lines of --user-agent and --add-header sent with it;\n"
+                           "and the service asked where it is not the one an address names"),
          ListedBy::vantrel,
          [](CommandLine &line) { line.verbose = true; }},
         {{u"json"_s},
          {},
-         u"one JSON object a line on stdout for every address, instead of\n"
-         "the saved file's path: address, id, status (saved, skipped, failed\n"
-         "or interrupted), http_status, path (of the file there already for\n"
-         "a video skipped by its name), bytes, seconds, error"_s,
+         QT_TRANSLATE_NOOP("CommandLine",
+                           "one JSON object a line on stdout for every address, instead of\n"
+                           "the saved file's path: address, id, status (saved, skipped, failed\n"
+                           "or interrupted), http_status, path (of the file there already for\n"
+                           "a video skipped by its name), bytes, seconds, error"),
          ListedBy::vantrel,
          [](CommandLine &line) { line.json = true; }},
         {{u"new-window"_s},
          {},
-         u"open a window of its own, even while one is open, which later\n"
-         "starts do not join"_s,
+         QT_TRANSLATE_NOOP("CommandLine", "open a window of its own, even while one is open, which later\n"
+                                          "starts do not join"),
          ListedBy::window,
          [](CommandLine &line) { line.newWindow = true; }},
         {{u"show-download-folder"_s},
          {},
-         u"print the folder the window saves in, creating it as a save does\n"
-         "(the \"download\" folder beside the program, else\n"
-         "~/Downloads/Vantrel), and exit without opening the window"_s,
+         QT_TRANSLATE_NOOP("CommandLine", "print the folder the window saves in, creating it as a save does\n"
+                                          "(the \"download\" folder beside the program, else\n"
+                                          "~/Downloads/Vantrel), and exit without opening the window"),
          ListedBy::window,
          [](CommandLine &line) { line.showDownloadFolder = true; }},
         {{u"h"_s, u"help"_s},
          {},
-         u"this text"_s,
+         QT_TRANSLATE_NOOP("CommandLine", "this text"),
          ListedBy::both,
          [](CommandLine &line) { line.help = true; }},
         {{u"V"_s, u"version"_s},
          {},
-         u"the program's version"_s,
+         QT_TRANSLATE_NOOP("CommandLine", "the program's version"),
          ListedBy::both,
          [](CommandLine &line) { line.version = true; }},
     };
@@ -375,7 +416,7 @@ QString helpHead(const OptionDeclaration &option)
                        ? u"  -%1, --%2"_s.arg(option.names.constFirst(), option.names.constLast())
                        : u"      --"_s + option.names.constFirst();
     if (option.takesValue())
-        head += u' ' + option.valueName;
+        head += u' ' + translation::translate("CommandLine", option.valueName);
     return head;
 }
 
@@ -396,6 +437,12 @@ std::optional<QString> GivenOption::otherValueIfSet(const QString &name) const
     return parser_.isSet(name) ? std::optional(parser_.value(name)) : std::nullopt;
 }
 
+QString OptionHelp::text() const
+{
+    const QString text = translation::translate("CommandLine", source);
+    return value.isEmpty() ? text : text.arg(value);
+}
+
 const std::vector<OptionDeclaration> &optionTable()
 {
     static const std::vector<OptionDeclaration> table = declareOptions();
@@ -411,7 +458,7 @@ QString optionList(ListedBy program)
             continue;
         const QString head = helpHead(option);
         list += head.size() < helpColumn ? head.leftJustified(helpColumn) : head + u'\n' + indent;
-        list += option.help.split(u'\n').join(u'\n' + indent) + u'\n';
+        list += option.help.text().split(u'\n').join(u'\n' + indent) + u'\n';
     }
     return list;
 }

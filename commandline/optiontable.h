@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Whose --help lists an option. Both programs accept every option, so that vantrel can hand its line
@@ -38,11 +39,24 @@ private:
     const QProcessEnvironment &environment_;
 };
 
+// What --help says of an option: its English text, broken into lines where they break on screen, as
+// the catalogue knows it under "CommandLine"; translated as the help is shown, whose language may be
+// chosen after the table is made. %1 stands for `value` (a default), in every language.
+struct OptionHelp
+{
+    OptionHelp(const char *source, QString value = {}) : source(source), value(std::move(value)) {}
+
+    const char *source;
+    QString value;
+
+    QString text() const;
+};
+
 struct OptionDeclaration
 {
-    QStringList names; // the short one first where there is one: {"P", "output-dir"}
-    QString valueName; // as --help shows it: "DIR"; empty for a flag
-    QString help;      // what --help says of it, broken into lines where they break on screen
+    QStringList names;     // the short one first where there is one: {"P", "output-dir"}
+    const char *valueName; // as --help shows it in English: "DIR"; none for a flag
+    OptionHelp help;
     ListedBy listedBy;
     // A flag given sets what it asks for; flags are read before anything else, so that --help and
     // --version answer whatever else the line holds.
@@ -52,7 +66,7 @@ struct OptionDeclaration
     // readers after it are not run. None where another option's reader reads it.
     void (*read)(const GivenOption &given, CommandLine &line) = nullptr;
 
-    bool takesValue() const { return !valueName.isEmpty(); }
+    bool takesValue() const { return valueName != nullptr; }
 };
 
 // In the order --help lists them.

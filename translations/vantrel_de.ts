@@ -4,42 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>      --proxy URL        send every request through this proxy (http://, https://, socks5://
-                         or socks5h://; HOST:PORT alone is http://; port 1080 when none is
-                         given, 443 for https://), whatever no_proxy says
-</source>
-        <translation>      --proxy URL        jede Anfrage über diesen Proxy senden (http://, https://, socks5://
-                         oder socks5h://; HOST:PORT allein ist http://; Port 1080, wenn keiner
-                         angegeben ist, 443 für https://), was no_proxy auch sagt
-</translation>
-    </message>
-    <message>
-        <source>      --cacert FILE      trust the certificate authorities in FILE (PEM) for https, in place
-                         of the system&apos;s bundle; default: $CURL_CA_BUNDLE, else
-                         $SSL_CERT_FILE
-      --capath DIR       trust those in DIR (files named by hash, as openssl rehash makes
-                         them), in place of the system&apos;s folder; default: $SSL_CERT_DIR
-                         unless CURL_CA_BUNDLE is set; not on Windows. Either option leaves
-                         all three variables unread
-</source>
-        <translation>      --cacert DATEI     den Zertifizierungsstellen in DATEI (PEM) für https vertrauen, statt
-                         denen des Systems; Vorgabe: $CURL_CA_BUNDLE, sonst $SSL_CERT_FILE
-      --capath ORDNER    denen in ORDNER vertrauen (nach Hash benannte Dateien, wie openssl
-                         rehash sie anlegt), statt dem Ordner des Systems; Vorgabe:
-                         $SSL_CERT_DIR, außer wenn CURL_CA_BUNDLE gesetzt ist; nicht unter
-                         Windows. Mit einer der beiden Optionen bleiben alle drei Variablen
-                         ungelesen
-</translation>
-    </message>
-    <message>
-        <source>      --service URL      the video service&apos;s web address (http or https; HOST:PORT alone is
-                         http://); default: $VANTREL_SERVICE, else http://www.youtube.com
-</source>
-        <translation>      --service URL      die Web-Adresse des Videodienstes (http oder https; HOST:PORT allein ist
-                         http://); Vorgabe: $VANTREL_SERVICE, sonst http://www.youtube.com
-</translation>
-    </message>
-    <message>
         <source>Usage: vantrel [OPTION...] [WATCH_ADDRESS...]
 
 With addresses, given as arguments or in batch files, downloads each in turn without a window
@@ -59,226 +23,6 @@ angegeben ist; eine bloße ID beim Dienst. Ohne Adresse startet es das Fensterpr
 (aus dem Ordner dieses Programms, sonst aus dem PATH) mit denselben Optionen; ein bereits offenes
 Fenster kommt stattdessen nach vorn (siehe vantrel-gui --help).
 
-</translation>
-    </message>
-    <message>
-        <source>  -P, --output-dir DIR   the folder videos are saved in; default: the current folder
-  -o, --output TEMPLATE  the name of each video&apos;s file under that folder; default:
-                         %(id)s.%(ext)s; fields: %(id)s, %(ext)s, %(date)s
-                         (YYYY-MM-DD_HH-MM-SS), %(timestamp)s (the window&apos;s names,
-                         month_day_hour_minute_second), and %% for a %; a / makes sub-folders;
-                         an absolute path or .. is taken as written; with several addresses
-                         or a batch file, it must hold %(id)s, %(date)s or %(timestamp)s;
-                         - writes the one video given to standard output instead
-      --force-overwrites download a video whose file is there already, and replace that file
-                         once the new one is whole
-  -a, --batch-file FILE  read watch addresses from FILE, one a line, before those given as
-                         arguments; blank lines and lines starting with # are skipped; - reads
-                         standard input; may be given more than once; read as the downloads
-                         go, so an endless one starts at once
-      --download-archive FILE
-                         skip a video whose id is listed in FILE, and add the id of every
-                         video saved; FILE is created when missing
-      --limit-rate RATE  the highest download rate in bytes a second; K, M and G multiply by
-                         1024, 1024^2 and 1024^3; decimals allowed, as in 1.5M; 0: no limit
-      --min-rate RATE    the lowest rate a connection may keep up for --timeout seconds, as
-                         --limit-rate takes it, or 0 for none; default: %3, or half of a
-                         lower --limit-rate
-      --timeout SECONDS  how long a step may go without progress before it fails: the head
-                         of each answer must arrive within it, and no byte of the body or
-                         less than --min-rate for that long fails; decimals allowed;
-                         default: %1
-      --tries N          attempts of one address for passing failures, at least 1; default: %2
-</source>
-        <translation>  -P, --output-dir ORDNER
-                         der Ordner, in dem Videos gespeichert werden; Vorgabe: der aktuelle
-  -o, --output VORLAGE   der Dateiname jedes Videos in diesem Ordner; Vorgabe:
-                         %(id)s.%(ext)s; Felder: %(id)s, %(ext)s, %(date)s
-                         (JJJJ-MM-TT_HH-MM-SS), %(timestamp)s (die Namen des Fensters,
-                         Monat_Tag_Stunde_Minute_Sekunde) und %% für ein %; ein / legt
-                         Unterordner an; ein absoluter Pfad oder .. gilt wie geschrieben; bei
-                         mehreren Adressen oder einer Stapeldatei muss sie %(id)s, %(date)s oder
-                         %(timestamp)s enthalten; - schreibt das eine angegebene Video
-                         stattdessen auf die Standardausgabe
-      --force-overwrites ein Video herunterladen, dessen Datei schon da ist, und diese Datei
-                         ersetzen, sobald die neue vollständig ist
-  -a, --batch-file DATEI Watch-Adressen aus DATEI lesen, eine pro Zeile, vor den als Argumente
-                         angegebenen; leere Zeilen und Zeilen, die mit # beginnen, werden
-                         übersprungen; - liest die Standardeingabe; mehrfach möglich; gelesen,
-                         während die Downloads laufen, so dass eine endlose sofort beginnt
-      --download-archive DATEI
-                         ein Video überspringen, dessen ID in DATEI steht, und die ID jedes
-                         gespeicherten Videos hinzufügen; DATEI wird angelegt, wenn sie fehlt
-      --limit-rate RATE  die höchste Downloadrate in Bytes pro Sekunde; K, M und G
-                         multiplizieren mit 1024, 1024^2 und 1024^3; Dezimalzahlen erlaubt,
-                         wie 1.5M; 0: keine Grenze
-      --min-rate RATE    die niedrigste Rate, die eine Verbindung --timeout Sekunden lang halten
-                         muss, wie bei --limit-rate, oder 0 für keine; Vorgabe: %3, oder die
-                         Hälfte einer niedrigeren --limit-rate
-      --timeout SEKUNDEN wie lange ein Schritt ohne Fortschritt bleiben darf, bevor er
-                         scheitert: der Kopf jeder Antwort muss in dieser Zeit ankommen, und so
-                         lange kein Byte des Inhalts oder weniger als --min-rate scheitert;
-                         Dezimalzahlen erlaubt; Vorgabe: %1
-      --tries N          Versuche einer Adresse bei vorübergehenden Fehlern, mindestens 1;
-                         Vorgabe: %2
-</translation>
-    </message>
-    <message>
-        <source>      --user-agent TEXT  the User-Agent of every request; default: Vantrel/%1
-      --add-header LINE  add the header LINE (&apos;Name: value&apos;) to the requests sent to the
-                         service&apos;s host, not to another host a redirection names; may be
-                         given more than once; Range, If-Range, Accept-Encoding and Host
-                         are the program&apos;s own
-</source>
-        <translation>      --user-agent TEXT  der User-Agent jeder Anfrage; Vorgabe: Vantrel/%1
-      --add-header ZEILE die Header-Zeile ZEILE (&apos;Name: Wert&apos;) den Anfragen an den Host des
-                         Dienstes hinzufügen, nicht einem anderen Host, den eine Weiterleitung
-                         nennt; mehrfach möglich; Range, If-Range, Accept-Encoding und Host
-                         setzt das Programm selbst
-</translation>
-    </message>
-    <message>
-        <source>  -q, --quiet            no progress and no notes on stderr; failures are still told
-      --newline          progress as a plain line at every update, at most one a second, on a
-                         terminal too (without it, where stderr is no terminal: one every 10 s)
-      --no-progress      no progress on stderr; notes and failures are still told
-      --abort-on-error   stop after the first address that fails (exit status 1)
-      --no-continue      start over instead of continuing a kept NAME.part, and keep none
-  -c, --continue         accepted for scripts: continuing is the default
-  -v, --verbose          each request and redirection on stderr: method, address, status,
-                         and the header lines of --user-agent and --add-header sent with it;
-                         and the service asked where it is not the one an address names
-      --json             one JSON object a line on stdout for every address, instead of
-                         the saved file&apos;s path: address, id, status (saved, skipped, failed
-                         or interrupted), http_status, path (of the file there already for
-                         a video skipped by its name), bytes, seconds, error
-  -h, --help             this text
-  -V, --version          the program&apos;s version
-
-A download that fails for a passing reason (connection refused or reset, a time-out without
-progress, an HTTP 408, 429, 500, 502, 503 or 504 answer) is tried again until --tries attempts
-were made, after pauses of %1, %2, %3 s and so on, doubling up to %4 minute (or as long as the
-answer&apos;s Retry-After asks, at most %4 minute), starting again from the token and asking only
-for the rest of the video (a range request). Other HTTP 4xx and 5xx answers are not tried
-again. Every failure is told on stderr as &quot;vantrel: ADDRESS: cause&quot;; what is no failure,
-such as a video skipped, as &quot;vantrel: note: ...&quot;.
-
-A video whose file is there already is not downloaded again (unless its name comes from the
-clock, %(timestamp)s or %(date)s: then &quot;-2&quot;, &quot;-3&quot; go before the extension). A download that
-fails or is interrupted is kept as NAME.part beside NAME, and the next run continues it. An id
-that starts with - is given after --. With -o -, a failure after the first byte is not tried
-again, and --json writes to stderr.
-
-Proxies come from http_proxy, https_proxy (or HTTPS_PROXY), all_proxy (or ALL_PROXY) and
-no_proxy (or NO_PROXY), read as curl reads them: HTTP_PROXY in capitals is ignored, and
-loopback addresses go through the proxy too unless no_proxy names them.
-
-Exit status: 0 every video saved (or already in the download archive, or its file already
-there), 1 any download failed or stdout could not be written, 2 usage error or no window
-program to start. Interrupted by SIGINT (Ctrl-C), SIGTERM or SIGHUP, it cleans up and then
-ends by that same signal, which a shell shows as 130, 143 or 129.
-</source>
-        <translation>  -q, --quiet            kein Fortschritt und keine Hinweise auf stderr; Fehler werden weiter
-                         gemeldet
-      --newline          Fortschritt als einfache Zeile bei jeder Aktualisierung, höchstens eine
-                         pro Sekunde, auch auf einem Terminal (ohne die Option, wenn stderr kein
-                         Terminal ist: eine alle 10 s)
-      --no-progress      kein Fortschritt auf stderr; Hinweise und Fehler werden weiter gemeldet
-      --abort-on-error   nach der ersten gescheiterten Adresse aufhören (Exit-Status 1)
-      --no-continue      von vorn beginnen, statt ein behaltenes NAME.part fortzusetzen, und
-                         keines behalten
-  -c, --continue         für Skripte angenommen: Fortsetzen ist die Vorgabe
-  -v, --verbose          jede Anfrage und Weiterleitung auf stderr: Methode, Adresse, Status und
-                         die mitgesendeten Header-Zeilen von --user-agent und --add-header; dazu
-                         der angefragte Dienst, wo es nicht der ist, den eine Adresse nennt
-      --json             ein JSON-Objekt pro Zeile auf stdout für jede Adresse, statt des Pfads
-                         der gespeicherten Datei: address, id, status (saved, skipped, failed
-                         oder interrupted), http_status, path (der schon vorhandenen Datei bei
-                         einem wegen seines Namens übersprungenen Video), bytes, seconds, error
-  -h, --help             dieser Text
-  -V, --version          die Version des Programms
-
-Ein Download, der aus einem vorübergehenden Grund scheitert (Verbindung abgelehnt oder
-zurückgesetzt, eine Zeitüberschreitung ohne Fortschritt, eine HTTP-Antwort 408, 429, 500, 502,
-503 oder 504), wird erneut versucht, bis --tries Versuche gemacht sind, nach Pausen von %1, %2,
-%3 s und so weiter, verdoppelt bis zu %4 Minute (oder so lange, wie Retry-After der Antwort
-verlangt, höchstens %4 Minute); er beginnt wieder beim Token und fragt nur den Rest des Videos
-an (eine Range-Anfrage). Andere HTTP-Antworten 4xx und 5xx werden nicht erneut versucht. Jeder
-Fehler wird auf stderr als &quot;vantrel: ADRESSE: Ursache&quot; gemeldet; was kein Fehler ist, etwa ein
-übersprungenes Video, als &quot;vantrel: Hinweis: ...&quot;.
-
-Ein Video, dessen Datei schon da ist, wird nicht erneut heruntergeladen (außer wenn sein Name von
-der Uhr kommt, %(timestamp)s oder %(date)s: dann stehen &quot;-2&quot;, &quot;-3&quot; vor der Endung). Ein Download,
-der scheitert oder unterbrochen wird, bleibt als NAME.part neben NAME, und der nächste Lauf setzt
-ihn fort. Eine ID, die mit - beginnt, wird nach -- angegeben. Mit -o - wird ein Fehler nach dem
-ersten Byte nicht erneut versucht, und --json schreibt auf stderr.
-
-Proxys kommen aus http_proxy, https_proxy (oder HTTPS_PROXY), all_proxy (oder ALL_PROXY) und
-no_proxy (oder NO_PROXY), gelesen wie curl sie liest: HTTP_PROXY in Großbuchstaben wird
-ignoriert, und Loopback-Adressen gehen auch über den Proxy, außer no_proxy nennt sie.
-
-Exit-Status: 0 jedes Video gespeichert (oder schon im Download-Archiv, oder seine Datei schon da),
-1 ein Download gescheitert oder stdout nicht beschreibbar, 2 Aufruffehler oder kein
-Fensterprogramm zum Starten. Unterbrochen durch SIGINT (Strg-C), SIGTERM oder SIGHUP, räumt es
-auf und endet dann durch dasselbe Signal, das eine Shell als 130, 143 oder 129 zeigt.
-</translation>
-    </message>
-    <message>
-        <source>Usage: vantrel-gui [--service URL] [--proxy URL] [--cacert FILE] [--capath DIR]
-                  [--new-window] [WATCH_ADDRESS]
-   or: vantrel-gui --show-download-folder
-
-Opens Vantrel&apos;s window: paste a watch address into it, or drop a link on it, and press
-Download. A watch address given here stands in the box in place of the example. While a
-window is open, starting the program again hands the address to that window and brings it
-to the front; that window keeps its own options. To download without a window, from a
-terminal or a script, give the addresses to vantrel instead.
-
-</source>
-        <translation>Aufruf: vantrel-gui [--service URL] [--proxy URL] [--cacert DATEI] [--capath ORDNER]
-                   [--new-window] [WATCH-ADRESSE]
-   oder: vantrel-gui --show-download-folder
-
-Öffnet das Fenster von Vantrel: eine Watch-Adresse hineinkopieren oder einen Link darauf ziehen
-und Download drücken. Eine hier angegebene Watch-Adresse steht statt des Beispiels im Feld.
-Solange ein Fenster offen ist, übergibt ein erneuter Start des Programms die Adresse diesem
-Fenster und holt es nach vorn; dieses Fenster behält seine eigenen Optionen. Um ohne Fenster
-herunterzuladen, aus einem Terminal oder einem Skript, die Adressen stattdessen vantrel geben.
-
-</translation>
-    </message>
-    <message>
-        <source>      --new-window       open a window of its own, even while one is open, which later
-                         starts do not join
-</source>
-        <translation>      --new-window       ein eigenes Fenster öffnen, auch wenn schon eines offen ist; spätere
-                         Starts schließen sich ihm nicht an
-</translation>
-    </message>
-    <message>
-        <source>      --show-download-folder
-                         print the folder the window saves in, creating it as a save does
-                         (the &quot;download&quot; folder beside the program, else
-                         ~/Downloads/Vantrel), and exit without opening the window
-  -h, --help             this text
-  -V, --version          the program&apos;s version
-
-The other options of vantrel are accepted and do nothing here, so that vantrel can hand
-its command line on. Proxies also come from http_proxy, https_proxy, all_proxy and
-no_proxy, as vantrel reads them, and trusted certificate authorities from CURL_CA_BUNDLE,
-SSL_CERT_FILE and SSL_CERT_DIR.
-</source>
-        <translation>      --show-download-folder
-                         den Ordner ausgeben, in dem das Fenster speichert, und ihn anlegen, wie
-                         es ein Speichern tut (der Ordner &quot;download&quot; neben dem Programm, sonst
-                         ~/Downloads/Vantrel), und enden, ohne das Fenster zu öffnen
-  -h, --help             dieser Text
-  -V, --version          die Version des Programms
-
-Die anderen Optionen von vantrel werden angenommen und bewirken hier nichts, damit vantrel seine
-Befehlszeile weitergeben kann. Proxys kommen auch aus http_proxy, https_proxy, all_proxy und
-no_proxy, wie vantrel sie liest, und vertrauenswürdige Zertifizierungsstellen aus
-CURL_CA_BUNDLE, SSL_CERT_FILE und SSL_CERT_DIR.
 </translation>
     </message>
     <message>
@@ -456,6 +200,330 @@ CURL_CA_BUNDLE, SSL_CERT_FILE und SSL_CERT_DIR.
     <message>
         <source>%1 (through the proxy %2)</source>
         <translation>%1 (über den Proxy %2)</translation>
+    </message>
+    <message>
+        <source>A download that fails for a passing reason (connection refused or reset, a time-out without
+progress, an HTTP 408, 429, 500, 502, 503 or 504 answer) is tried again until --tries attempts
+were made, after pauses of %1, %2, %3 s and so on, doubling up to %4 minute (or as long as the
+answer&apos;s Retry-After asks, at most %4 minute), starting again from the token and asking only
+for the rest of the video (a range request). Other HTTP 4xx and 5xx answers are not tried
+again. Every failure is told on stderr as &quot;vantrel: ADDRESS: cause&quot;; what is no failure,
+such as a video skipped, as &quot;vantrel: note: ...&quot;.
+
+A video whose file is there already is not downloaded again (unless its name comes from the
+clock, %(timestamp)s or %(date)s: then &quot;-2&quot;, &quot;-3&quot; go before the extension). A download that
+fails or is interrupted is kept as NAME.part beside NAME, and the next run continues it. An id
+that starts with - is given after --. With -o -, a failure after the first byte is not tried
+again, and --json writes to stderr.
+
+Proxies come from http_proxy, https_proxy (or HTTPS_PROXY), all_proxy (or ALL_PROXY) and
+no_proxy (or NO_PROXY), read as curl reads them: HTTP_PROXY in capitals is ignored, and
+loopback addresses go through the proxy too unless no_proxy names them.
+
+Exit status: 0 every video saved (or already in the download archive, or its file already
+there), 1 any download failed or stdout could not be written, 2 usage error or no window
+program to start. Interrupted by SIGINT (Ctrl-C), SIGTERM or SIGHUP, it cleans up and then
+ends by that same signal, which a shell shows as 130, 143 or 129.
+</source>
+        <translation>Ein Download, der aus einem vorübergehenden Grund scheitert (Verbindung abgelehnt oder
+zurückgesetzt, eine Zeitüberschreitung ohne Fortschritt, eine HTTP-Antwort 408, 429, 500, 502,
+503 oder 504), wird erneut versucht, bis --tries Versuche gemacht sind, nach Pausen von %1, %2,
+%3 s und so weiter, verdoppelt bis zu %4 Minute (oder so lange, wie Retry-After der Antwort
+verlangt, höchstens %4 Minute); er beginnt wieder beim Token und fragt nur den Rest des Videos
+an (eine Range-Anfrage). Andere HTTP-Antworten 4xx und 5xx werden nicht erneut versucht. Jeder
+Fehler wird auf stderr als &quot;vantrel: ADRESSE: Ursache&quot; gemeldet; was kein Fehler ist, etwa ein
+übersprungenes Video, als &quot;vantrel: Hinweis: ...&quot;.
+
+Ein Video, dessen Datei schon da ist, wird nicht erneut heruntergeladen (außer wenn sein Name von
+der Uhr kommt, %(timestamp)s oder %(date)s: dann stehen &quot;-2&quot;, &quot;-3&quot; vor der Endung). Ein Download,
+der scheitert oder unterbrochen wird, bleibt als NAME.part neben NAME, und der nächste Lauf setzt
+ihn fort. Eine ID, die mit - beginnt, wird nach -- angegeben. Mit -o - wird ein Fehler nach dem
+ersten Byte nicht erneut versucht, und --json schreibt auf stderr.
+
+Proxys kommen aus http_proxy, https_proxy (oder HTTPS_PROXY), all_proxy (oder ALL_PROXY) und
+no_proxy (oder NO_PROXY), gelesen wie curl sie liest: HTTP_PROXY in Großbuchstaben wird
+ignoriert, und Loopback-Adressen gehen auch über den Proxy, außer no_proxy nennt sie.
+
+Exit-Status: 0 jedes Video gespeichert (oder schon im Download-Archiv, oder seine Datei schon da),
+1 ein Download gescheitert oder stdout nicht beschreibbar, 2 Aufruffehler oder kein
+Fensterprogramm zum Starten. Unterbrochen durch SIGINT (Strg-C), SIGTERM oder SIGHUP, räumt es
+auf und endet dann durch dasselbe Signal, das eine Shell als 130, 143 oder 129 zeigt.
+</translation>
+    </message>
+    <message>
+        <source>Usage: vantrel-gui [--service URL] [--proxy URL] [--cacert FILE] [--capath DIR]
+                  [-N N] [--new-window] [WATCH_ADDRESS]
+   or: vantrel-gui --show-download-folder
+
+Opens Vantrel&apos;s window: paste a watch address into it, or drop a link on it, and press
+Download. A watch address given here stands in the box in place of the example. While a
+window is open, starting the program again hands the address to that window and brings it
+to the front; that window keeps its own options. To download without a window, from a
+terminal or a script, give the addresses to vantrel instead.
+
+</source>
+        <translation>Aufruf: vantrel-gui [--service URL] [--proxy URL] [--cacert DATEI] [--capath ORDNER]
+                   [-N N] [--new-window] [WATCH-ADRESSE]
+   oder: vantrel-gui --show-download-folder
+
+Öffnet das Fenster von Vantrel: eine Watch-Adresse hineinkopieren oder einen Link darauf ziehen
+und Download drücken. Eine hier angegebene Watch-Adresse steht statt des Beispiels im Feld.
+Solange ein Fenster offen ist, übergibt ein erneuter Start des Programms die Adresse diesem
+Fenster und holt es nach vorn; dieses Fenster behält seine eigenen Optionen. Um ohne Fenster
+herunterzuladen, aus einem Terminal oder einem Skript, die Adressen stattdessen vantrel geben.
+
+</translation>
+    </message>
+    <message>
+        <source>The other options of vantrel are accepted and do nothing here, so that vantrel can hand
+its command line on. Proxies also come from http_proxy, https_proxy, all_proxy and
+no_proxy, as vantrel reads them, and trusted certificate authorities from CURL_CA_BUNDLE,
+SSL_CERT_FILE and SSL_CERT_DIR.
+</source>
+        <translation>Die anderen Optionen von vantrel werden angenommen und bewirken hier nichts, damit vantrel seine
+Befehlszeile weitergeben kann. Proxys kommen auch aus http_proxy, https_proxy, all_proxy und
+no_proxy, wie vantrel sie liest, und vertrauenswürdige Zertifizierungsstellen aus
+CURL_CA_BUNDLE, SSL_CERT_FILE und SSL_CERT_DIR.
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number from 1 to %2, not &apos;%3&apos;</source>
+        <translation>%1 braucht eine ganze Zahl von 1 bis %2, nicht &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>the video service&apos;s web address (http or https; HOST:PORT alone is
+http://); default: $VANTREL_SERVICE, else http://www.youtube.com</source>
+        <translation>die Web-Adresse des Videodienstes (http oder https; HOST:PORT allein ist
+http://); Vorgabe: $VANTREL_SERVICE, sonst http://www.youtube.com</translation>
+    </message>
+    <message>
+        <source>send every request through this proxy (http://, https://, socks5://
+or socks5h://; HOST:PORT alone is http://; port 1080 when none is
+given, 443 for https://), whatever no_proxy says</source>
+        <translation>jede Anfrage über diesen Proxy senden (http://, https://, socks5://
+oder socks5h://; HOST:PORT allein ist http://; Port 1080, wenn keiner
+angegeben ist, 443 für https://), was no_proxy auch sagt</translation>
+    </message>
+    <message>
+        <source>trust the certificate authorities in FILE (PEM) for https, in place
+of the system&apos;s bundle; default: $CURL_CA_BUNDLE, else
+$SSL_CERT_FILE</source>
+        <translation>den Zertifizierungsstellen in DATEI (PEM) für https vertrauen, statt
+denen des Systems; Vorgabe: $CURL_CA_BUNDLE, sonst $SSL_CERT_FILE</translation>
+    </message>
+    <message>
+        <source>trust those in DIR (files named by hash, as openssl rehash makes
+them), in place of the system&apos;s folder; default: $SSL_CERT_DIR
+unless CURL_CA_BUNDLE is set; not on Windows. Either option leaves
+all three variables unread</source>
+        <translation>denen in ORDNER vertrauen (nach Hash benannte Dateien, wie openssl
+rehash sie anlegt), statt dem Ordner des Systems; Vorgabe:
+$SSL_CERT_DIR, außer wenn CURL_CA_BUNDLE gesetzt ist; nicht unter
+Windows. Mit einer der beiden Optionen bleiben alle drei Variablen
+ungelesen</translation>
+    </message>
+    <message>
+        <source>the folder videos are saved in; default: the current folder</source>
+        <translation>der Ordner, in dem Videos gespeichert werden; Vorgabe: der aktuelle</translation>
+    </message>
+    <message>
+        <source>the name of each video&apos;s file under that folder; default:
+%(id)s.%(ext)s; fields: %(id)s, %(ext)s, %(date)s
+(YYYY-MM-DD_HH-MM-SS), %(timestamp)s (the window&apos;s names,
+month_day_hour_minute_second), and %% for a %; a / makes sub-folders;
+an absolute path or .. is taken as written; with several addresses
+or a batch file, it must hold %(id)s, %(date)s or %(timestamp)s;
+- writes the one video given to standard output instead</source>
+        <translation>der Dateiname jedes Videos in diesem Ordner; Vorgabe:
+%(id)s.%(ext)s; Felder: %(id)s, %(ext)s, %(date)s
+(JJJJ-MM-TT_HH-MM-SS), %(timestamp)s (die Namen des Fensters,
+Monat_Tag_Stunde_Minute_Sekunde) und %% für ein %; ein / legt
+Unterordner an; ein absoluter Pfad oder .. gilt wie geschrieben; bei
+mehreren Adressen oder einer Stapeldatei muss sie %(id)s, %(date)s oder
+%(timestamp)s enthalten; - schreibt das eine angegebene Video
+stattdessen auf die Standardausgabe</translation>
+    </message>
+    <message>
+        <source>download a video whose file is there already, and replace that file
+once the new one is whole</source>
+        <translation>ein Video herunterladen, dessen Datei schon da ist, und diese Datei
+ersetzen, sobald die neue vollständig ist</translation>
+    </message>
+    <message>
+        <source>read watch addresses from FILE, one a line, before those given as
+arguments; blank lines and lines starting with # are skipped; - reads
+standard input; may be given more than once; read as the downloads
+go, so an endless one starts at once</source>
+        <translation>Watch-Adressen aus DATEI lesen, eine pro Zeile, vor den als Argumente
+angegebenen; leere Zeilen und Zeilen, die mit # beginnen, werden
+übersprungen; - liest die Standardeingabe; mehrfach möglich; gelesen,
+während die Downloads laufen, so dass eine endlose sofort beginnt</translation>
+    </message>
+    <message>
+        <source>skip a video whose id is listed in FILE, and add the id of every
+video saved; FILE is created when missing</source>
+        <translation>ein Video überspringen, dessen ID in DATEI steht, und die ID jedes
+gespeicherten Videos hinzufügen; DATEI wird angelegt, wenn sie fehlt</translation>
+    </message>
+    <message>
+        <source>the highest download rate in bytes a second; K, M and G multiply by
+1024, 1024^2 and 1024^3; decimals allowed, as in 1.5M; 0: no limit</source>
+        <translation>die höchste Downloadrate in Bytes pro Sekunde; K, M und G
+multiplizieren mit 1024, 1024^2 und 1024^3; Dezimalzahlen erlaubt,
+wie 1.5M; 0: keine Grenze</translation>
+    </message>
+    <message>
+        <source>fetch each video on up to N connections at once (1 to %1), where
+the server answers ranges and names the video&apos;s version; the
+others stop at the first sign that it refuses them; --limit-rate
+holds for all together; default: $VANTREL_CONNECTIONS, else 1</source>
+        <translation>jedes Video über bis zu N Verbindungen gleichzeitig laden (1 bis %1),
+wo der Server Bereiche beantwortet und die Version des Videos nennt;
+die weiteren hören beim ersten Zeichen auf, dass er sie ablehnt;
+--limit-rate gilt für alle zusammen; Vorgabe: $VANTREL_CONNECTIONS,
+sonst 1</translation>
+    </message>
+    <message>
+        <source>the lowest rate a connection may keep up for --timeout seconds, as
+--limit-rate takes it, or 0 for none; default: %1, or half of a
+lower --limit-rate</source>
+        <translation>die niedrigste Rate, die eine Verbindung --timeout Sekunden lang halten
+muss, wie bei --limit-rate, oder 0 für keine; Vorgabe: %1, oder die
+Hälfte einer niedrigeren --limit-rate</translation>
+    </message>
+    <message>
+        <source>how long a step may go without progress before it fails: the head
+of each answer must arrive within it, and no byte of the body or
+less than --min-rate for that long fails; decimals allowed;
+default: %1</source>
+        <translation>wie lange ein Schritt ohne Fortschritt bleiben darf, bevor er
+scheitert: der Kopf jeder Antwort muss in dieser Zeit ankommen, und so
+lange kein Byte des Inhalts oder weniger als --min-rate scheitert;
+Dezimalzahlen erlaubt; Vorgabe: %1</translation>
+    </message>
+    <message>
+        <source>attempts of one address for passing failures, at least 1; default: %1</source>
+        <translation>Versuche einer Adresse bei vorübergehenden Fehlern, mindestens 1;
+Vorgabe: %1</translation>
+    </message>
+    <message>
+        <source>the User-Agent of every request; default: Vantrel/%1</source>
+        <translation>der User-Agent jeder Anfrage; Vorgabe: Vantrel/%1</translation>
+    </message>
+    <message>
+        <source>add the header LINE (&apos;Name: value&apos;) to the requests sent to the
+service&apos;s host, not to another host a redirection names; may be
+given more than once; Range, If-Range, Accept-Encoding and Host
+are the program&apos;s own</source>
+        <translation>die Header-Zeile ZEILE (&apos;Name: Wert&apos;) den Anfragen an den Host des
+Dienstes hinzufügen, nicht einem anderen Host, den eine Weiterleitung
+nennt; mehrfach möglich; Range, If-Range, Accept-Encoding und Host
+setzt das Programm selbst</translation>
+    </message>
+    <message>
+        <source>no progress and no notes on stderr; failures are still told</source>
+        <translation>kein Fortschritt und keine Hinweise auf stderr; Fehler werden weiter
+gemeldet</translation>
+    </message>
+    <message>
+        <source>progress as a plain line at every update, at most one a second, on a
+terminal too (without it, where stderr is no terminal: one every 10 s)</source>
+        <translation>Fortschritt als einfache Zeile bei jeder Aktualisierung, höchstens eine
+pro Sekunde, auch auf einem Terminal (ohne die Option, wenn stderr kein
+Terminal ist: eine alle 10 s)</translation>
+    </message>
+    <message>
+        <source>no progress on stderr; notes and failures are still told</source>
+        <translation>kein Fortschritt auf stderr; Hinweise und Fehler werden weiter gemeldet</translation>
+    </message>
+    <message>
+        <source>stop after the first address that fails (exit status 1)</source>
+        <translation>nach der ersten gescheiterten Adresse aufhören (Exit-Status 1)</translation>
+    </message>
+    <message>
+        <source>start over instead of continuing a kept NAME.part, and keep none</source>
+        <translation>von vorn beginnen, statt ein behaltenes NAME.part fortzusetzen, und
+keines behalten</translation>
+    </message>
+    <message>
+        <source>accepted for scripts: continuing is the default</source>
+        <translation>für Skripte angenommen: Fortsetzen ist die Vorgabe</translation>
+    </message>
+    <message>
+        <source>each request and redirection on stderr: method, address, status,
+and the header lines of --user-agent and --add-header sent with it;
+and the service asked where it is not the one an address names</source>
+        <translation>jede Anfrage und Weiterleitung auf stderr: Methode, Adresse, Status und
+die mitgesendeten Header-Zeilen von --user-agent und --add-header; dazu
+der angefragte Dienst, wo es nicht der ist, den eine Adresse nennt</translation>
+    </message>
+    <message>
+        <source>one JSON object a line on stdout for every address, instead of
+the saved file&apos;s path: address, id, status (saved, skipped, failed
+or interrupted), http_status, path (of the file there already for
+a video skipped by its name), bytes, seconds, error</source>
+        <translation>ein JSON-Objekt pro Zeile auf stdout für jede Adresse, statt des Pfads
+der gespeicherten Datei: address, id, status (saved, skipped, failed
+oder interrupted), http_status, path (der schon vorhandenen Datei bei
+einem wegen seines Namens übersprungenen Video), bytes, seconds, error</translation>
+    </message>
+    <message>
+        <source>open a window of its own, even while one is open, which later
+starts do not join</source>
+        <translation>ein eigenes Fenster öffnen, auch wenn schon eines offen ist; spätere
+Starts schließen sich ihm nicht an</translation>
+    </message>
+    <message>
+        <source>print the folder the window saves in, creating it as a save does
+(the &quot;download&quot; folder beside the program, else
+~/Downloads/Vantrel), and exit without opening the window</source>
+        <translation>den Ordner ausgeben, in dem das Fenster speichert, und ihn anlegen, wie
+es ein Speichern tut (der Ordner &quot;download&quot; neben dem Programm, sonst
+~/Downloads/Vantrel), und enden, ohne das Fenster zu öffnen</translation>
+    </message>
+    <message>
+        <source>this text</source>
+        <translation>dieser Text</translation>
+    </message>
+    <message>
+        <source>the program&apos;s version</source>
+        <translation>die Version des Programms</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>ORDNER</translation>
+    </message>
+    <message>
+        <source>TEMPLATE</source>
+        <translation>VORLAGE</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>DATEI</translation>
+    </message>
+    <message>
+        <source>RATE</source>
+        <translation>RATE</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <translation>SEKUNDEN</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>LINE</source>
+        <translation>ZEILE</translation>
     </message>
 </context>
 <context>
@@ -914,6 +982,17 @@ CURL_CA_BUNDLE, SSL_CERT_FILE und SSL_CERT_DIR.
     <message>
         <source>it is not a folder</source>
         <translation>er ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>The server sent the whole video in answer to a request for a part of it</source>
+        <translation>Der Server hat auf die Anfrage nach einem Teil das ganze Video gesendet</translation>
+    </message>
+    <message numerus="yes">
+        <source>A further connection failed (%1); going on with %n</source>
+        <translation>
+            <numerusform>Eine weitere Verbindung ist gescheitert (%1); weiter mit %n Verbindung</numerusform>
+            <numerusform>Eine weitere Verbindung ist gescheitert (%1); weiter mit %n Verbindungen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

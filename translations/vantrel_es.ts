@@ -4,42 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>      --proxy URL        send every request through this proxy (http://, https://, socks5://
-                         or socks5h://; HOST:PORT alone is http://; port 1080 when none is
-                         given, 443 for https://), whatever no_proxy says
-</source>
-        <translation>      --proxy URL        envía cada petición a través de este proxy (http://, https://,
-                         socks5:// o socks5h://; HOST:PUERTO solo es http://; puerto 1080 si no
-                         se indica ninguno, 443 para https://), diga lo que diga no_proxy
-</translation>
-    </message>
-    <message>
-        <source>      --cacert FILE      trust the certificate authorities in FILE (PEM) for https, in place
-                         of the system&apos;s bundle; default: $CURL_CA_BUNDLE, else
-                         $SSL_CERT_FILE
-      --capath DIR       trust those in DIR (files named by hash, as openssl rehash makes
-                         them), in place of the system&apos;s folder; default: $SSL_CERT_DIR
-                         unless CURL_CA_BUNDLE is set; not on Windows. Either option leaves
-                         all three variables unread
-</source>
-        <translation>      --cacert FILE      confía en las autoridades de certificación de FILE (PEM) para https, en
-                         lugar del paquete del sistema; por defecto: $CURL_CA_BUNDLE, si no
-                         $SSL_CERT_FILE
-      --capath DIR       confía en las de DIR (archivos nombrados por hash, como los crea openssl
-                         rehash), en lugar de la carpeta del sistema; por defecto: $SSL_CERT_DIR
-                         salvo que CURL_CA_BUNDLE esté definida; no en Windows. Cualquiera de las
-                         dos opciones deja sin leer las tres variables
-</translation>
-    </message>
-    <message>
-        <source>      --service URL      the video service&apos;s web address (http or https; HOST:PORT alone is
-                         http://); default: $VANTREL_SERVICE, else http://www.youtube.com
-</source>
-        <translation>      --service URL      la dirección web del servicio de vídeo (http o https; HOST:PUERTO solo
-                         es http://); por defecto: $VANTREL_SERVICE, si no http://www.youtube.com
-</translation>
-    </message>
-    <message>
         <source>Usage: vantrel [OPTION...] [WATCH_ADDRESS...]
 
 With addresses, given as arguments or in batch files, downloads each in turn without a window
@@ -59,220 +23,6 @@ servicio. Sin dirección, inicia el programa de ventana vantrel-gui (de la carpe
 si no del PATH) con las mismas opciones, que en su lugar trae al frente una ventana ya abierta
 (véase vantrel-gui --help).
 
-</translation>
-    </message>
-    <message>
-        <source>  -P, --output-dir DIR   the folder videos are saved in; default: the current folder
-  -o, --output TEMPLATE  the name of each video&apos;s file under that folder; default:
-                         %(id)s.%(ext)s; fields: %(id)s, %(ext)s, %(date)s
-                         (YYYY-MM-DD_HH-MM-SS), %(timestamp)s (the window&apos;s names,
-                         month_day_hour_minute_second), and %% for a %; a / makes sub-folders;
-                         an absolute path or .. is taken as written; with several addresses
-                         or a batch file, it must hold %(id)s, %(date)s or %(timestamp)s;
-                         - writes the one video given to standard output instead
-      --force-overwrites download a video whose file is there already, and replace that file
-                         once the new one is whole
-  -a, --batch-file FILE  read watch addresses from FILE, one a line, before those given as
-                         arguments; blank lines and lines starting with # are skipped; - reads
-                         standard input; may be given more than once; read as the downloads
-                         go, so an endless one starts at once
-      --download-archive FILE
-                         skip a video whose id is listed in FILE, and add the id of every
-                         video saved; FILE is created when missing
-      --limit-rate RATE  the highest download rate in bytes a second; K, M and G multiply by
-                         1024, 1024^2 and 1024^3; decimals allowed, as in 1.5M; 0: no limit
-      --min-rate RATE    the lowest rate a connection may keep up for --timeout seconds, as
-                         --limit-rate takes it, or 0 for none; default: %3, or half of a
-                         lower --limit-rate
-      --timeout SECONDS  how long a step may go without progress before it fails: the head
-                         of each answer must arrive within it, and no byte of the body or
-                         less than --min-rate for that long fails; decimals allowed;
-                         default: %1
-      --tries N          attempts of one address for passing failures, at least 1; default: %2
-</source>
-        <translation>  -P, --output-dir DIR   la carpeta donde se guardan los vídeos; por defecto: la carpeta actual
-  -o, --output TEMPLATE  el nombre del archivo de cada vídeo en esa carpeta; por defecto:
-                         %(id)s.%(ext)s; campos: %(id)s, %(ext)s, %(date)s
-                         (AAAA-MM-DD_HH-MM-SS), %(timestamp)s (los nombres de la ventana,
-                         mes_día_hora_minuto_segundo), y %% para un %; una / crea subcarpetas;
-                         una ruta absoluta o .. se toma tal cual; con varias direcciones o un
-                         archivo de lotes debe contener %(id)s, %(date)s o %(timestamp)s;
-                         - escribe el único vídeo dado en la salida estándar
-      --force-overwrites descarga un vídeo cuyo archivo ya existe y sustituye ese archivo cuando
-                         el nuevo está completo
-  -a, --batch-file FILE  lee direcciones de vídeo de FILE, una por línea, antes de las dadas como
-                         argumentos; se omiten las líneas vacías y las que empiezan por #; - lee
-                         la entrada estándar; puede darse más de una vez; se lee a medida que
-                         avanzan las descargas, así que uno sin fin empieza enseguida
-      --download-archive FILE
-                         omite un vídeo cuyo id figura en FILE y añade el id de cada vídeo
-                         guardado; FILE se crea si no existe
-      --limit-rate RATE  la velocidad de descarga máxima en bytes por segundo; K, M y G multiplican
-                         por 1024, 1024^2 y 1024^3; se admiten decimales, como 1.5M; 0: sin límite
-      --min-rate RATE    la velocidad mínima que una conexión debe mantener durante --timeout
-                         segundos, como la toma --limit-rate, o 0 para ninguna; por defecto: %3,
-                         o la mitad de un --limit-rate menor
-      --timeout SECONDS  cuánto puede durar un paso sin progreso antes de fallar: la cabecera de
-                         cada respuesta debe llegar en ese tiempo, y falla si durante ese tiempo
-                         no llega ningún byte del cuerpo o menos de --min-rate; se admiten
-                         decimales; por defecto: %1
-      --tries N          intentos de una dirección ante fallos pasajeros, al menos 1; por
-                         defecto: %2
-</translation>
-    </message>
-    <message>
-        <source>      --user-agent TEXT  the User-Agent of every request; default: Vantrel/%1
-      --add-header LINE  add the header LINE (&apos;Name: value&apos;) to the requests sent to the
-                         service&apos;s host, not to another host a redirection names; may be
-                         given more than once; Range, If-Range, Accept-Encoding and Host
-                         are the program&apos;s own
-</source>
-        <translation>      --user-agent TEXT  el User-Agent de cada petición; por defecto: Vantrel/%1
-      --add-header LINE  añade la cabecera LINE (&apos;Nombre: valor&apos;) a las peticiones enviadas al host
-                         del servicio, no a otro host que indique una redirección; puede darse más
-                         de una vez; Range, If-Range, Accept-Encoding y Host son del programa
-</translation>
-    </message>
-    <message>
-        <source>  -q, --quiet            no progress and no notes on stderr; failures are still told
-      --newline          progress as a plain line at every update, at most one a second, on a
-                         terminal too (without it, where stderr is no terminal: one every 10 s)
-      --no-progress      no progress on stderr; notes and failures are still told
-      --abort-on-error   stop after the first address that fails (exit status 1)
-      --no-continue      start over instead of continuing a kept NAME.part, and keep none
-  -c, --continue         accepted for scripts: continuing is the default
-  -v, --verbose          each request and redirection on stderr: method, address, status,
-                         and the header lines of --user-agent and --add-header sent with it;
-                         and the service asked where it is not the one an address names
-      --json             one JSON object a line on stdout for every address, instead of
-                         the saved file&apos;s path: address, id, status (saved, skipped, failed
-                         or interrupted), http_status, path (of the file there already for
-                         a video skipped by its name), bytes, seconds, error
-  -h, --help             this text
-  -V, --version          the program&apos;s version
-
-A download that fails for a passing reason (connection refused or reset, a time-out without
-progress, an HTTP 408, 429, 500, 502, 503 or 504 answer) is tried again until --tries attempts
-were made, after pauses of %1, %2, %3 s and so on, doubling up to %4 minute (or as long as the
-answer&apos;s Retry-After asks, at most %4 minute), starting again from the token and asking only
-for the rest of the video (a range request). Other HTTP 4xx and 5xx answers are not tried
-again. Every failure is told on stderr as &quot;vantrel: ADDRESS: cause&quot;; what is no failure,
-such as a video skipped, as &quot;vantrel: note: ...&quot;.
-
-A video whose file is there already is not downloaded again (unless its name comes from the
-clock, %(timestamp)s or %(date)s: then &quot;-2&quot;, &quot;-3&quot; go before the extension). A download that
-fails or is interrupted is kept as NAME.part beside NAME, and the next run continues it. An id
-that starts with - is given after --. With -o -, a failure after the first byte is not tried
-again, and --json writes to stderr.
-
-Proxies come from http_proxy, https_proxy (or HTTPS_PROXY), all_proxy (or ALL_PROXY) and
-no_proxy (or NO_PROXY), read as curl reads them: HTTP_PROXY in capitals is ignored, and
-loopback addresses go through the proxy too unless no_proxy names them.
-
-Exit status: 0 every video saved (or already in the download archive, or its file already
-there), 1 any download failed or stdout could not be written, 2 usage error or no window
-program to start. Interrupted by SIGINT (Ctrl-C), SIGTERM or SIGHUP, it cleans up and then
-ends by that same signal, which a shell shows as 130, 143 or 129.
-</source>
-        <translation>  -q, --quiet            sin progreso ni notas en stderr; los fallos se siguen indicando
-      --newline          el progreso como línea simple en cada actualización, como mucho una por
-                         segundo, también en una terminal (sin ella, si stderr no es una terminal:
-                         una cada 10 s)
-      --no-progress      sin progreso en stderr; las notas y los fallos se siguen indicando
-      --abort-on-error   se detiene tras la primera dirección que falla (estado de salida 1)
-      --no-continue      empieza de nuevo en lugar de continuar un NAME.part conservado, y no
-                         conserva ninguno
-  -c, --continue         aceptada para scripts: continuar es lo predeterminado
-  -v, --verbose          cada petición y redirección en stderr: método, dirección, estado y las
-                         líneas de cabecera de --user-agent y --add-header enviadas con ella; y el
-                         servicio consultado cuando no es el que indica la dirección
-      --json             un objeto JSON por línea en stdout para cada dirección, en lugar de la
-                         ruta del archivo guardado: address, id, status (saved, skipped, failed o
-                         interrupted), http_status, path (del archivo ya existente para un vídeo
-                         omitido por su nombre), bytes, seconds, error
-  -h, --help             este texto
-  -V, --version          la versión del programa
-
-Una descarga que falla por un motivo pasajero (conexión rechazada o restablecida, un tiempo agotado
-sin progreso, una respuesta HTTP 408, 429, 500, 502, 503 o 504) se reintenta hasta hacer --tries
-intentos, tras pausas de %1, %2, %3 s, etc., que se duplican hasta %4 minuto (o lo que pida el
-Retry-After de la respuesta, como mucho %4 minuto), empezando de nuevo desde el token y pidiendo
-solo el resto del vídeo (una petición de rango). Otras respuestas HTTP 4xx y 5xx no se reintentan.
-Cada fallo se indica en stderr como &quot;vantrel: DIRECCIÓN: causa&quot;; lo que no es un fallo, como un
-vídeo omitido, como &quot;vantrel: nota: ...&quot;.
-
-Un vídeo cuyo archivo ya existe no se descarga de nuevo (salvo que su nombre venga del reloj,
-%(timestamp)s o %(date)s: entonces &quot;-2&quot;, &quot;-3&quot; van antes de la extensión). Una descarga que falla o
-se interrumpe se conserva como NAME.part junto a NAME, y la siguiente ejecución la continúa. Un id
-que empieza por - se da después de --. Con -o -, un fallo tras el primer byte no se reintenta, y
---json escribe en stderr.
-
-Los proxies vienen de http_proxy, https_proxy (o HTTPS_PROXY), all_proxy (o ALL_PROXY) y no_proxy
-(o NO_PROXY), leídos como los lee curl: HTTP_PROXY en mayúsculas se ignora, y las direcciones de
-bucle local también pasan por el proxy salvo que no_proxy las nombre.
-
-Estado de salida: 0 todos los vídeos guardados (o ya en el archivo de descargas, o su archivo ya
-existente), 1 alguna descarga falló o no se pudo escribir en stdout, 2 error de uso o ningún
-programa de ventana que iniciar. Interrumpido por SIGINT (Ctrl-C), SIGTERM o SIGHUP, limpia y
-termina por esa misma señal, que una shell muestra como 130, 143 o 129.
-</translation>
-    </message>
-    <message>
-        <source>Usage: vantrel-gui [--service URL] [--proxy URL] [--cacert FILE] [--capath DIR]
-                  [--new-window] [WATCH_ADDRESS]
-   or: vantrel-gui --show-download-folder
-
-Opens Vantrel&apos;s window: paste a watch address into it, or drop a link on it, and press
-Download. A watch address given here stands in the box in place of the example. While a
-window is open, starting the program again hands the address to that window and brings it
-to the front; that window keeps its own options. To download without a window, from a
-terminal or a script, give the addresses to vantrel instead.
-
-</source>
-        <translation>Uso: vantrel-gui [--service URL] [--proxy URL] [--cacert FILE] [--capath DIR]
-                 [--new-window] [DIRECCIÓN_DE_VÍDEO]
-   o: vantrel-gui --show-download-folder
-
-Abre la ventana de Vantrel: pegue en ella una dirección de vídeo, o suelte un enlace sobre ella, y
-pulse Download. Una dirección dada aquí aparece en el cuadro en lugar del ejemplo. Mientras haya una
-ventana abierta, iniciar de nuevo el programa entrega la dirección a esa ventana y la trae al
-frente; esa ventana conserva sus opciones. Para descargar sin ventana, desde una terminal o un
-script, dé las direcciones a vantrel.
-
-</translation>
-    </message>
-    <message>
-        <source>      --new-window       open a window of its own, even while one is open, which later
-                         starts do not join
-</source>
-        <translation>      --new-window       abre una ventana propia, aunque ya haya una abierta, a la que los
-                         inicios posteriores no se unen
-</translation>
-    </message>
-    <message>
-        <source>      --show-download-folder
-                         print the folder the window saves in, creating it as a save does
-                         (the &quot;download&quot; folder beside the program, else
-                         ~/Downloads/Vantrel), and exit without opening the window
-  -h, --help             this text
-  -V, --version          the program&apos;s version
-
-The other options of vantrel are accepted and do nothing here, so that vantrel can hand
-its command line on. Proxies also come from http_proxy, https_proxy, all_proxy and
-no_proxy, as vantrel reads them, and trusted certificate authorities from CURL_CA_BUNDLE,
-SSL_CERT_FILE and SSL_CERT_DIR.
-</source>
-        <translation>      --show-download-folder
-                         imprime la carpeta donde guarda la ventana, creándola como lo hace un
-                         guardado (la carpeta &quot;download&quot; junto al programa, si no
-                         ~/Downloads/Vantrel), y sale sin abrir la ventana
-  -h, --help             este texto
-  -V, --version          la versión del programa
-
-Las demás opciones de vantrel se aceptan y aquí no hacen nada, para que vantrel pueda pasar su
-línea de órdenes. Los proxies también vienen de http_proxy, https_proxy, all_proxy y no_proxy, como
-los lee vantrel, y las autoridades de certificación de confianza de CURL_CA_BUNDLE, SSL_CERT_FILE y
-SSL_CERT_DIR.
 </translation>
     </message>
     <message>
@@ -450,6 +200,324 @@ SSL_CERT_DIR.
     <message>
         <source>%1 (through the proxy %2)</source>
         <translation>%1 (a través del proxy %2)</translation>
+    </message>
+    <message>
+        <source>A download that fails for a passing reason (connection refused or reset, a time-out without
+progress, an HTTP 408, 429, 500, 502, 503 or 504 answer) is tried again until --tries attempts
+were made, after pauses of %1, %2, %3 s and so on, doubling up to %4 minute (or as long as the
+answer&apos;s Retry-After asks, at most %4 minute), starting again from the token and asking only
+for the rest of the video (a range request). Other HTTP 4xx and 5xx answers are not tried
+again. Every failure is told on stderr as &quot;vantrel: ADDRESS: cause&quot;; what is no failure,
+such as a video skipped, as &quot;vantrel: note: ...&quot;.
+
+A video whose file is there already is not downloaded again (unless its name comes from the
+clock, %(timestamp)s or %(date)s: then &quot;-2&quot;, &quot;-3&quot; go before the extension). A download that
+fails or is interrupted is kept as NAME.part beside NAME, and the next run continues it. An id
+that starts with - is given after --. With -o -, a failure after the first byte is not tried
+again, and --json writes to stderr.
+
+Proxies come from http_proxy, https_proxy (or HTTPS_PROXY), all_proxy (or ALL_PROXY) and
+no_proxy (or NO_PROXY), read as curl reads them: HTTP_PROXY in capitals is ignored, and
+loopback addresses go through the proxy too unless no_proxy names them.
+
+Exit status: 0 every video saved (or already in the download archive, or its file already
+there), 1 any download failed or stdout could not be written, 2 usage error or no window
+program to start. Interrupted by SIGINT (Ctrl-C), SIGTERM or SIGHUP, it cleans up and then
+ends by that same signal, which a shell shows as 130, 143 or 129.
+</source>
+        <translation>Una descarga que falla por un motivo pasajero (conexión rechazada o restablecida, un tiempo agotado
+sin progreso, una respuesta HTTP 408, 429, 500, 502, 503 o 504) se reintenta hasta hacer --tries
+intentos, tras pausas de %1, %2, %3 s, etc., que se duplican hasta %4 minuto (o lo que pida el
+Retry-After de la respuesta, como mucho %4 minuto), empezando de nuevo desde el token y pidiendo
+solo el resto del vídeo (una petición de rango). Otras respuestas HTTP 4xx y 5xx no se reintentan.
+Cada fallo se indica en stderr como &quot;vantrel: DIRECCIÓN: causa&quot;; lo que no es un fallo, como un
+vídeo omitido, como &quot;vantrel: nota: ...&quot;.
+
+Un vídeo cuyo archivo ya existe no se descarga de nuevo (salvo que su nombre venga del reloj,
+%(timestamp)s o %(date)s: entonces &quot;-2&quot;, &quot;-3&quot; van antes de la extensión). Una descarga que falla o
+se interrumpe se conserva como NAME.part junto a NAME, y la siguiente ejecución la continúa. Un id
+que empieza por - se da después de --. Con -o -, un fallo tras el primer byte no se reintenta, y
+--json escribe en stderr.
+
+Los proxies vienen de http_proxy, https_proxy (o HTTPS_PROXY), all_proxy (o ALL_PROXY) y no_proxy
+(o NO_PROXY), leídos como los lee curl: HTTP_PROXY en mayúsculas se ignora, y las direcciones de
+bucle local también pasan por el proxy salvo que no_proxy las nombre.
+
+Estado de salida: 0 todos los vídeos guardados (o ya en el archivo de descargas, o su archivo ya
+existente), 1 alguna descarga falló o no se pudo escribir en stdout, 2 error de uso o ningún
+programa de ventana que iniciar. Interrumpido por SIGINT (Ctrl-C), SIGTERM o SIGHUP, limpia y
+termina por esa misma señal, que una shell muestra como 130, 143 o 129.
+</translation>
+    </message>
+    <message>
+        <source>Usage: vantrel-gui [--service URL] [--proxy URL] [--cacert FILE] [--capath DIR]
+                  [-N N] [--new-window] [WATCH_ADDRESS]
+   or: vantrel-gui --show-download-folder
+
+Opens Vantrel&apos;s window: paste a watch address into it, or drop a link on it, and press
+Download. A watch address given here stands in the box in place of the example. While a
+window is open, starting the program again hands the address to that window and brings it
+to the front; that window keeps its own options. To download without a window, from a
+terminal or a script, give the addresses to vantrel instead.
+
+</source>
+        <translation>Uso: vantrel-gui [--service URL] [--proxy URL] [--cacert FILE] [--capath DIR]
+                 [-N N] [--new-window] [DIRECCIÓN_DE_VÍDEO]
+   o: vantrel-gui --show-download-folder
+
+Abre la ventana de Vantrel: pegue en ella una dirección de vídeo, o suelte un enlace sobre ella, y
+pulse Download. Una dirección dada aquí aparece en el cuadro en lugar del ejemplo. Mientras haya una
+ventana abierta, iniciar de nuevo el programa entrega la dirección a esa ventana y la trae al
+frente; esa ventana conserva sus opciones. Para descargar sin ventana, desde una terminal o un
+script, dé las direcciones a vantrel.
+
+</translation>
+    </message>
+    <message>
+        <source>The other options of vantrel are accepted and do nothing here, so that vantrel can hand
+its command line on. Proxies also come from http_proxy, https_proxy, all_proxy and
+no_proxy, as vantrel reads them, and trusted certificate authorities from CURL_CA_BUNDLE,
+SSL_CERT_FILE and SSL_CERT_DIR.
+</source>
+        <translation>Las demás opciones de vantrel se aceptan y aquí no hacen nada, para que vantrel pueda pasar su
+línea de órdenes. Los proxies también vienen de http_proxy, https_proxy, all_proxy y no_proxy, como
+los lee vantrel, y las autoridades de certificación de confianza de CURL_CA_BUNDLE, SSL_CERT_FILE y
+SSL_CERT_DIR.
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number from 1 to %2, not &apos;%3&apos;</source>
+        <translation>%1 necesita un número entero de 1 a %2, no &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>the video service&apos;s web address (http or https; HOST:PORT alone is
+http://); default: $VANTREL_SERVICE, else http://www.youtube.com</source>
+        <translation>la dirección web del servicio de vídeo (http o https; HOST:PUERTO solo
+es http://); por defecto: $VANTREL_SERVICE, si no http://www.youtube.com</translation>
+    </message>
+    <message>
+        <source>send every request through this proxy (http://, https://, socks5://
+or socks5h://; HOST:PORT alone is http://; port 1080 when none is
+given, 443 for https://), whatever no_proxy says</source>
+        <translation>envía cada petición a través de este proxy (http://, https://,
+socks5:// o socks5h://; HOST:PUERTO solo es http://; puerto 1080 si no
+se indica ninguno, 443 para https://), diga lo que diga no_proxy</translation>
+    </message>
+    <message>
+        <source>trust the certificate authorities in FILE (PEM) for https, in place
+of the system&apos;s bundle; default: $CURL_CA_BUNDLE, else
+$SSL_CERT_FILE</source>
+        <translation>confía en las autoridades de certificación de FILE (PEM) para https, en
+lugar del paquete del sistema; por defecto: $CURL_CA_BUNDLE, si no
+$SSL_CERT_FILE</translation>
+    </message>
+    <message>
+        <source>trust those in DIR (files named by hash, as openssl rehash makes
+them), in place of the system&apos;s folder; default: $SSL_CERT_DIR
+unless CURL_CA_BUNDLE is set; not on Windows. Either option leaves
+all three variables unread</source>
+        <translation>confía en las de DIR (archivos nombrados por hash, como los crea openssl
+rehash), en lugar de la carpeta del sistema; por defecto: $SSL_CERT_DIR
+salvo que CURL_CA_BUNDLE esté definida; no en Windows. Cualquiera de las
+dos opciones deja sin leer las tres variables</translation>
+    </message>
+    <message>
+        <source>the folder videos are saved in; default: the current folder</source>
+        <translation>la carpeta donde se guardan los vídeos; por defecto: la carpeta actual</translation>
+    </message>
+    <message>
+        <source>the name of each video&apos;s file under that folder; default:
+%(id)s.%(ext)s; fields: %(id)s, %(ext)s, %(date)s
+(YYYY-MM-DD_HH-MM-SS), %(timestamp)s (the window&apos;s names,
+month_day_hour_minute_second), and %% for a %; a / makes sub-folders;
+an absolute path or .. is taken as written; with several addresses
+or a batch file, it must hold %(id)s, %(date)s or %(timestamp)s;
+- writes the one video given to standard output instead</source>
+        <translation>el nombre del archivo de cada vídeo en esa carpeta; por defecto:
+%(id)s.%(ext)s; campos: %(id)s, %(ext)s, %(date)s
+(AAAA-MM-DD_HH-MM-SS), %(timestamp)s (los nombres de la ventana,
+mes_día_hora_minuto_segundo), y %% para un %; una / crea subcarpetas;
+una ruta absoluta o .. se toma tal cual; con varias direcciones o un
+archivo de lotes debe contener %(id)s, %(date)s o %(timestamp)s;
+- escribe el único vídeo dado en la salida estándar</translation>
+    </message>
+    <message>
+        <source>download a video whose file is there already, and replace that file
+once the new one is whole</source>
+        <translation>descarga un vídeo cuyo archivo ya existe y sustituye ese archivo cuando
+el nuevo está completo</translation>
+    </message>
+    <message>
+        <source>read watch addresses from FILE, one a line, before those given as
+arguments; blank lines and lines starting with # are skipped; - reads
+standard input; may be given more than once; read as the downloads
+go, so an endless one starts at once</source>
+        <translation>lee direcciones de vídeo de FILE, una por línea, antes de las dadas como
+argumentos; se omiten las líneas vacías y las que empiezan por #; - lee
+la entrada estándar; puede darse más de una vez; se lee a medida que
+avanzan las descargas, así que uno sin fin empieza enseguida</translation>
+    </message>
+    <message>
+        <source>skip a video whose id is listed in FILE, and add the id of every
+video saved; FILE is created when missing</source>
+        <translation>omite un vídeo cuyo id figura en FILE y añade el id de cada vídeo
+guardado; FILE se crea si no existe</translation>
+    </message>
+    <message>
+        <source>the highest download rate in bytes a second; K, M and G multiply by
+1024, 1024^2 and 1024^3; decimals allowed, as in 1.5M; 0: no limit</source>
+        <translation>la velocidad de descarga máxima en bytes por segundo; K, M y G multiplican
+por 1024, 1024^2 y 1024^3; se admiten decimales, como 1.5M; 0: sin límite</translation>
+    </message>
+    <message>
+        <source>fetch each video on up to N connections at once (1 to %1), where
+the server answers ranges and names the video&apos;s version; the
+others stop at the first sign that it refuses them; --limit-rate
+holds for all together; default: $VANTREL_CONNECTIONS, else 1</source>
+        <translation>descargar cada vídeo por hasta N conexiones a la vez (1 a %1), donde
+el servidor responde a rangos y nombra la versión del vídeo; las
+demás se detienen a la primera señal de que las rechaza; --limit-rate
+vale para todas juntas; por defecto: $VANTREL_CONNECTIONS, si no 1</translation>
+    </message>
+    <message>
+        <source>the lowest rate a connection may keep up for --timeout seconds, as
+--limit-rate takes it, or 0 for none; default: %1, or half of a
+lower --limit-rate</source>
+        <translation>la velocidad mínima que una conexión debe mantener durante --timeout
+segundos, como la toma --limit-rate, o 0 para ninguna; por defecto: %1,
+o la mitad de un --limit-rate menor</translation>
+    </message>
+    <message>
+        <source>how long a step may go without progress before it fails: the head
+of each answer must arrive within it, and no byte of the body or
+less than --min-rate for that long fails; decimals allowed;
+default: %1</source>
+        <translation>cuánto puede durar un paso sin progreso antes de fallar: la cabecera de
+cada respuesta debe llegar en ese tiempo, y falla si durante ese tiempo
+no llega ningún byte del cuerpo o menos de --min-rate; se admiten
+decimales; por defecto: %1</translation>
+    </message>
+    <message>
+        <source>attempts of one address for passing failures, at least 1; default: %1</source>
+        <translation>intentos de una dirección ante fallos pasajeros, al menos 1; por
+defecto: %1</translation>
+    </message>
+    <message>
+        <source>the User-Agent of every request; default: Vantrel/%1</source>
+        <translation>el User-Agent de cada petición; por defecto: Vantrel/%1</translation>
+    </message>
+    <message>
+        <source>add the header LINE (&apos;Name: value&apos;) to the requests sent to the
+service&apos;s host, not to another host a redirection names; may be
+given more than once; Range, If-Range, Accept-Encoding and Host
+are the program&apos;s own</source>
+        <translation>añade la cabecera LINE (&apos;Nombre: valor&apos;) a las peticiones enviadas al host
+del servicio, no a otro host que indique una redirección; puede darse más
+de una vez; Range, If-Range, Accept-Encoding y Host son del programa</translation>
+    </message>
+    <message>
+        <source>no progress and no notes on stderr; failures are still told</source>
+        <translation>sin progreso ni notas en stderr; los fallos se siguen indicando</translation>
+    </message>
+    <message>
+        <source>progress as a plain line at every update, at most one a second, on a
+terminal too (without it, where stderr is no terminal: one every 10 s)</source>
+        <translation>el progreso como línea simple en cada actualización, como mucho una por
+segundo, también en una terminal (sin ella, si stderr no es una terminal:
+una cada 10 s)</translation>
+    </message>
+    <message>
+        <source>no progress on stderr; notes and failures are still told</source>
+        <translation>sin progreso en stderr; las notas y los fallos se siguen indicando</translation>
+    </message>
+    <message>
+        <source>stop after the first address that fails (exit status 1)</source>
+        <translation>se detiene tras la primera dirección que falla (estado de salida 1)</translation>
+    </message>
+    <message>
+        <source>start over instead of continuing a kept NAME.part, and keep none</source>
+        <translation>empieza de nuevo en lugar de continuar un NAME.part conservado, y no
+conserva ninguno</translation>
+    </message>
+    <message>
+        <source>accepted for scripts: continuing is the default</source>
+        <translation>aceptada para scripts: continuar es lo predeterminado</translation>
+    </message>
+    <message>
+        <source>each request and redirection on stderr: method, address, status,
+and the header lines of --user-agent and --add-header sent with it;
+and the service asked where it is not the one an address names</source>
+        <translation>cada petición y redirección en stderr: método, dirección, estado y las
+líneas de cabecera de --user-agent y --add-header enviadas con ella; y el
+servicio consultado cuando no es el que indica la dirección</translation>
+    </message>
+    <message>
+        <source>one JSON object a line on stdout for every address, instead of
+the saved file&apos;s path: address, id, status (saved, skipped, failed
+or interrupted), http_status, path (of the file there already for
+a video skipped by its name), bytes, seconds, error</source>
+        <translation>un objeto JSON por línea en stdout para cada dirección, en lugar de la
+ruta del archivo guardado: address, id, status (saved, skipped, failed o
+interrupted), http_status, path (del archivo ya existente para un vídeo
+omitido por su nombre), bytes, seconds, error</translation>
+    </message>
+    <message>
+        <source>open a window of its own, even while one is open, which later
+starts do not join</source>
+        <translation>abre una ventana propia, aunque ya haya una abierta, a la que los
+inicios posteriores no se unen</translation>
+    </message>
+    <message>
+        <source>print the folder the window saves in, creating it as a save does
+(the &quot;download&quot; folder beside the program, else
+~/Downloads/Vantrel), and exit without opening the window</source>
+        <translation>imprime la carpeta donde guarda la ventana, creándola como lo hace un
+guardado (la carpeta &quot;download&quot; junto al programa, si no
+~/Downloads/Vantrel), y sale sin abrir la ventana</translation>
+    </message>
+    <message>
+        <source>this text</source>
+        <translation>este texto</translation>
+    </message>
+    <message>
+        <source>the program&apos;s version</source>
+        <translation>la versión del programa</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>DIR</translation>
+    </message>
+    <message>
+        <source>TEMPLATE</source>
+        <translation>TEMPLATE</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>RATE</source>
+        <translation>RATE</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <translation>SECONDS</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>LINE</source>
+        <translation>LINE</translation>
     </message>
 </context>
 <context>
@@ -908,6 +976,17 @@ SSL_CERT_DIR.
     <message>
         <source>it is not a folder</source>
         <translation>no es una carpeta</translation>
+    </message>
+    <message>
+        <source>The server sent the whole video in answer to a request for a part of it</source>
+        <translation>El servidor envió el vídeo entero en respuesta a una petición de una parte</translation>
+    </message>
+    <message numerus="yes">
+        <source>A further connection failed (%1); going on with %n</source>
+        <translation>
+            <numerusform>Falló una conexión adicional (%1); se sigue con %n conexión</numerusform>
+            <numerusform>Falló una conexión adicional (%1); se sigue con %n conexiones</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -4,42 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>      --proxy URL        send every request through this proxy (http://, https://, socks5://
-                         or socks5h://; HOST:PORT alone is http://; port 1080 when none is
-                         given, 443 for https://), whatever no_proxy says
-</source>
-        <translation>      --proxy URL        envoie chaque requête par ce proxy (http://, https://, socks5://
-                         ou socks5h:// ; HÔTE:PORT seul vaut http:// ; port 1080 s&apos;il n&apos;est pas
-                         précisé, 443 pour https://), quoi que dise no_proxy
-</translation>
-    </message>
-    <message>
-        <source>      --cacert FILE      trust the certificate authorities in FILE (PEM) for https, in place
-                         of the system&apos;s bundle; default: $CURL_CA_BUNDLE, else
-                         $SSL_CERT_FILE
-      --capath DIR       trust those in DIR (files named by hash, as openssl rehash makes
-                         them), in place of the system&apos;s folder; default: $SSL_CERT_DIR
-                         unless CURL_CA_BUNDLE is set; not on Windows. Either option leaves
-                         all three variables unread
-</source>
-        <translation>      --cacert FILE      faire confiance aux autorités de certification de FILE (PEM) pour https,
-                         à la place du paquet du système ; par défaut : $CURL_CA_BUNDLE, sinon
-                         $SSL_CERT_FILE
-      --capath DIR       faire confiance à celles de DIR (fichiers nommés par hash, comme les crée
-                         openssl rehash), à la place du dossier du système ; par défaut :
-                         $SSL_CERT_DIR sauf si CURL_CA_BUNDLE est défini ; pas sous Windows.
-                         L&apos;une ou l&apos;autre option laisse les trois variables non lues
-</translation>
-    </message>
-    <message>
-        <source>      --service URL      the video service&apos;s web address (http or https; HOST:PORT alone is
-                         http://); default: $VANTREL_SERVICE, else http://www.youtube.com
-</source>
-        <translation>      --service URL      l&apos;adresse web du service vidéo (http ou https ; HÔTE:PORT seul vaut
-                         http://) ; par défaut : $VANTREL_SERVICE, sinon http://www.youtube.com
-</translation>
-    </message>
-    <message>
         <source>Usage: vantrel [OPTION...] [WATCH_ADDRESS...]
 
 With addresses, given as arguments or in batch files, downloads each in turn without a window
@@ -59,222 +23,6 @@ donné ; un id seul, au service. Sans adresse, lance le programme à fenêtre va
 dossier de ce programme, sinon depuis le PATH) avec les mêmes options, qui amène plutôt au premier
 plan une fenêtre déjà ouverte (voir vantrel-gui --help).
 
-</translation>
-    </message>
-    <message>
-        <source>  -P, --output-dir DIR   the folder videos are saved in; default: the current folder
-  -o, --output TEMPLATE  the name of each video&apos;s file under that folder; default:
-                         %(id)s.%(ext)s; fields: %(id)s, %(ext)s, %(date)s
-                         (YYYY-MM-DD_HH-MM-SS), %(timestamp)s (the window&apos;s names,
-                         month_day_hour_minute_second), and %% for a %; a / makes sub-folders;
-                         an absolute path or .. is taken as written; with several addresses
-                         or a batch file, it must hold %(id)s, %(date)s or %(timestamp)s;
-                         - writes the one video given to standard output instead
-      --force-overwrites download a video whose file is there already, and replace that file
-                         once the new one is whole
-  -a, --batch-file FILE  read watch addresses from FILE, one a line, before those given as
-                         arguments; blank lines and lines starting with # are skipped; - reads
-                         standard input; may be given more than once; read as the downloads
-                         go, so an endless one starts at once
-      --download-archive FILE
-                         skip a video whose id is listed in FILE, and add the id of every
-                         video saved; FILE is created when missing
-      --limit-rate RATE  the highest download rate in bytes a second; K, M and G multiply by
-                         1024, 1024^2 and 1024^3; decimals allowed, as in 1.5M; 0: no limit
-      --min-rate RATE    the lowest rate a connection may keep up for --timeout seconds, as
-                         --limit-rate takes it, or 0 for none; default: %3, or half of a
-                         lower --limit-rate
-      --timeout SECONDS  how long a step may go without progress before it fails: the head
-                         of each answer must arrive within it, and no byte of the body or
-                         less than --min-rate for that long fails; decimals allowed;
-                         default: %1
-      --tries N          attempts of one address for passing failures, at least 1; default: %2
-</source>
-        <translation>  -P, --output-dir DIR   le dossier où les vidéos sont enregistrées ; par défaut : le dossier actuel
-  -o, --output TEMPLATE  le nom du fichier de chaque vidéo dans ce dossier ; par défaut :
-                         %(id)s.%(ext)s ; champs : %(id)s, %(ext)s, %(date)s
-                         (AAAA-MM-JJ_HH-MM-SS), %(timestamp)s (les noms de la fenêtre,
-                         mois_jour_heure_minute_seconde), et %% pour un % ; un / crée des
-                         sous-dossiers ; un chemin absolu ou .. est pris tel quel ; avec plusieurs
-                         adresses ou un fichier de lot, il doit contenir %(id)s, %(date)s ou
-                         %(timestamp)s ; - écrit l&apos;unique vidéo donnée sur la sortie standard
-      --force-overwrites télécharge une vidéo dont le fichier existe déjà, et remplace ce fichier
-                         une fois le nouveau complet
-  -a, --batch-file FILE  lit des adresses de vidéo dans FILE, une par ligne, avant celles données
-                         en arguments ; les lignes vides et celles qui commencent par # sont
-                         ignorées ; - lit l&apos;entrée standard ; peut être donné plusieurs fois ; lu
-                         au fil des téléchargements, si bien qu&apos;un fichier sans fin démarre aussitôt
-      --download-archive FILE
-                         ignore une vidéo dont l&apos;id figure dans FILE, et ajoute l&apos;id de chaque
-                         vidéo enregistrée ; FILE est créé s&apos;il manque
-      --limit-rate RATE  le débit de téléchargement maximal en octets par seconde ; K, M et G
-                         multiplient par 1024, 1024^2 et 1024^3 ; décimales permises, comme 1.5M ;
-                         0 : aucune limite
-      --min-rate RATE    le débit minimal qu&apos;une connexion doit tenir pendant --timeout secondes,
-                         comme --limit-rate le prend, ou 0 pour aucun ; par défaut : %3, ou la
-                         moitié d&apos;un --limit-rate plus bas
-      --timeout SECONDS  combien de temps une étape peut rester sans progrès avant d&apos;échouer :
-                         l&apos;en-tête de chaque réponse doit arriver dans ce délai, et aucun octet du
-                         corps ou moins de --min-rate pendant ce temps échoue ; décimales permises ;
-                         par défaut : %1
-      --tries N          tentatives d&apos;une adresse pour les échecs passagers, au moins 1 ; par
-                         défaut : %2
-</translation>
-    </message>
-    <message>
-        <source>      --user-agent TEXT  the User-Agent of every request; default: Vantrel/%1
-      --add-header LINE  add the header LINE (&apos;Name: value&apos;) to the requests sent to the
-                         service&apos;s host, not to another host a redirection names; may be
-                         given more than once; Range, If-Range, Accept-Encoding and Host
-                         are the program&apos;s own
-</source>
-        <translation>      --user-agent TEXT  le User-Agent de chaque requête ; par défaut : Vantrel/%1
-      --add-header LINE  ajoute l&apos;en-tête LINE (&apos;Nom: valeur&apos;) aux requêtes envoyées à l&apos;hôte du
-                         service, pas à un autre hôte que nomme une redirection ; peut être donné
-                         plusieurs fois ; Range, If-Range, Accept-Encoding et Host appartiennent
-                         au programme
-</translation>
-    </message>
-    <message>
-        <source>  -q, --quiet            no progress and no notes on stderr; failures are still told
-      --newline          progress as a plain line at every update, at most one a second, on a
-                         terminal too (without it, where stderr is no terminal: one every 10 s)
-      --no-progress      no progress on stderr; notes and failures are still told
-      --abort-on-error   stop after the first address that fails (exit status 1)
-      --no-continue      start over instead of continuing a kept NAME.part, and keep none
-  -c, --continue         accepted for scripts: continuing is the default
-  -v, --verbose          each request and redirection on stderr: method, address, status,
-                         and the header lines of --user-agent and --add-header sent with it;
-                         and the service asked where it is not the one an address names
-      --json             one JSON object a line on stdout for every address, instead of
-                         the saved file&apos;s path: address, id, status (saved, skipped, failed
-                         or interrupted), http_status, path (of the file there already for
-                         a video skipped by its name), bytes, seconds, error
-  -h, --help             this text
-  -V, --version          the program&apos;s version
-
-A download that fails for a passing reason (connection refused or reset, a time-out without
-progress, an HTTP 408, 429, 500, 502, 503 or 504 answer) is tried again until --tries attempts
-were made, after pauses of %1, %2, %3 s and so on, doubling up to %4 minute (or as long as the
-answer&apos;s Retry-After asks, at most %4 minute), starting again from the token and asking only
-for the rest of the video (a range request). Other HTTP 4xx and 5xx answers are not tried
-again. Every failure is told on stderr as &quot;vantrel: ADDRESS: cause&quot;; what is no failure,
-such as a video skipped, as &quot;vantrel: note: ...&quot;.
-
-A video whose file is there already is not downloaded again (unless its name comes from the
-clock, %(timestamp)s or %(date)s: then &quot;-2&quot;, &quot;-3&quot; go before the extension). A download that
-fails or is interrupted is kept as NAME.part beside NAME, and the next run continues it. An id
-that starts with - is given after --. With -o -, a failure after the first byte is not tried
-again, and --json writes to stderr.
-
-Proxies come from http_proxy, https_proxy (or HTTPS_PROXY), all_proxy (or ALL_PROXY) and
-no_proxy (or NO_PROXY), read as curl reads them: HTTP_PROXY in capitals is ignored, and
-loopback addresses go through the proxy too unless no_proxy names them.
-
-Exit status: 0 every video saved (or already in the download archive, or its file already
-there), 1 any download failed or stdout could not be written, 2 usage error or no window
-program to start. Interrupted by SIGINT (Ctrl-C), SIGTERM or SIGHUP, it cleans up and then
-ends by that same signal, which a shell shows as 130, 143 or 129.
-</source>
-        <translation>  -q, --quiet            ni progression ni remarques sur stderr ; les échecs restent signalés
-      --newline          la progression en ligne simple à chaque mise à jour, une par seconde au
-                         plus, même sur un terminal (sans elle, quand stderr n&apos;est pas un
-                         terminal : une toutes les 10 s)
-      --no-progress      pas de progression sur stderr ; remarques et échecs restent signalés
-      --abort-on-error   s&apos;arrête après la première adresse qui échoue (code de sortie 1)
-      --no-continue      recommence au lieu de reprendre un NAME.part conservé, et n&apos;en garde aucun
-  -c, --continue         accepté pour les scripts : la reprise est le comportement par défaut
-  -v, --verbose          chaque requête et redirection sur stderr : méthode, adresse, statut, et
-                         les lignes d&apos;en-tête de --user-agent et --add-header envoyées avec elle ;
-                         et le service interrogé quand ce n&apos;est pas celui que nomme une adresse
-      --json             un objet JSON par ligne sur stdout pour chaque adresse, au lieu du chemin
-                         du fichier enregistré : address, id, status (saved, skipped, failed ou
-                         interrupted), http_status, path (du fichier déjà présent pour une vidéo
-                         ignorée à cause de son nom), bytes, seconds, error
-  -h, --help             ce texte
-  -V, --version          la version du programme
-
-Un téléchargement qui échoue pour une raison passagère (connexion refusée ou réinitialisée, délai
-dépassé sans progrès, réponse HTTP 408, 429, 500, 502, 503 ou 504) est retenté jusqu&apos;à --tries
-tentatives, après des pauses de %1, %2, %3 s et ainsi de suite, doublées jusqu&apos;à %4 minute (ou aussi
-longtemps que le demande le Retry-After de la réponse, au plus %4 minute), en repartant du jeton et
-en ne demandant que le reste de la vidéo (une requête partielle). Les autres réponses HTTP 4xx et
-5xx ne sont pas retentées. Chaque échec est signalé sur stderr sous la forme &quot;vantrel: ADRESSE :
-cause&quot; ; ce qui n&apos;est pas un échec, comme une vidéo ignorée, sous la forme
-&quot;vantrel: remarque : ...&quot;.
-
-Une vidéo dont le fichier existe déjà n&apos;est pas retéléchargée (sauf si son nom vient de l&apos;horloge,
-%(timestamp)s ou %(date)s : &quot;-2&quot;, &quot;-3&quot; se placent alors avant l&apos;extension). Un téléchargement qui
-échoue ou est interrompu est conservé en NAME.part à côté de NAME, et la prochaine exécution le
-reprend. Un id qui commence par - se donne après --. Avec -o -, un échec après le premier octet
-n&apos;est pas retenté, et --json écrit sur stderr.
-
-Les proxys viennent de http_proxy, https_proxy (ou HTTPS_PROXY), all_proxy (ou ALL_PROXY) et
-no_proxy (ou NO_PROXY), lus comme curl les lit : HTTP_PROXY en majuscules est ignoré, et les
-adresses de bouclage passent aussi par le proxy, sauf si no_proxy les nomme.
-
-Code de sortie : 0 toutes les vidéos enregistrées (ou déjà dans l&apos;archive de téléchargements, ou
-leur fichier déjà présent), 1 un téléchargement a échoué ou stdout n&apos;a pas pu être écrit, 2 erreur
-d&apos;usage ou aucun programme à fenêtre à lancer. Interrompu par SIGINT (Ctrl-C), SIGTERM ou SIGHUP, il
-fait le ménage puis se termine par ce même signal, qu&apos;un shell affiche comme 130, 143 ou 129.
-</translation>
-    </message>
-    <message>
-        <source>Usage: vantrel-gui [--service URL] [--proxy URL] [--cacert FILE] [--capath DIR]
-                  [--new-window] [WATCH_ADDRESS]
-   or: vantrel-gui --show-download-folder
-
-Opens Vantrel&apos;s window: paste a watch address into it, or drop a link on it, and press
-Download. A watch address given here stands in the box in place of the example. While a
-window is open, starting the program again hands the address to that window and brings it
-to the front; that window keeps its own options. To download without a window, from a
-terminal or a script, give the addresses to vantrel instead.
-
-</source>
-        <translation>Usage : vantrel-gui [--service URL] [--proxy URL] [--cacert FILE] [--capath DIR]
-                    [--new-window] [ADRESSE_DE_VIDÉO]
-   ou : vantrel-gui --show-download-folder
-
-Ouvre la fenêtre de Vantrel : collez-y une adresse de vidéo, ou déposez-y un lien, et appuyez sur
-Download. Une adresse donnée ici remplace l&apos;exemple dans la zone. Tant qu&apos;une fenêtre est ouverte,
-relancer le programme remet l&apos;adresse à cette fenêtre et l&apos;amène au premier plan ; cette fenêtre
-garde ses propres options. Pour télécharger sans fenêtre, depuis un terminal ou un script, donnez
-plutôt les adresses à vantrel.
-
-</translation>
-    </message>
-    <message>
-        <source>      --new-window       open a window of its own, even while one is open, which later
-                         starts do not join
-</source>
-        <translation>      --new-window       ouvre une fenêtre à part, même si une autre est ouverte, que les
-                         lancements suivants ne rejoignent pas
-</translation>
-    </message>
-    <message>
-        <source>      --show-download-folder
-                         print the folder the window saves in, creating it as a save does
-                         (the &quot;download&quot; folder beside the program, else
-                         ~/Downloads/Vantrel), and exit without opening the window
-  -h, --help             this text
-  -V, --version          the program&apos;s version
-
-The other options of vantrel are accepted and do nothing here, so that vantrel can hand
-its command line on. Proxies also come from http_proxy, https_proxy, all_proxy and
-no_proxy, as vantrel reads them, and trusted certificate authorities from CURL_CA_BUNDLE,
-SSL_CERT_FILE and SSL_CERT_DIR.
-</source>
-        <translation>      --show-download-folder
-                         affiche le dossier où la fenêtre enregistre, en le créant comme le fait
-                         un enregistrement (le dossier &quot;download&quot; à côté du programme, sinon
-                         ~/Downloads/Vantrel), et quitte sans ouvrir la fenêtre
-  -h, --help             ce texte
-  -V, --version          la version du programme
-
-Les autres options de vantrel sont acceptées et ne font rien ici, pour que vantrel puisse passer sa
-ligne de commande. Les proxys viennent aussi de http_proxy, https_proxy, all_proxy et no_proxy,
-comme vantrel les lit, et les autorités de certification de confiance de CURL_CA_BUNDLE,
-SSL_CERT_FILE et SSL_CERT_DIR.
 </translation>
     </message>
     <message>
@@ -452,6 +200,326 @@ SSL_CERT_FILE et SSL_CERT_DIR.
     <message>
         <source>%1 (through the proxy %2)</source>
         <translation>%1 (par le proxy %2)</translation>
+    </message>
+    <message>
+        <source>A download that fails for a passing reason (connection refused or reset, a time-out without
+progress, an HTTP 408, 429, 500, 502, 503 or 504 answer) is tried again until --tries attempts
+were made, after pauses of %1, %2, %3 s and so on, doubling up to %4 minute (or as long as the
+answer&apos;s Retry-After asks, at most %4 minute), starting again from the token and asking only
+for the rest of the video (a range request). Other HTTP 4xx and 5xx answers are not tried
+again. Every failure is told on stderr as &quot;vantrel: ADDRESS: cause&quot;; what is no failure,
+such as a video skipped, as &quot;vantrel: note: ...&quot;.
+
+A video whose file is there already is not downloaded again (unless its name comes from the
+clock, %(timestamp)s or %(date)s: then &quot;-2&quot;, &quot;-3&quot; go before the extension). A download that
+fails or is interrupted is kept as NAME.part beside NAME, and the next run continues it. An id
+that starts with - is given after --. With -o -, a failure after the first byte is not tried
+again, and --json writes to stderr.
+
+Proxies come from http_proxy, https_proxy (or HTTPS_PROXY), all_proxy (or ALL_PROXY) and
+no_proxy (or NO_PROXY), read as curl reads them: HTTP_PROXY in capitals is ignored, and
+loopback addresses go through the proxy too unless no_proxy names them.
+
+Exit status: 0 every video saved (or already in the download archive, or its file already
+there), 1 any download failed or stdout could not be written, 2 usage error or no window
+program to start. Interrupted by SIGINT (Ctrl-C), SIGTERM or SIGHUP, it cleans up and then
+ends by that same signal, which a shell shows as 130, 143 or 129.
+</source>
+        <translation>Un téléchargement qui échoue pour une raison passagère (connexion refusée ou réinitialisée, délai
+dépassé sans progrès, réponse HTTP 408, 429, 500, 502, 503 ou 504) est retenté jusqu&apos;à --tries
+tentatives, après des pauses de %1, %2, %3 s et ainsi de suite, doublées jusqu&apos;à %4 minute (ou aussi
+longtemps que le demande le Retry-After de la réponse, au plus %4 minute), en repartant du jeton et
+en ne demandant que le reste de la vidéo (une requête partielle). Les autres réponses HTTP 4xx et
+5xx ne sont pas retentées. Chaque échec est signalé sur stderr sous la forme &quot;vantrel: ADRESSE :
+cause&quot; ; ce qui n&apos;est pas un échec, comme une vidéo ignorée, sous la forme
+&quot;vantrel: remarque : ...&quot;.
+
+Une vidéo dont le fichier existe déjà n&apos;est pas retéléchargée (sauf si son nom vient de l&apos;horloge,
+%(timestamp)s ou %(date)s : &quot;-2&quot;, &quot;-3&quot; se placent alors avant l&apos;extension). Un téléchargement qui
+échoue ou est interrompu est conservé en NAME.part à côté de NAME, et la prochaine exécution le
+reprend. Un id qui commence par - se donne après --. Avec -o -, un échec après le premier octet
+n&apos;est pas retenté, et --json écrit sur stderr.
+
+Les proxys viennent de http_proxy, https_proxy (ou HTTPS_PROXY), all_proxy (ou ALL_PROXY) et
+no_proxy (ou NO_PROXY), lus comme curl les lit : HTTP_PROXY en majuscules est ignoré, et les
+adresses de bouclage passent aussi par le proxy, sauf si no_proxy les nomme.
+
+Code de sortie : 0 toutes les vidéos enregistrées (ou déjà dans l&apos;archive de téléchargements, ou
+leur fichier déjà présent), 1 un téléchargement a échoué ou stdout n&apos;a pas pu être écrit, 2 erreur
+d&apos;usage ou aucun programme à fenêtre à lancer. Interrompu par SIGINT (Ctrl-C), SIGTERM ou SIGHUP, il
+fait le ménage puis se termine par ce même signal, qu&apos;un shell affiche comme 130, 143 ou 129.
+</translation>
+    </message>
+    <message>
+        <source>Usage: vantrel-gui [--service URL] [--proxy URL] [--cacert FILE] [--capath DIR]
+                  [-N N] [--new-window] [WATCH_ADDRESS]
+   or: vantrel-gui --show-download-folder
+
+Opens Vantrel&apos;s window: paste a watch address into it, or drop a link on it, and press
+Download. A watch address given here stands in the box in place of the example. While a
+window is open, starting the program again hands the address to that window and brings it
+to the front; that window keeps its own options. To download without a window, from a
+terminal or a script, give the addresses to vantrel instead.
+
+</source>
+        <translation>Usage : vantrel-gui [--service URL] [--proxy URL] [--cacert FILE] [--capath DIR]
+                    [-N N] [--new-window] [ADRESSE_DE_VIDÉO]
+   ou : vantrel-gui --show-download-folder
+
+Ouvre la fenêtre de Vantrel : collez-y une adresse de vidéo, ou déposez-y un lien, et appuyez sur
+Download. Une adresse donnée ici remplace l&apos;exemple dans la zone. Tant qu&apos;une fenêtre est ouverte,
+relancer le programme remet l&apos;adresse à cette fenêtre et l&apos;amène au premier plan ; cette fenêtre
+garde ses propres options. Pour télécharger sans fenêtre, depuis un terminal ou un script, donnez
+plutôt les adresses à vantrel.
+
+</translation>
+    </message>
+    <message>
+        <source>The other options of vantrel are accepted and do nothing here, so that vantrel can hand
+its command line on. Proxies also come from http_proxy, https_proxy, all_proxy and
+no_proxy, as vantrel reads them, and trusted certificate authorities from CURL_CA_BUNDLE,
+SSL_CERT_FILE and SSL_CERT_DIR.
+</source>
+        <translation>Les autres options de vantrel sont acceptées et ne font rien ici, pour que vantrel puisse passer sa
+ligne de commande. Les proxys viennent aussi de http_proxy, https_proxy, all_proxy et no_proxy,
+comme vantrel les lit, et les autorités de certification de confiance de CURL_CA_BUNDLE,
+SSL_CERT_FILE et SSL_CERT_DIR.
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number from 1 to %2, not &apos;%3&apos;</source>
+        <translation>%1 demande un nombre entier de 1 à %2, pas &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>the video service&apos;s web address (http or https; HOST:PORT alone is
+http://); default: $VANTREL_SERVICE, else http://www.youtube.com</source>
+        <translation>l&apos;adresse web du service vidéo (http ou https ; HÔTE:PORT seul vaut
+http://) ; par défaut : $VANTREL_SERVICE, sinon http://www.youtube.com</translation>
+    </message>
+    <message>
+        <source>send every request through this proxy (http://, https://, socks5://
+or socks5h://; HOST:PORT alone is http://; port 1080 when none is
+given, 443 for https://), whatever no_proxy says</source>
+        <translation>envoie chaque requête par ce proxy (http://, https://, socks5://
+ou socks5h:// ; HÔTE:PORT seul vaut http:// ; port 1080 s&apos;il n&apos;est pas
+précisé, 443 pour https://), quoi que dise no_proxy</translation>
+    </message>
+    <message>
+        <source>trust the certificate authorities in FILE (PEM) for https, in place
+of the system&apos;s bundle; default: $CURL_CA_BUNDLE, else
+$SSL_CERT_FILE</source>
+        <translation>faire confiance aux autorités de certification de FILE (PEM) pour https,
+à la place du paquet du système ; par défaut : $CURL_CA_BUNDLE, sinon
+$SSL_CERT_FILE</translation>
+    </message>
+    <message>
+        <source>trust those in DIR (files named by hash, as openssl rehash makes
+them), in place of the system&apos;s folder; default: $SSL_CERT_DIR
+unless CURL_CA_BUNDLE is set; not on Windows. Either option leaves
+all three variables unread</source>
+        <translation>faire confiance à celles de DIR (fichiers nommés par hash, comme les crée
+openssl rehash), à la place du dossier du système ; par défaut :
+$SSL_CERT_DIR sauf si CURL_CA_BUNDLE est défini ; pas sous Windows.
+L&apos;une ou l&apos;autre option laisse les trois variables non lues</translation>
+    </message>
+    <message>
+        <source>the folder videos are saved in; default: the current folder</source>
+        <translation>le dossier où les vidéos sont enregistrées ; par défaut : le dossier actuel</translation>
+    </message>
+    <message>
+        <source>the name of each video&apos;s file under that folder; default:
+%(id)s.%(ext)s; fields: %(id)s, %(ext)s, %(date)s
+(YYYY-MM-DD_HH-MM-SS), %(timestamp)s (the window&apos;s names,
+month_day_hour_minute_second), and %% for a %; a / makes sub-folders;
+an absolute path or .. is taken as written; with several addresses
+or a batch file, it must hold %(id)s, %(date)s or %(timestamp)s;
+- writes the one video given to standard output instead</source>
+        <translation>le nom du fichier de chaque vidéo dans ce dossier ; par défaut :
+%(id)s.%(ext)s ; champs : %(id)s, %(ext)s, %(date)s
+(AAAA-MM-JJ_HH-MM-SS), %(timestamp)s (les noms de la fenêtre,
+mois_jour_heure_minute_seconde), et %% pour un % ; un / crée des
+sous-dossiers ; un chemin absolu ou .. est pris tel quel ; avec plusieurs
+adresses ou un fichier de lot, il doit contenir %(id)s, %(date)s ou
+%(timestamp)s ; - écrit l&apos;unique vidéo donnée sur la sortie standard</translation>
+    </message>
+    <message>
+        <source>download a video whose file is there already, and replace that file
+once the new one is whole</source>
+        <translation>télécharge une vidéo dont le fichier existe déjà, et remplace ce fichier
+une fois le nouveau complet</translation>
+    </message>
+    <message>
+        <source>read watch addresses from FILE, one a line, before those given as
+arguments; blank lines and lines starting with # are skipped; - reads
+standard input; may be given more than once; read as the downloads
+go, so an endless one starts at once</source>
+        <translation>lit des adresses de vidéo dans FILE, une par ligne, avant celles données
+en arguments ; les lignes vides et celles qui commencent par # sont
+ignorées ; - lit l&apos;entrée standard ; peut être donné plusieurs fois ; lu
+au fil des téléchargements, si bien qu&apos;un fichier sans fin démarre aussitôt</translation>
+    </message>
+    <message>
+        <source>skip a video whose id is listed in FILE, and add the id of every
+video saved; FILE is created when missing</source>
+        <translation>ignore une vidéo dont l&apos;id figure dans FILE, et ajoute l&apos;id de chaque
+vidéo enregistrée ; FILE est créé s&apos;il manque</translation>
+    </message>
+    <message>
+        <source>the highest download rate in bytes a second; K, M and G multiply by
+1024, 1024^2 and 1024^3; decimals allowed, as in 1.5M; 0: no limit</source>
+        <translation>le débit de téléchargement maximal en octets par seconde ; K, M et G
+multiplient par 1024, 1024^2 et 1024^3 ; décimales permises, comme 1.5M ;
+0 : aucune limite</translation>
+    </message>
+    <message>
+        <source>fetch each video on up to N connections at once (1 to %1), where
+the server answers ranges and names the video&apos;s version; the
+others stop at the first sign that it refuses them; --limit-rate
+holds for all together; default: $VANTREL_CONNECTIONS, else 1</source>
+        <translation>télécharger chaque vidéo sur jusqu&apos;à N connexions à la fois (1 à %1),
+là où le serveur répond aux plages et nomme la version de la vidéo ;
+les autres s&apos;arrêtent au premier signe qu&apos;il les refuse ; --limit-rate
+vaut pour toutes ensemble ; par défaut : $VANTREL_CONNECTIONS, sinon 1</translation>
+    </message>
+    <message>
+        <source>the lowest rate a connection may keep up for --timeout seconds, as
+--limit-rate takes it, or 0 for none; default: %1, or half of a
+lower --limit-rate</source>
+        <translation>le débit minimal qu&apos;une connexion doit tenir pendant --timeout secondes,
+comme --limit-rate le prend, ou 0 pour aucun ; par défaut : %1, ou la
+moitié d&apos;un --limit-rate plus bas</translation>
+    </message>
+    <message>
+        <source>how long a step may go without progress before it fails: the head
+of each answer must arrive within it, and no byte of the body or
+less than --min-rate for that long fails; decimals allowed;
+default: %1</source>
+        <translation>combien de temps une étape peut rester sans progrès avant d&apos;échouer :
+l&apos;en-tête de chaque réponse doit arriver dans ce délai, et aucun octet du
+corps ou moins de --min-rate pendant ce temps échoue ; décimales permises ;
+par défaut : %1</translation>
+    </message>
+    <message>
+        <source>attempts of one address for passing failures, at least 1; default: %1</source>
+        <translation>tentatives d&apos;une adresse pour les échecs passagers, au moins 1 ; par
+défaut : %1</translation>
+    </message>
+    <message>
+        <source>the User-Agent of every request; default: Vantrel/%1</source>
+        <translation>le User-Agent de chaque requête ; par défaut : Vantrel/%1</translation>
+    </message>
+    <message>
+        <source>add the header LINE (&apos;Name: value&apos;) to the requests sent to the
+service&apos;s host, not to another host a redirection names; may be
+given more than once; Range, If-Range, Accept-Encoding and Host
+are the program&apos;s own</source>
+        <translation>ajoute l&apos;en-tête LINE (&apos;Nom: valeur&apos;) aux requêtes envoyées à l&apos;hôte du
+service, pas à un autre hôte que nomme une redirection ; peut être donné
+plusieurs fois ; Range, If-Range, Accept-Encoding et Host appartiennent
+au programme</translation>
+    </message>
+    <message>
+        <source>no progress and no notes on stderr; failures are still told</source>
+        <translation>ni progression ni remarques sur stderr ; les échecs restent signalés</translation>
+    </message>
+    <message>
+        <source>progress as a plain line at every update, at most one a second, on a
+terminal too (without it, where stderr is no terminal: one every 10 s)</source>
+        <translation>la progression en ligne simple à chaque mise à jour, une par seconde au
+plus, même sur un terminal (sans elle, quand stderr n&apos;est pas un
+terminal : une toutes les 10 s)</translation>
+    </message>
+    <message>
+        <source>no progress on stderr; notes and failures are still told</source>
+        <translation>pas de progression sur stderr ; remarques et échecs restent signalés</translation>
+    </message>
+    <message>
+        <source>stop after the first address that fails (exit status 1)</source>
+        <translation>s&apos;arrête après la première adresse qui échoue (code de sortie 1)</translation>
+    </message>
+    <message>
+        <source>start over instead of continuing a kept NAME.part, and keep none</source>
+        <translation>recommence au lieu de reprendre un NAME.part conservé, et n&apos;en garde aucun</translation>
+    </message>
+    <message>
+        <source>accepted for scripts: continuing is the default</source>
+        <translation>accepté pour les scripts : la reprise est le comportement par défaut</translation>
+    </message>
+    <message>
+        <source>each request and redirection on stderr: method, address, status,
+and the header lines of --user-agent and --add-header sent with it;
+and the service asked where it is not the one an address names</source>
+        <translation>chaque requête et redirection sur stderr : méthode, adresse, statut, et
+les lignes d&apos;en-tête de --user-agent et --add-header envoyées avec elle ;
+et le service interrogé quand ce n&apos;est pas celui que nomme une adresse</translation>
+    </message>
+    <message>
+        <source>one JSON object a line on stdout for every address, instead of
+the saved file&apos;s path: address, id, status (saved, skipped, failed
+or interrupted), http_status, path (of the file there already for
+a video skipped by its name), bytes, seconds, error</source>
+        <translation>un objet JSON par ligne sur stdout pour chaque adresse, au lieu du chemin
+du fichier enregistré : address, id, status (saved, skipped, failed ou
+interrupted), http_status, path (du fichier déjà présent pour une vidéo
+ignorée à cause de son nom), bytes, seconds, error</translation>
+    </message>
+    <message>
+        <source>open a window of its own, even while one is open, which later
+starts do not join</source>
+        <translation>ouvre une fenêtre à part, même si une autre est ouverte, que les
+lancements suivants ne rejoignent pas</translation>
+    </message>
+    <message>
+        <source>print the folder the window saves in, creating it as a save does
+(the &quot;download&quot; folder beside the program, else
+~/Downloads/Vantrel), and exit without opening the window</source>
+        <translation>affiche le dossier où la fenêtre enregistre, en le créant comme le fait
+un enregistrement (le dossier &quot;download&quot; à côté du programme, sinon
+~/Downloads/Vantrel), et quitte sans ouvrir la fenêtre</translation>
+    </message>
+    <message>
+        <source>this text</source>
+        <translation>ce texte</translation>
+    </message>
+    <message>
+        <source>the program&apos;s version</source>
+        <translation>la version du programme</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>DIR</translation>
+    </message>
+    <message>
+        <source>TEMPLATE</source>
+        <translation>TEMPLATE</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>RATE</source>
+        <translation>RATE</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <translation>SECONDS</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>LINE</source>
+        <translation>LINE</translation>
     </message>
 </context>
 <context>
@@ -910,6 +978,17 @@ SSL_CERT_FILE et SSL_CERT_DIR.
     <message>
         <source>it is not a folder</source>
         <translation>ce n&apos;est pas un dossier</translation>
+    </message>
+    <message>
+        <source>The server sent the whole video in answer to a request for a part of it</source>
+        <translation>Le serveur a envoyé la vidéo entière en réponse à une demande d&apos;une partie</translation>
+    </message>
+    <message numerus="yes">
+        <source>A further connection failed (%1); going on with %n</source>
+        <translation>
+            <numerusform>Une connexion supplémentaire a échoué (%1) ; poursuite avec %n connexion</numerusform>
+            <numerusform>Une connexion supplémentaire a échoué (%1) ; poursuite avec %n connexions</numerusform>
+        </translation>
     </message>
 </context>
 <context>

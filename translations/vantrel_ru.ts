@@ -4,41 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>      --proxy URL        send every request through this proxy (http://, https://, socks5://
-                         or socks5h://; HOST:PORT alone is http://; port 1080 when none is
-                         given, 443 for https://), whatever no_proxy says
-</source>
-        <translation>      --proxy URL        отправлять все запросы через этот прокси (http://, https://, socks5://
-                         или socks5h://; HOST:PORT без схемы означает http://; порт 1080, если
-                         не указан, 443 для https://), независимо от no_proxy
-</translation>
-    </message>
-    <message>
-        <source>      --cacert FILE      trust the certificate authorities in FILE (PEM) for https, in place
-                         of the system&apos;s bundle; default: $CURL_CA_BUNDLE, else
-                         $SSL_CERT_FILE
-      --capath DIR       trust those in DIR (files named by hash, as openssl rehash makes
-                         them), in place of the system&apos;s folder; default: $SSL_CERT_DIR
-                         unless CURL_CA_BUNDLE is set; not on Windows. Either option leaves
-                         all three variables unread
-</source>
-        <translation>      --cacert FILE      доверять центрам сертификации из FILE (PEM) для https вместо системного
-                         набора; по умолчанию: $CURL_CA_BUNDLE, иначе $SSL_CERT_FILE
-      --capath DIR       доверять центрам из DIR (файлы с именами по хешу, как их создаёт openssl
-                         rehash) вместо системной папки; по умолчанию: $SSL_CERT_DIR, если не
-                         задана CURL_CA_BUNDLE; не в Windows. С любым из этих параметров все три
-                         переменные не читаются
-</translation>
-    </message>
-    <message>
-        <source>      --service URL      the video service&apos;s web address (http or https; HOST:PORT alone is
-                         http://); default: $VANTREL_SERVICE, else http://www.youtube.com
-</source>
-        <translation>      --service URL      веб-адрес видеосервиса (http или https; HOST:PORT без схемы означает
-                         http://); по умолчанию: $VANTREL_SERVICE, иначе http://www.youtube.com
-</translation>
-    </message>
-    <message>
         <source>Usage: vantrel [OPTION...] [WATCH_ADDRESS...]
 
 With addresses, given as arguments or in batch files, downloads each in turn without a window
@@ -57,214 +22,6 @@ from the PATH) with the same options, which brings a window already open to the 
 Без адреса запускает оконную программу vantrel-gui (из папки этой программы, иначе из PATH) с теми
 же параметрами; уже открытое окно при этом выходит на передний план (см. vantrel-gui --help).
 
-</translation>
-    </message>
-    <message>
-        <source>  -P, --output-dir DIR   the folder videos are saved in; default: the current folder
-  -o, --output TEMPLATE  the name of each video&apos;s file under that folder; default:
-                         %(id)s.%(ext)s; fields: %(id)s, %(ext)s, %(date)s
-                         (YYYY-MM-DD_HH-MM-SS), %(timestamp)s (the window&apos;s names,
-                         month_day_hour_minute_second), and %% for a %; a / makes sub-folders;
-                         an absolute path or .. is taken as written; with several addresses
-                         or a batch file, it must hold %(id)s, %(date)s or %(timestamp)s;
-                         - writes the one video given to standard output instead
-      --force-overwrites download a video whose file is there already, and replace that file
-                         once the new one is whole
-  -a, --batch-file FILE  read watch addresses from FILE, one a line, before those given as
-                         arguments; blank lines and lines starting with # are skipped; - reads
-                         standard input; may be given more than once; read as the downloads
-                         go, so an endless one starts at once
-      --download-archive FILE
-                         skip a video whose id is listed in FILE, and add the id of every
-                         video saved; FILE is created when missing
-      --limit-rate RATE  the highest download rate in bytes a second; K, M and G multiply by
-                         1024, 1024^2 and 1024^3; decimals allowed, as in 1.5M; 0: no limit
-      --min-rate RATE    the lowest rate a connection may keep up for --timeout seconds, as
-                         --limit-rate takes it, or 0 for none; default: %3, or half of a
-                         lower --limit-rate
-      --timeout SECONDS  how long a step may go without progress before it fails: the head
-                         of each answer must arrive within it, and no byte of the body or
-                         less than --min-rate for that long fails; decimals allowed;
-                         default: %1
-      --tries N          attempts of one address for passing failures, at least 1; default: %2
-</source>
-        <translation>  -P, --output-dir DIR   папка для сохранения видео; по умолчанию: текущая папка
-  -o, --output TEMPLATE  имя файла каждого видео в этой папке; по умолчанию: %(id)s.%(ext)s;
-                         поля: %(id)s, %(ext)s, %(date)s (ГГГГ-ММ-ДД_ЧЧ-ММ-СС), %(timestamp)s
-                         (имена окна, месяц_день_час_минута_секунда) и %% для %; / создаёт
-                         подпапки; абсолютный путь или .. берётся как написано; при нескольких
-                         адресах или пакетном файле шаблон должен содержать %(id)s, %(date)s или
-                         %(timestamp)s; - пишет единственное заданное видео в стандартный вывод
-      --force-overwrites скачать видео, файл которого уже есть, и заменить этот файл, когда новый
-                         будет целым
-  -a, --batch-file FILE  читать адреса видео из FILE, по одному в строке, перед заданными
-                         аргументами; пустые строки и строки, начинающиеся с #, пропускаются; -
-                         читает стандартный ввод; можно задать несколько раз; читается по ходу
-                         загрузок, так что бесконечный файл начинается сразу
-      --download-archive FILE
-                         пропускать видео, id которого есть в FILE, и добавлять id каждого
-                         сохранённого видео; FILE создаётся, если его нет
-      --limit-rate RATE  наибольшая скорость загрузки в байтах в секунду; K, M и G умножают на
-                         1024, 1024^2 и 1024^3; допускаются дроби, например 1.5M; 0: без предела
-      --min-rate RATE    наименьшая скорость, которую соединение должно держать --timeout секунд,
-                         в записи --limit-rate, или 0 без предела; по умолчанию: %3 или половина
-                         меньшего --limit-rate
-      --timeout SECONDS  сколько шаг может длиться без продвижения, прежде чем считается
-                         неудачным: заголовок каждого ответа должен прийти за это время, а ни
-                         одного байта тела или меньше --min-rate столько времени — неудача;
-                         допускаются дроби; по умолчанию: %1
-      --tries N          попыток на один адрес при временных сбоях, не меньше 1; по умолчанию: %2
-</translation>
-    </message>
-    <message>
-        <source>      --user-agent TEXT  the User-Agent of every request; default: Vantrel/%1
-      --add-header LINE  add the header LINE (&apos;Name: value&apos;) to the requests sent to the
-                         service&apos;s host, not to another host a redirection names; may be
-                         given more than once; Range, If-Range, Accept-Encoding and Host
-                         are the program&apos;s own
-</source>
-        <translation>      --user-agent TEXT  User-Agent каждого запроса; по умолчанию: Vantrel/%1
-      --add-header LINE  добавить заголовок LINE (&apos;Имя: значение&apos;) к запросам на хост сервиса, но
-                         не на другой хост, названный перенаправлением; можно задать несколько
-                         раз; Range, If-Range, Accept-Encoding и Host программа задаёт сама
-</translation>
-    </message>
-    <message>
-        <source>  -q, --quiet            no progress and no notes on stderr; failures are still told
-      --newline          progress as a plain line at every update, at most one a second, on a
-                         terminal too (without it, where stderr is no terminal: one every 10 s)
-      --no-progress      no progress on stderr; notes and failures are still told
-      --abort-on-error   stop after the first address that fails (exit status 1)
-      --no-continue      start over instead of continuing a kept NAME.part, and keep none
-  -c, --continue         accepted for scripts: continuing is the default
-  -v, --verbose          each request and redirection on stderr: method, address, status,
-                         and the header lines of --user-agent and --add-header sent with it;
-                         and the service asked where it is not the one an address names
-      --json             one JSON object a line on stdout for every address, instead of
-                         the saved file&apos;s path: address, id, status (saved, skipped, failed
-                         or interrupted), http_status, path (of the file there already for
-                         a video skipped by its name), bytes, seconds, error
-  -h, --help             this text
-  -V, --version          the program&apos;s version
-
-A download that fails for a passing reason (connection refused or reset, a time-out without
-progress, an HTTP 408, 429, 500, 502, 503 or 504 answer) is tried again until --tries attempts
-were made, after pauses of %1, %2, %3 s and so on, doubling up to %4 minute (or as long as the
-answer&apos;s Retry-After asks, at most %4 minute), starting again from the token and asking only
-for the rest of the video (a range request). Other HTTP 4xx and 5xx answers are not tried
-again. Every failure is told on stderr as &quot;vantrel: ADDRESS: cause&quot;; what is no failure,
-such as a video skipped, as &quot;vantrel: note: ...&quot;.
-
-A video whose file is there already is not downloaded again (unless its name comes from the
-clock, %(timestamp)s or %(date)s: then &quot;-2&quot;, &quot;-3&quot; go before the extension). A download that
-fails or is interrupted is kept as NAME.part beside NAME, and the next run continues it. An id
-that starts with - is given after --. With -o -, a failure after the first byte is not tried
-again, and --json writes to stderr.
-
-Proxies come from http_proxy, https_proxy (or HTTPS_PROXY), all_proxy (or ALL_PROXY) and
-no_proxy (or NO_PROXY), read as curl reads them: HTTP_PROXY in capitals is ignored, and
-loopback addresses go through the proxy too unless no_proxy names them.
-
-Exit status: 0 every video saved (or already in the download archive, or its file already
-there), 1 any download failed or stdout could not be written, 2 usage error or no window
-program to start. Interrupted by SIGINT (Ctrl-C), SIGTERM or SIGHUP, it cleans up and then
-ends by that same signal, which a shell shows as 130, 143 or 129.
-</source>
-        <translation>  -q, --quiet            без хода загрузки и примечаний в stderr; о сбоях по-прежнему сообщается
-      --newline          ход загрузки простой строкой при каждом обновлении, не чаще раза в
-                         секунду, и в терминале тоже (без параметра, если stderr не терминал:
-                         раз в 10 с)
-      --no-progress      без хода загрузки в stderr; примечания и сбои по-прежнему выводятся
-      --abort-on-error   остановиться после первого неудачного адреса (код выхода 1)
-      --no-continue      начинать заново вместо продолжения сохранённого NAME.part и не хранить его
-  -c, --continue         принимается для скриптов: продолжение и так по умолчанию
-  -v, --verbose          каждый запрос и перенаправление в stderr: метод, адрес, статус и строки
-                         заголовков --user-agent и --add-header, отправленные с ним; а также
-                         запрошенный сервис, если это не тот, что назван в адресе
-      --json             по одному объекту JSON в строке stdout на каждый адрес вместо пути
-                         сохранённого файла: address, id, status (saved, skipped, failed или
-                         interrupted), http_status, path (уже имеющегося файла для видео,
-                         пропущенного по имени), bytes, seconds, error
-  -h, --help             этот текст
-  -V, --version          версия программы
-
-Загрузка, не удавшаяся по временной причине (в соединении отказано или оно сброшено, истекло время
-без продвижения, HTTP-ответ 408, 429, 500, 502, 503 или 504), повторяется, пока не будет сделано
---tries попыток, с паузами %1, %2, %3 с и так далее, удваиваясь до %4 мин (или столько, сколько
-просит Retry-After ответа, но не больше %4 мин), начиная снова с токена и запрашивая лишь остаток
-видео (запрос диапазона). Другие HTTP-ответы 4xx и 5xx не повторяются. Каждый сбой выводится в
-stderr как &quot;vantrel: АДРЕС: причина&quot;; то, что не является сбоем, например пропущенное видео, — как
-&quot;vantrel: примечание: ...&quot;.
-
-Видео, файл которого уже есть, заново не скачивается (если только его имя не берётся из часов,
-%(timestamp)s или %(date)s: тогда перед расширением ставятся &quot;-2&quot;, &quot;-3&quot;). Неудавшаяся или прерванная
-загрузка хранится как NAME.part рядом с NAME, и следующий запуск её продолжает. id, начинающийся с
--, задаётся после --. С -o - сбой после первого байта не повторяется, а --json пишет в stderr.
-
-Прокси берутся из http_proxy, https_proxy (или HTTPS_PROXY), all_proxy (или ALL_PROXY) и no_proxy
-(или NO_PROXY), как их читает curl: HTTP_PROXY заглавными игнорируется, а адреса обратной петли
-тоже идут через прокси, если no_proxy их не называет.
-
-Код выхода: 0 все видео сохранены (или уже в архиве загрузок, или их файл уже есть), 1 какая-то
-загрузка не удалась или не удалось писать в stdout, 2 ошибка использования или нет оконной программы
-для запуска. При прерывании сигналом SIGINT (Ctrl-C), SIGTERM или SIGHUP программа прибирает за
-собой и завершается тем же сигналом, который оболочка показывает как 130, 143 или 129.
-</translation>
-    </message>
-    <message>
-        <source>Usage: vantrel-gui [--service URL] [--proxy URL] [--cacert FILE] [--capath DIR]
-                  [--new-window] [WATCH_ADDRESS]
-   or: vantrel-gui --show-download-folder
-
-Opens Vantrel&apos;s window: paste a watch address into it, or drop a link on it, and press
-Download. A watch address given here stands in the box in place of the example. While a
-window is open, starting the program again hands the address to that window and brings it
-to the front; that window keeps its own options. To download without a window, from a
-terminal or a script, give the addresses to vantrel instead.
-
-</source>
-        <translation>Использование: vantrel-gui [--service URL] [--proxy URL] [--cacert FILE] [--capath DIR]
-                           [--new-window] [АДРЕС_ВИДЕО]
-          или: vantrel-gui --show-download-folder
-
-Открывает окно Vantrel: вставьте в него адрес видео или перетащите на него ссылку и нажмите
-Download. Заданный здесь адрес встаёт в поле вместо примера. Пока окно открыто, повторный запуск
-программы передаёт адрес этому окну и выводит его на передний план; окно сохраняет свои параметры.
-Чтобы скачивать без окна, из терминала или скрипта, передайте адреса программе vantrel.
-
-</translation>
-    </message>
-    <message>
-        <source>      --new-window       open a window of its own, even while one is open, which later
-                         starts do not join
-</source>
-        <translation>      --new-window       открыть отдельное окно, даже если одно уже открыто; последующие
-                         запуски к нему не присоединяются
-</translation>
-    </message>
-    <message>
-        <source>      --show-download-folder
-                         print the folder the window saves in, creating it as a save does
-                         (the &quot;download&quot; folder beside the program, else
-                         ~/Downloads/Vantrel), and exit without opening the window
-  -h, --help             this text
-  -V, --version          the program&apos;s version
-
-The other options of vantrel are accepted and do nothing here, so that vantrel can hand
-its command line on. Proxies also come from http_proxy, https_proxy, all_proxy and
-no_proxy, as vantrel reads them, and trusted certificate authorities from CURL_CA_BUNDLE,
-SSL_CERT_FILE and SSL_CERT_DIR.
-</source>
-        <translation>      --show-download-folder
-                         вывести папку, в которую сохраняет окно, создав её, как при сохранении
-                         (папка &quot;download&quot; рядом с программой, иначе ~/Downloads/Vantrel), и
-                         выйти, не открывая окна
-  -h, --help             этот текст
-  -V, --version          версия программы
-
-Остальные параметры vantrel принимаются и здесь ничего не делают, чтобы vantrel мог передать свою
-командную строку. Прокси берутся также из http_proxy, https_proxy, all_proxy и no_proxy, как их
-читает vantrel, а доверенные центры сертификации — из CURL_CA_BUNDLE, SSL_CERT_FILE и SSL_CERT_DIR.
 </translation>
     </message>
     <message>
@@ -442,6 +199,318 @@ SSL_CERT_FILE and SSL_CERT_DIR.
     <message>
         <source>%1 (through the proxy %2)</source>
         <translation>%1 (через прокси %2)</translation>
+    </message>
+    <message>
+        <source>A download that fails for a passing reason (connection refused or reset, a time-out without
+progress, an HTTP 408, 429, 500, 502, 503 or 504 answer) is tried again until --tries attempts
+were made, after pauses of %1, %2, %3 s and so on, doubling up to %4 minute (or as long as the
+answer&apos;s Retry-After asks, at most %4 minute), starting again from the token and asking only
+for the rest of the video (a range request). Other HTTP 4xx and 5xx answers are not tried
+again. Every failure is told on stderr as &quot;vantrel: ADDRESS: cause&quot;; what is no failure,
+such as a video skipped, as &quot;vantrel: note: ...&quot;.
+
+A video whose file is there already is not downloaded again (unless its name comes from the
+clock, %(timestamp)s or %(date)s: then &quot;-2&quot;, &quot;-3&quot; go before the extension). A download that
+fails or is interrupted is kept as NAME.part beside NAME, and the next run continues it. An id
+that starts with - is given after --. With -o -, a failure after the first byte is not tried
+again, and --json writes to stderr.
+
+Proxies come from http_proxy, https_proxy (or HTTPS_PROXY), all_proxy (or ALL_PROXY) and
+no_proxy (or NO_PROXY), read as curl reads them: HTTP_PROXY in capitals is ignored, and
+loopback addresses go through the proxy too unless no_proxy names them.
+
+Exit status: 0 every video saved (or already in the download archive, or its file already
+there), 1 any download failed or stdout could not be written, 2 usage error or no window
+program to start. Interrupted by SIGINT (Ctrl-C), SIGTERM or SIGHUP, it cleans up and then
+ends by that same signal, which a shell shows as 130, 143 or 129.
+</source>
+        <translation>Загрузка, не удавшаяся по временной причине (в соединении отказано или оно сброшено, истекло время
+без продвижения, HTTP-ответ 408, 429, 500, 502, 503 или 504), повторяется, пока не будет сделано
+--tries попыток, с паузами %1, %2, %3 с и так далее, удваиваясь до %4 мин (или столько, сколько
+просит Retry-After ответа, но не больше %4 мин), начиная снова с токена и запрашивая лишь остаток
+видео (запрос диапазона). Другие HTTP-ответы 4xx и 5xx не повторяются. Каждый сбой выводится в
+stderr как &quot;vantrel: АДРЕС: причина&quot;; то, что не является сбоем, например пропущенное видео, — как
+&quot;vantrel: примечание: ...&quot;.
+
+Видео, файл которого уже есть, заново не скачивается (если только его имя не берётся из часов,
+%(timestamp)s или %(date)s: тогда перед расширением ставятся &quot;-2&quot;, &quot;-3&quot;). Неудавшаяся или прерванная
+загрузка хранится как NAME.part рядом с NAME, и следующий запуск её продолжает. id, начинающийся с
+-, задаётся после --. С -o - сбой после первого байта не повторяется, а --json пишет в stderr.
+
+Прокси берутся из http_proxy, https_proxy (или HTTPS_PROXY), all_proxy (или ALL_PROXY) и no_proxy
+(или NO_PROXY), как их читает curl: HTTP_PROXY заглавными игнорируется, а адреса обратной петли
+тоже идут через прокси, если no_proxy их не называет.
+
+Код выхода: 0 все видео сохранены (или уже в архиве загрузок, или их файл уже есть), 1 какая-то
+загрузка не удалась или не удалось писать в stdout, 2 ошибка использования или нет оконной программы
+для запуска. При прерывании сигналом SIGINT (Ctrl-C), SIGTERM или SIGHUP программа прибирает за
+собой и завершается тем же сигналом, который оболочка показывает как 130, 143 или 129.
+</translation>
+    </message>
+    <message>
+        <source>Usage: vantrel-gui [--service URL] [--proxy URL] [--cacert FILE] [--capath DIR]
+                  [-N N] [--new-window] [WATCH_ADDRESS]
+   or: vantrel-gui --show-download-folder
+
+Opens Vantrel&apos;s window: paste a watch address into it, or drop a link on it, and press
+Download. A watch address given here stands in the box in place of the example. While a
+window is open, starting the program again hands the address to that window and brings it
+to the front; that window keeps its own options. To download without a window, from a
+terminal or a script, give the addresses to vantrel instead.
+
+</source>
+        <translation>Использование: vantrel-gui [--service URL] [--proxy URL] [--cacert FILE] [--capath DIR]
+                           [-N N] [--new-window] [АДРЕС_ВИДЕО]
+          или: vantrel-gui --show-download-folder
+
+Открывает окно Vantrel: вставьте в него адрес видео или перетащите на него ссылку и нажмите
+Download. Заданный здесь адрес встаёт в поле вместо примера. Пока окно открыто, повторный запуск
+программы передаёт адрес этому окну и выводит его на передний план; окно сохраняет свои параметры.
+Чтобы скачивать без окна, из терминала или скрипта, передайте адреса программе vantrel.
+
+</translation>
+    </message>
+    <message>
+        <source>The other options of vantrel are accepted and do nothing here, so that vantrel can hand
+its command line on. Proxies also come from http_proxy, https_proxy, all_proxy and
+no_proxy, as vantrel reads them, and trusted certificate authorities from CURL_CA_BUNDLE,
+SSL_CERT_FILE and SSL_CERT_DIR.
+</source>
+        <translation>Остальные параметры vantrel принимаются и здесь ничего не делают, чтобы vantrel мог передать свою
+командную строку. Прокси берутся также из http_proxy, https_proxy, all_proxy и no_proxy, как их
+читает vantrel, а доверенные центры сертификации — из CURL_CA_BUNDLE, SSL_CERT_FILE и SSL_CERT_DIR.
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number from 1 to %2, not &apos;%3&apos;</source>
+        <translation>%1 требует целое число от 1 до %2, а не &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>the video service&apos;s web address (http or https; HOST:PORT alone is
+http://); default: $VANTREL_SERVICE, else http://www.youtube.com</source>
+        <translation>веб-адрес видеосервиса (http или https; HOST:PORT без схемы означает
+http://); по умолчанию: $VANTREL_SERVICE, иначе http://www.youtube.com</translation>
+    </message>
+    <message>
+        <source>send every request through this proxy (http://, https://, socks5://
+or socks5h://; HOST:PORT alone is http://; port 1080 when none is
+given, 443 for https://), whatever no_proxy says</source>
+        <translation>отправлять все запросы через этот прокси (http://, https://, socks5://
+или socks5h://; HOST:PORT без схемы означает http://; порт 1080, если
+не указан, 443 для https://), независимо от no_proxy</translation>
+    </message>
+    <message>
+        <source>trust the certificate authorities in FILE (PEM) for https, in place
+of the system&apos;s bundle; default: $CURL_CA_BUNDLE, else
+$SSL_CERT_FILE</source>
+        <translation>доверять центрам сертификации из FILE (PEM) для https вместо системного
+набора; по умолчанию: $CURL_CA_BUNDLE, иначе $SSL_CERT_FILE</translation>
+    </message>
+    <message>
+        <source>trust those in DIR (files named by hash, as openssl rehash makes
+them), in place of the system&apos;s folder; default: $SSL_CERT_DIR
+unless CURL_CA_BUNDLE is set; not on Windows. Either option leaves
+all three variables unread</source>
+        <translation>доверять центрам из DIR (файлы с именами по хешу, как их создаёт openssl
+rehash) вместо системной папки; по умолчанию: $SSL_CERT_DIR, если не
+задана CURL_CA_BUNDLE; не в Windows. С любым из этих параметров все три
+переменные не читаются</translation>
+    </message>
+    <message>
+        <source>the folder videos are saved in; default: the current folder</source>
+        <translation>папка для сохранения видео; по умолчанию: текущая папка</translation>
+    </message>
+    <message>
+        <source>the name of each video&apos;s file under that folder; default:
+%(id)s.%(ext)s; fields: %(id)s, %(ext)s, %(date)s
+(YYYY-MM-DD_HH-MM-SS), %(timestamp)s (the window&apos;s names,
+month_day_hour_minute_second), and %% for a %; a / makes sub-folders;
+an absolute path or .. is taken as written; with several addresses
+or a batch file, it must hold %(id)s, %(date)s or %(timestamp)s;
+- writes the one video given to standard output instead</source>
+        <translation>имя файла каждого видео в этой папке; по умолчанию: %(id)s.%(ext)s;
+поля: %(id)s, %(ext)s, %(date)s (ГГГГ-ММ-ДД_ЧЧ-ММ-СС), %(timestamp)s
+(имена окна, месяц_день_час_минута_секунда) и %% для %; / создаёт
+подпапки; абсолютный путь или .. берётся как написано; при нескольких
+адресах или пакетном файле шаблон должен содержать %(id)s, %(date)s или
+%(timestamp)s; - пишет единственное заданное видео в стандартный вывод</translation>
+    </message>
+    <message>
+        <source>download a video whose file is there already, and replace that file
+once the new one is whole</source>
+        <translation>скачать видео, файл которого уже есть, и заменить этот файл, когда новый
+будет целым</translation>
+    </message>
+    <message>
+        <source>read watch addresses from FILE, one a line, before those given as
+arguments; blank lines and lines starting with # are skipped; - reads
+standard input; may be given more than once; read as the downloads
+go, so an endless one starts at once</source>
+        <translation>читать адреса видео из FILE, по одному в строке, перед заданными
+аргументами; пустые строки и строки, начинающиеся с #, пропускаются; -
+читает стандартный ввод; можно задать несколько раз; читается по ходу
+загрузок, так что бесконечный файл начинается сразу</translation>
+    </message>
+    <message>
+        <source>skip a video whose id is listed in FILE, and add the id of every
+video saved; FILE is created when missing</source>
+        <translation>пропускать видео, id которого есть в FILE, и добавлять id каждого
+сохранённого видео; FILE создаётся, если его нет</translation>
+    </message>
+    <message>
+        <source>the highest download rate in bytes a second; K, M and G multiply by
+1024, 1024^2 and 1024^3; decimals allowed, as in 1.5M; 0: no limit</source>
+        <translation>наибольшая скорость загрузки в байтах в секунду; K, M и G умножают на
+1024, 1024^2 и 1024^3; допускаются дроби, например 1.5M; 0: без предела</translation>
+    </message>
+    <message>
+        <source>fetch each video on up to N connections at once (1 to %1), where
+the server answers ranges and names the video&apos;s version; the
+others stop at the first sign that it refuses them; --limit-rate
+holds for all together; default: $VANTREL_CONNECTIONS, else 1</source>
+        <translation>загружать каждое видео не более чем по N соединениям сразу (от 1 до
+%1), если сервер отвечает на запросы диапазонов и называет версию
+видео; остальные прекращаются при первом признаке отказа;
+--limit-rate действует на все вместе; по умолчанию:
+$VANTREL_CONNECTIONS, иначе 1</translation>
+    </message>
+    <message>
+        <source>the lowest rate a connection may keep up for --timeout seconds, as
+--limit-rate takes it, or 0 for none; default: %1, or half of a
+lower --limit-rate</source>
+        <translation>наименьшая скорость, которую соединение должно держать --timeout секунд,
+в записи --limit-rate, или 0 без предела; по умолчанию: %1 или половина
+меньшего --limit-rate</translation>
+    </message>
+    <message>
+        <source>how long a step may go without progress before it fails: the head
+of each answer must arrive within it, and no byte of the body or
+less than --min-rate for that long fails; decimals allowed;
+default: %1</source>
+        <translation>сколько шаг может длиться без продвижения, прежде чем считается
+неудачным: заголовок каждого ответа должен прийти за это время, а ни
+одного байта тела или меньше --min-rate столько времени — неудача;
+допускаются дроби; по умолчанию: %1</translation>
+    </message>
+    <message>
+        <source>attempts of one address for passing failures, at least 1; default: %1</source>
+        <translation>попыток на один адрес при временных сбоях, не меньше 1; по умолчанию: %1</translation>
+    </message>
+    <message>
+        <source>the User-Agent of every request; default: Vantrel/%1</source>
+        <translation>User-Agent каждого запроса; по умолчанию: Vantrel/%1</translation>
+    </message>
+    <message>
+        <source>add the header LINE (&apos;Name: value&apos;) to the requests sent to the
+service&apos;s host, not to another host a redirection names; may be
+given more than once; Range, If-Range, Accept-Encoding and Host
+are the program&apos;s own</source>
+        <translation>добавить заголовок LINE (&apos;Имя: значение&apos;) к запросам на хост сервиса, но
+не на другой хост, названный перенаправлением; можно задать несколько
+раз; Range, If-Range, Accept-Encoding и Host программа задаёт сама</translation>
+    </message>
+    <message>
+        <source>no progress and no notes on stderr; failures are still told</source>
+        <translation>без хода загрузки и примечаний в stderr; о сбоях по-прежнему сообщается</translation>
+    </message>
+    <message>
+        <source>progress as a plain line at every update, at most one a second, on a
+terminal too (without it, where stderr is no terminal: one every 10 s)</source>
+        <translation>ход загрузки простой строкой при каждом обновлении, не чаще раза в
+секунду, и в терминале тоже (без параметра, если stderr не терминал:
+раз в 10 с)</translation>
+    </message>
+    <message>
+        <source>no progress on stderr; notes and failures are still told</source>
+        <translation>без хода загрузки в stderr; примечания и сбои по-прежнему выводятся</translation>
+    </message>
+    <message>
+        <source>stop after the first address that fails (exit status 1)</source>
+        <translation>остановиться после первого неудачного адреса (код выхода 1)</translation>
+    </message>
+    <message>
+        <source>start over instead of continuing a kept NAME.part, and keep none</source>
+        <translation>начинать заново вместо продолжения сохранённого NAME.part и не хранить его</translation>
+    </message>
+    <message>
+        <source>accepted for scripts: continuing is the default</source>
+        <translation>принимается для скриптов: продолжение и так по умолчанию</translation>
+    </message>
+    <message>
+        <source>each request and redirection on stderr: method, address, status,
+and the header lines of --user-agent and --add-header sent with it;
+and the service asked where it is not the one an address names</source>
+        <translation>каждый запрос и перенаправление в stderr: метод, адрес, статус и строки
+заголовков --user-agent и --add-header, отправленные с ним; а также
+запрошенный сервис, если это не тот, что назван в адресе</translation>
+    </message>
+    <message>
+        <source>one JSON object a line on stdout for every address, instead of
+the saved file&apos;s path: address, id, status (saved, skipped, failed
+or interrupted), http_status, path (of the file there already for
+a video skipped by its name), bytes, seconds, error</source>
+        <translation>по одному объекту JSON в строке stdout на каждый адрес вместо пути
+сохранённого файла: address, id, status (saved, skipped, failed или
+interrupted), http_status, path (уже имеющегося файла для видео,
+пропущенного по имени), bytes, seconds, error</translation>
+    </message>
+    <message>
+        <source>open a window of its own, even while one is open, which later
+starts do not join</source>
+        <translation>открыть отдельное окно, даже если одно уже открыто; последующие
+запуски к нему не присоединяются</translation>
+    </message>
+    <message>
+        <source>print the folder the window saves in, creating it as a save does
+(the &quot;download&quot; folder beside the program, else
+~/Downloads/Vantrel), and exit without opening the window</source>
+        <translation>вывести папку, в которую сохраняет окно, создав её, как при сохранении
+(папка &quot;download&quot; рядом с программой, иначе ~/Downloads/Vantrel), и
+выйти, не открывая окна</translation>
+    </message>
+    <message>
+        <source>this text</source>
+        <translation>этот текст</translation>
+    </message>
+    <message>
+        <source>the program&apos;s version</source>
+        <translation>версия программы</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>DIR</translation>
+    </message>
+    <message>
+        <source>TEMPLATE</source>
+        <translation>TEMPLATE</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>RATE</source>
+        <translation>RATE</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <translation>SECONDS</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>LINE</source>
+        <translation>LINE</translation>
     </message>
 </context>
 <context>
@@ -903,6 +972,18 @@ SSL_CERT_FILE and SSL_CERT_DIR.
     <message>
         <source>it is not a folder</source>
         <translation>это не папка</translation>
+    </message>
+    <message>
+        <source>The server sent the whole video in answer to a request for a part of it</source>
+        <translation>Сервер прислал всё видео в ответ на запрос его части</translation>
+    </message>
+    <message numerus="yes">
+        <source>A further connection failed (%1); going on with %n</source>
+        <translation>
+            <numerusform>Ещё одно соединение не удалось (%1); работа продолжается с %n соединением</numerusform>
+            <numerusform>Ещё одно соединение не удалось (%1); работа продолжается с %n соединениями</numerusform>
+            <numerusform>Ещё одно соединение не удалось (%1); работа продолжается с %n соединениями</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -4,40 +4,6 @@
 <context>
     <name>CommandLine</name>
     <message>
-        <source>      --proxy URL        send every request through this proxy (http://, https://, socks5://
-                         or socks5h://; HOST:PORT alone is http://; port 1080 when none is
-                         given, 443 for https://), whatever no_proxy says
-</source>
-        <translation>      --proxy URL        通过此代理发送每个请求（http://、https://、socks5:// 或 socks5h://；
-                         只写 HOST:PORT 即为 http://；未指定端口时为 1080，https:// 为 443），
-                         不受 no_proxy 影响
-</translation>
-    </message>
-    <message>
-        <source>      --cacert FILE      trust the certificate authorities in FILE (PEM) for https, in place
-                         of the system&apos;s bundle; default: $CURL_CA_BUNDLE, else
-                         $SSL_CERT_FILE
-      --capath DIR       trust those in DIR (files named by hash, as openssl rehash makes
-                         them), in place of the system&apos;s folder; default: $SSL_CERT_DIR
-                         unless CURL_CA_BUNDLE is set; not on Windows. Either option leaves
-                         all three variables unread
-</source>
-        <translation>      --cacert FILE      对 https 信任 FILE（PEM）中的证书颁发机构，取代系统的证书包；
-                         默认：$CURL_CA_BUNDLE，否则 $SSL_CERT_FILE
-      --capath DIR       信任 DIR 中的证书颁发机构（按哈希命名的文件，如 openssl rehash
-                         所生成），取代系统的文件夹；默认：$SSL_CERT_DIR，除非设置了
-                         CURL_CA_BUNDLE；Windows 上不可用。使用任一选项时三个变量都不会被读取
-</translation>
-    </message>
-    <message>
-        <source>      --service URL      the video service&apos;s web address (http or https; HOST:PORT alone is
-                         http://); default: $VANTREL_SERVICE, else http://www.youtube.com
-</source>
-        <translation>      --service URL      视频服务的网址（http 或 https；只写 HOST:PORT 即为 http://）；
-                         默认：$VANTREL_SERVICE，否则为 http://www.youtube.com
-</translation>
-    </message>
-    <message>
         <source>Usage: vantrel [OPTION...] [WATCH_ADDRESS...]
 
 With addresses, given as arguments or in batch files, downloads each in turn without a window
@@ -55,201 +21,6 @@ from the PATH) with the same options, which brings a window already open to the 
 VANTREL_SERVICE；单独的 id 则向服务请求。不给地址时，以相同选项启动窗口程序 vantrel-gui
 （从本程序所在文件夹，否则从 PATH），若已有窗口打开则改为将其置于最前（参见 vantrel-gui --help）。
 
-</translation>
-    </message>
-    <message>
-        <source>  -P, --output-dir DIR   the folder videos are saved in; default: the current folder
-  -o, --output TEMPLATE  the name of each video&apos;s file under that folder; default:
-                         %(id)s.%(ext)s; fields: %(id)s, %(ext)s, %(date)s
-                         (YYYY-MM-DD_HH-MM-SS), %(timestamp)s (the window&apos;s names,
-                         month_day_hour_minute_second), and %% for a %; a / makes sub-folders;
-                         an absolute path or .. is taken as written; with several addresses
-                         or a batch file, it must hold %(id)s, %(date)s or %(timestamp)s;
-                         - writes the one video given to standard output instead
-      --force-overwrites download a video whose file is there already, and replace that file
-                         once the new one is whole
-  -a, --batch-file FILE  read watch addresses from FILE, one a line, before those given as
-                         arguments; blank lines and lines starting with # are skipped; - reads
-                         standard input; may be given more than once; read as the downloads
-                         go, so an endless one starts at once
-      --download-archive FILE
-                         skip a video whose id is listed in FILE, and add the id of every
-                         video saved; FILE is created when missing
-      --limit-rate RATE  the highest download rate in bytes a second; K, M and G multiply by
-                         1024, 1024^2 and 1024^3; decimals allowed, as in 1.5M; 0: no limit
-      --min-rate RATE    the lowest rate a connection may keep up for --timeout seconds, as
-                         --limit-rate takes it, or 0 for none; default: %3, or half of a
-                         lower --limit-rate
-      --timeout SECONDS  how long a step may go without progress before it fails: the head
-                         of each answer must arrive within it, and no byte of the body or
-                         less than --min-rate for that long fails; decimals allowed;
-                         default: %1
-      --tries N          attempts of one address for passing failures, at least 1; default: %2
-</source>
-        <translation>  -P, --output-dir DIR   保存视频的文件夹；默认：当前文件夹
-  -o, --output TEMPLATE  每个视频在该文件夹下的文件名；默认：%(id)s.%(ext)s；字段：%(id)s、
-                         %(ext)s、%(date)s（YYYY-MM-DD_HH-MM-SS）、%(timestamp)s（窗口使用的
-                         名称，月_日_时_分_秒），以及表示 % 的 %%；/ 会创建子文件夹；绝对路径
-                         或 .. 按原样使用；有多个地址或批处理文件时必须包含 %(id)s、%(date)s
-                         或 %(timestamp)s；- 表示把给出的唯一视频写入标准输出
-      --force-overwrites 下载文件已存在的视频，并在新文件完整后替换原文件
-  -a, --batch-file FILE  在作为参数给出的地址之前，从 FILE 读取视频地址，每行一个；跳过空行和
-                         以 # 开头的行；- 表示读取标准输入；可多次给出；随下载进度读取，因此
-                         无尽的输入会立即开始
-      --download-archive FILE
-                         跳过 id 已列在 FILE 中的视频，并添加每个已保存视频的 id；FILE 不存在
-                         时会被创建
-      --limit-rate RATE  最高下载速度，单位为字节每秒；K、M 和 G 分别乘以 1024、1024^2 和
-                         1024^3；允许小数，如 1.5M；0：不限速
-      --min-rate RATE    连接在 --timeout 秒内必须保持的最低速度，写法同 --limit-rate，0 表示
-                         不设；默认：%3，或更低的 --limit-rate 的一半
-      --timeout SECONDS  一个步骤无进展多久后算作失败：每个响应的头部须在此时间内到达，且在此
-                         时间内收不到正文的任何字节或低于 --min-rate 即失败；允许小数；
-                         默认：%1
-      --tries N          一个地址在遇到暂时性故障时的尝试次数，至少 1；默认：%2
-</translation>
-    </message>
-    <message>
-        <source>      --user-agent TEXT  the User-Agent of every request; default: Vantrel/%1
-      --add-header LINE  add the header LINE (&apos;Name: value&apos;) to the requests sent to the
-                         service&apos;s host, not to another host a redirection names; may be
-                         given more than once; Range, If-Range, Accept-Encoding and Host
-                         are the program&apos;s own
-</source>
-        <translation>      --user-agent TEXT  每个请求的 User-Agent；默认：Vantrel/%1
-      --add-header LINE  向发往服务主机的请求添加标头 LINE（&apos;Name: value&apos;），不发往重定向所指的
-                         其他主机；可多次给出；Range、If-Range、Accept-Encoding 和 Host 由程序
-                         自己设置
-</translation>
-    </message>
-    <message>
-        <source>  -q, --quiet            no progress and no notes on stderr; failures are still told
-      --newline          progress as a plain line at every update, at most one a second, on a
-                         terminal too (without it, where stderr is no terminal: one every 10 s)
-      --no-progress      no progress on stderr; notes and failures are still told
-      --abort-on-error   stop after the first address that fails (exit status 1)
-      --no-continue      start over instead of continuing a kept NAME.part, and keep none
-  -c, --continue         accepted for scripts: continuing is the default
-  -v, --verbose          each request and redirection on stderr: method, address, status,
-                         and the header lines of --user-agent and --add-header sent with it;
-                         and the service asked where it is not the one an address names
-      --json             one JSON object a line on stdout for every address, instead of
-                         the saved file&apos;s path: address, id, status (saved, skipped, failed
-                         or interrupted), http_status, path (of the file there already for
-                         a video skipped by its name), bytes, seconds, error
-  -h, --help             this text
-  -V, --version          the program&apos;s version
-
-A download that fails for a passing reason (connection refused or reset, a time-out without
-progress, an HTTP 408, 429, 500, 502, 503 or 504 answer) is tried again until --tries attempts
-were made, after pauses of %1, %2, %3 s and so on, doubling up to %4 minute (or as long as the
-answer&apos;s Retry-After asks, at most %4 minute), starting again from the token and asking only
-for the rest of the video (a range request). Other HTTP 4xx and 5xx answers are not tried
-again. Every failure is told on stderr as &quot;vantrel: ADDRESS: cause&quot;; what is no failure,
-such as a video skipped, as &quot;vantrel: note: ...&quot;.
-
-A video whose file is there already is not downloaded again (unless its name comes from the
-clock, %(timestamp)s or %(date)s: then &quot;-2&quot;, &quot;-3&quot; go before the extension). A download that
-fails or is interrupted is kept as NAME.part beside NAME, and the next run continues it. An id
-that starts with - is given after --. With -o -, a failure after the first byte is not tried
-again, and --json writes to stderr.
-
-Proxies come from http_proxy, https_proxy (or HTTPS_PROXY), all_proxy (or ALL_PROXY) and
-no_proxy (or NO_PROXY), read as curl reads them: HTTP_PROXY in capitals is ignored, and
-loopback addresses go through the proxy too unless no_proxy names them.
-
-Exit status: 0 every video saved (or already in the download archive, or its file already
-there), 1 any download failed or stdout could not be written, 2 usage error or no window
-program to start. Interrupted by SIGINT (Ctrl-C), SIGTERM or SIGHUP, it cleans up and then
-ends by that same signal, which a shell shows as 130, 143 or 129.
-</source>
-        <translation>  -q, --quiet            stderr 上不显示进度和提示；失败仍会报告
-      --newline          每次更新都以普通行显示进度，每秒最多一行，在终端上也是如此（不加此
-                         选项时，若 stderr 不是终端：每 10 秒一行）
-      --no-progress      stderr 上不显示进度；提示和失败仍会报告
-      --abort-on-error   在第一个失败的地址之后停止（退出状态 1）
-      --no-continue      重新开始，而不是继续已保留的 NAME.part，并且不保留任何部分文件
-  -c, --continue         为脚本而接受：默认即为继续
-  -v, --verbose          在 stderr 上显示每个请求和重定向：方法、地址、状态，以及随之发送的
-                         --user-agent 和 --add-header 标头行；若询问的服务不是地址所指的服务，
-                         也会说明
-      --json             对每个地址在 stdout 上输出一行 JSON 对象，代替已保存文件的路径：
-                         address、id、status（saved、skipped、failed 或 interrupted）、
-                         http_status、path（因名称而跳过的视频已有文件的路径）、bytes、seconds、
-                         error
-  -h, --help             本说明
-  -V, --version          程序版本
-
-因暂时性原因失败的下载（连接被拒绝或重置、无进展超时、HTTP 408、429、500、502、503 或 504 响应）
-会重试，直到达到 --tries 次尝试，间隔依次为 %1、%2、%3 秒等，每次加倍，最长 %4 分钟（或按响应的
-Retry-After 要求，最多 %4 分钟），每次从令牌重新开始，并只请求视频的剩余部分（范围请求）。其他
-HTTP 4xx 和 5xx 响应不会重试。每个失败都以 &quot;vantrel: 地址: 原因&quot; 的形式报告在 stderr 上；不属于
-失败的情况，例如跳过的视频，以 &quot;vantrel: 提示：...&quot; 的形式报告。
-
-文件已存在的视频不会重新下载（除非其名称来自时钟，即 %(timestamp)s 或 %(date)s：此时会在扩展名
-前加上 &quot;-2&quot;、&quot;-3&quot;）。失败或中断的下载会以 NAME.part 保留在 NAME 旁边，下次运行时继续。以 - 开头
-的 id 须写在 -- 之后。使用 -o - 时，第一个字节之后的失败不会重试，且 --json 写入 stderr。
-
-代理来自 http_proxy、https_proxy（或 HTTPS_PROXY）、all_proxy（或 ALL_PROXY）和 no_proxy（或
-NO_PROXY），读取方式与 curl 相同：大写的 HTTP_PROXY 会被忽略，回环地址也会经过代理，除非
-no_proxy 列出了它们。
-
-退出状态：0 所有视频均已保存（或已在下载存档中，或其文件已存在），1 有下载失败或无法写入 stdout，
-2 用法错误或没有可启动的窗口程序。被 SIGINT（Ctrl-C）、SIGTERM 或 SIGHUP 中断时，程序会先清理，
-然后以同一信号结束，shell 会显示为 130、143 或 129。
-</translation>
-    </message>
-    <message>
-        <source>Usage: vantrel-gui [--service URL] [--proxy URL] [--cacert FILE] [--capath DIR]
-                  [--new-window] [WATCH_ADDRESS]
-   or: vantrel-gui --show-download-folder
-
-Opens Vantrel&apos;s window: paste a watch address into it, or drop a link on it, and press
-Download. A watch address given here stands in the box in place of the example. While a
-window is open, starting the program again hands the address to that window and brings it
-to the front; that window keeps its own options. To download without a window, from a
-terminal or a script, give the addresses to vantrel instead.
-
-</source>
-        <translation>用法：vantrel-gui [--service URL] [--proxy URL] [--cacert FILE] [--capath DIR]
-                  [--new-window] [视频地址]
-  或：vantrel-gui --show-download-folder
-
-打开 Vantrel 的窗口：将视频地址粘贴进去，或把链接拖放到窗口上，然后按 Download。在此给出的
-地址会代替示例出现在输入框中。窗口已打开时，再次启动程序会把地址交给该窗口并将其置于最前；
-该窗口保留自己的选项。要在无窗口模式下载（从终端或脚本），请把地址交给 vantrel。
-
-</translation>
-    </message>
-    <message>
-        <source>      --new-window       open a window of its own, even while one is open, which later
-                         starts do not join
-</source>
-        <translation>      --new-window       即使已有窗口打开，也打开一个独立窗口，之后的启动不会加入它
-</translation>
-    </message>
-    <message>
-        <source>      --show-download-folder
-                         print the folder the window saves in, creating it as a save does
-                         (the &quot;download&quot; folder beside the program, else
-                         ~/Downloads/Vantrel), and exit without opening the window
-  -h, --help             this text
-  -V, --version          the program&apos;s version
-
-The other options of vantrel are accepted and do nothing here, so that vantrel can hand
-its command line on. Proxies also come from http_proxy, https_proxy, all_proxy and
-no_proxy, as vantrel reads them, and trusted certificate authorities from CURL_CA_BUNDLE,
-SSL_CERT_FILE and SSL_CERT_DIR.
-</source>
-        <translation>      --show-download-folder
-                         输出窗口保存视频的文件夹，并像保存时一样创建它（程序旁的 &quot;download&quot;
-                         文件夹，否则为 ~/Downloads/Vantrel），然后不打开窗口直接退出
-  -h, --help             本说明
-  -V, --version          程序版本
-
-vantrel 的其他选项在此会被接受但不起作用，以便 vantrel 可以转交其命令行。代理同样来自
-http_proxy、https_proxy、all_proxy 和 no_proxy（与 vantrel 的读取方式相同），受信任的证书颁发
-机构来自 CURL_CA_BUNDLE、SSL_CERT_FILE 和 SSL_CERT_DIR。
 </translation>
     </message>
     <message>
@@ -427,6 +198,302 @@ http_proxy、https_proxy、all_proxy 和 no_proxy（与 vantrel 的读取方式�
     <message>
         <source>%1 (through the proxy %2)</source>
         <translation>%1（通过代理 %2）</translation>
+    </message>
+    <message>
+        <source>A download that fails for a passing reason (connection refused or reset, a time-out without
+progress, an HTTP 408, 429, 500, 502, 503 or 504 answer) is tried again until --tries attempts
+were made, after pauses of %1, %2, %3 s and so on, doubling up to %4 minute (or as long as the
+answer&apos;s Retry-After asks, at most %4 minute), starting again from the token and asking only
+for the rest of the video (a range request). Other HTTP 4xx and 5xx answers are not tried
+again. Every failure is told on stderr as &quot;vantrel: ADDRESS: cause&quot;; what is no failure,
+such as a video skipped, as &quot;vantrel: note: ...&quot;.
+
+A video whose file is there already is not downloaded again (unless its name comes from the
+clock, %(timestamp)s or %(date)s: then &quot;-2&quot;, &quot;-3&quot; go before the extension). A download that
+fails or is interrupted is kept as NAME.part beside NAME, and the next run continues it. An id
+that starts with - is given after --. With -o -, a failure after the first byte is not tried
+again, and --json writes to stderr.
+
+Proxies come from http_proxy, https_proxy (or HTTPS_PROXY), all_proxy (or ALL_PROXY) and
+no_proxy (or NO_PROXY), read as curl reads them: HTTP_PROXY in capitals is ignored, and
+loopback addresses go through the proxy too unless no_proxy names them.
+
+Exit status: 0 every video saved (or already in the download archive, or its file already
+there), 1 any download failed or stdout could not be written, 2 usage error or no window
+program to start. Interrupted by SIGINT (Ctrl-C), SIGTERM or SIGHUP, it cleans up and then
+ends by that same signal, which a shell shows as 130, 143 or 129.
+</source>
+        <translation>因暂时性原因失败的下载（连接被拒绝或重置、无进展超时、HTTP 408、429、500、502、503 或 504 响应）
+会重试，直到达到 --tries 次尝试，间隔依次为 %1、%2、%3 秒等，每次加倍，最长 %4 分钟（或按响应的
+Retry-After 要求，最多 %4 分钟），每次从令牌重新开始，并只请求视频的剩余部分（范围请求）。其他
+HTTP 4xx 和 5xx 响应不会重试。每个失败都以 &quot;vantrel: 地址: 原因&quot; 的形式报告在 stderr 上；不属于
+失败的情况，例如跳过的视频，以 &quot;vantrel: 提示：...&quot; 的形式报告。
+
+文件已存在的视频不会重新下载（除非其名称来自时钟，即 %(timestamp)s 或 %(date)s：此时会在扩展名
+前加上 &quot;-2&quot;、&quot;-3&quot;）。失败或中断的下载会以 NAME.part 保留在 NAME 旁边，下次运行时继续。以 - 开头
+的 id 须写在 -- 之后。使用 -o - 时，第一个字节之后的失败不会重试，且 --json 写入 stderr。
+
+代理来自 http_proxy、https_proxy（或 HTTPS_PROXY）、all_proxy（或 ALL_PROXY）和 no_proxy（或
+NO_PROXY），读取方式与 curl 相同：大写的 HTTP_PROXY 会被忽略，回环地址也会经过代理，除非
+no_proxy 列出了它们。
+
+退出状态：0 所有视频均已保存（或已在下载存档中，或其文件已存在），1 有下载失败或无法写入 stdout，
+2 用法错误或没有可启动的窗口程序。被 SIGINT（Ctrl-C）、SIGTERM 或 SIGHUP 中断时，程序会先清理，
+然后以同一信号结束，shell 会显示为 130、143 或 129。
+</translation>
+    </message>
+    <message>
+        <source>Usage: vantrel-gui [--service URL] [--proxy URL] [--cacert FILE] [--capath DIR]
+                  [-N N] [--new-window] [WATCH_ADDRESS]
+   or: vantrel-gui --show-download-folder
+
+Opens Vantrel&apos;s window: paste a watch address into it, or drop a link on it, and press
+Download. A watch address given here stands in the box in place of the example. While a
+window is open, starting the program again hands the address to that window and brings it
+to the front; that window keeps its own options. To download without a window, from a
+terminal or a script, give the addresses to vantrel instead.
+
+</source>
+        <translation>用法：vantrel-gui [--service URL] [--proxy URL] [--cacert FILE] [--capath DIR]
+                  [-N N] [--new-window] [视频地址]
+  或：vantrel-gui --show-download-folder
+
+打开 Vantrel 的窗口：将视频地址粘贴进去，或把链接拖放到窗口上，然后按 Download。在此给出的
+地址会代替示例出现在输入框中。窗口已打开时，再次启动程序会把地址交给该窗口并将其置于最前；
+该窗口保留自己的选项。要在无窗口模式下载（从终端或脚本），请把地址交给 vantrel。
+
+</translation>
+    </message>
+    <message>
+        <source>The other options of vantrel are accepted and do nothing here, so that vantrel can hand
+its command line on. Proxies also come from http_proxy, https_proxy, all_proxy and
+no_proxy, as vantrel reads them, and trusted certificate authorities from CURL_CA_BUNDLE,
+SSL_CERT_FILE and SSL_CERT_DIR.
+</source>
+        <translation>vantrel 的其他选项在此会被接受但不起作用，以便 vantrel 可以转交其命令行。代理同样来自
+http_proxy、https_proxy、all_proxy 和 no_proxy（与 vantrel 的读取方式相同），受信任的证书颁发
+机构来自 CURL_CA_BUNDLE、SSL_CERT_FILE 和 SSL_CERT_DIR。
+</translation>
+    </message>
+    <message>
+        <source>%1 needs a whole number from 1 to %2, not &apos;%3&apos;</source>
+        <translation>%1 需要 1 到 %2 之间的整数，而不是 &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>the video service&apos;s web address (http or https; HOST:PORT alone is
+http://); default: $VANTREL_SERVICE, else http://www.youtube.com</source>
+        <translation>视频服务的网址（http 或 https；只写 HOST:PORT 即为 http://）；
+默认：$VANTREL_SERVICE，否则为 http://www.youtube.com</translation>
+    </message>
+    <message>
+        <source>send every request through this proxy (http://, https://, socks5://
+or socks5h://; HOST:PORT alone is http://; port 1080 when none is
+given, 443 for https://), whatever no_proxy says</source>
+        <translation>通过此代理发送每个请求（http://、https://、socks5:// 或 socks5h://；
+只写 HOST:PORT 即为 http://；未指定端口时为 1080，https:// 为 443），
+不受 no_proxy 影响</translation>
+    </message>
+    <message>
+        <source>trust the certificate authorities in FILE (PEM) for https, in place
+of the system&apos;s bundle; default: $CURL_CA_BUNDLE, else
+$SSL_CERT_FILE</source>
+        <translation>对 https 信任 FILE（PEM）中的证书颁发机构，取代系统的证书包；
+默认：$CURL_CA_BUNDLE，否则 $SSL_CERT_FILE</translation>
+    </message>
+    <message>
+        <source>trust those in DIR (files named by hash, as openssl rehash makes
+them), in place of the system&apos;s folder; default: $SSL_CERT_DIR
+unless CURL_CA_BUNDLE is set; not on Windows. Either option leaves
+all three variables unread</source>
+        <translation>信任 DIR 中的证书颁发机构（按哈希命名的文件，如 openssl rehash
+所生成），取代系统的文件夹；默认：$SSL_CERT_DIR，除非设置了
+CURL_CA_BUNDLE；Windows 上不可用。使用任一选项时三个变量都不会被读取</translation>
+    </message>
+    <message>
+        <source>the folder videos are saved in; default: the current folder</source>
+        <translation>保存视频的文件夹；默认：当前文件夹</translation>
+    </message>
+    <message>
+        <source>the name of each video&apos;s file under that folder; default:
+%(id)s.%(ext)s; fields: %(id)s, %(ext)s, %(date)s
+(YYYY-MM-DD_HH-MM-SS), %(timestamp)s (the window&apos;s names,
+month_day_hour_minute_second), and %% for a %; a / makes sub-folders;
+an absolute path or .. is taken as written; with several addresses
+or a batch file, it must hold %(id)s, %(date)s or %(timestamp)s;
+- writes the one video given to standard output instead</source>
+        <translation>每个视频在该文件夹下的文件名；默认：%(id)s.%(ext)s；字段：%(id)s、
+%(ext)s、%(date)s（YYYY-MM-DD_HH-MM-SS）、%(timestamp)s（窗口使用的
+名称，月_日_时_分_秒），以及表示 % 的 %%；/ 会创建子文件夹；绝对路径
+或 .. 按原样使用；有多个地址或批处理文件时必须包含 %(id)s、%(date)s
+或 %(timestamp)s；- 表示把给出的唯一视频写入标准输出</translation>
+    </message>
+    <message>
+        <source>download a video whose file is there already, and replace that file
+once the new one is whole</source>
+        <translation>下载文件已存在的视频，并在新文件完整后替换原文件</translation>
+    </message>
+    <message>
+        <source>read watch addresses from FILE, one a line, before those given as
+arguments; blank lines and lines starting with # are skipped; - reads
+standard input; may be given more than once; read as the downloads
+go, so an endless one starts at once</source>
+        <translation>在作为参数给出的地址之前，从 FILE 读取视频地址，每行一个；跳过空行和
+以 # 开头的行；- 表示读取标准输入；可多次给出；随下载进度读取，因此
+无尽的输入会立即开始</translation>
+    </message>
+    <message>
+        <source>skip a video whose id is listed in FILE, and add the id of every
+video saved; FILE is created when missing</source>
+        <translation>跳过 id 已列在 FILE 中的视频，并添加每个已保存视频的 id；FILE 不存在
+时会被创建</translation>
+    </message>
+    <message>
+        <source>the highest download rate in bytes a second; K, M and G multiply by
+1024, 1024^2 and 1024^3; decimals allowed, as in 1.5M; 0: no limit</source>
+        <translation>最高下载速度，单位为字节每秒；K、M 和 G 分别乘以 1024、1024^2 和
+1024^3；允许小数，如 1.5M；0：不限速</translation>
+    </message>
+    <message>
+        <source>fetch each video on up to N connections at once (1 to %1), where
+the server answers ranges and names the video&apos;s version; the
+others stop at the first sign that it refuses them; --limit-rate
+holds for all together; default: $VANTREL_CONNECTIONS, else 1</source>
+        <translation>每个视频最多同时用 N 个连接下载（1 到 %1），前提是服务器响应范围
+请求并给出视频的版本；一旦有迹象表明服务器拒绝，其余连接即停止；
+--limit-rate 对所有连接合计生效；默认：$VANTREL_CONNECTIONS，否则为 1</translation>
+    </message>
+    <message>
+        <source>the lowest rate a connection may keep up for --timeout seconds, as
+--limit-rate takes it, or 0 for none; default: %1, or half of a
+lower --limit-rate</source>
+        <translation>连接在 --timeout 秒内必须保持的最低速度，写法同 --limit-rate，0 表示
+不设；默认：%1，或更低的 --limit-rate 的一半</translation>
+    </message>
+    <message>
+        <source>how long a step may go without progress before it fails: the head
+of each answer must arrive within it, and no byte of the body or
+less than --min-rate for that long fails; decimals allowed;
+default: %1</source>
+        <translation>一个步骤无进展多久后算作失败：每个响应的头部须在此时间内到达，且在此
+时间内收不到正文的任何字节或低于 --min-rate 即失败；允许小数；
+默认：%1</translation>
+    </message>
+    <message>
+        <source>attempts of one address for passing failures, at least 1; default: %1</source>
+        <translation>一个地址在遇到暂时性故障时的尝试次数，至少 1；默认：%1</translation>
+    </message>
+    <message>
+        <source>the User-Agent of every request; default: Vantrel/%1</source>
+        <translation>每个请求的 User-Agent；默认：Vantrel/%1</translation>
+    </message>
+    <message>
+        <source>add the header LINE (&apos;Name: value&apos;) to the requests sent to the
+service&apos;s host, not to another host a redirection names; may be
+given more than once; Range, If-Range, Accept-Encoding and Host
+are the program&apos;s own</source>
+        <translation>向发往服务主机的请求添加标头 LINE（&apos;Name: value&apos;），不发往重定向所指的
+其他主机；可多次给出；Range、If-Range、Accept-Encoding 和 Host 由程序
+自己设置</translation>
+    </message>
+    <message>
+        <source>no progress and no notes on stderr; failures are still told</source>
+        <translation>stderr 上不显示进度和提示；失败仍会报告</translation>
+    </message>
+    <message>
+        <source>progress as a plain line at every update, at most one a second, on a
+terminal too (without it, where stderr is no terminal: one every 10 s)</source>
+        <translation>每次更新都以普通行显示进度，每秒最多一行，在终端上也是如此（不加此
+选项时，若 stderr 不是终端：每 10 秒一行）</translation>
+    </message>
+    <message>
+        <source>no progress on stderr; notes and failures are still told</source>
+        <translation>stderr 上不显示进度；提示和失败仍会报告</translation>
+    </message>
+    <message>
+        <source>stop after the first address that fails (exit status 1)</source>
+        <translation>在第一个失败的地址之后停止（退出状态 1）</translation>
+    </message>
+    <message>
+        <source>start over instead of continuing a kept NAME.part, and keep none</source>
+        <translation>重新开始，而不是继续已保留的 NAME.part，并且不保留任何部分文件</translation>
+    </message>
+    <message>
+        <source>accepted for scripts: continuing is the default</source>
+        <translation>为脚本而接受：默认即为继续</translation>
+    </message>
+    <message>
+        <source>each request and redirection on stderr: method, address, status,
+and the header lines of --user-agent and --add-header sent with it;
+and the service asked where it is not the one an address names</source>
+        <translation>在 stderr 上显示每个请求和重定向：方法、地址、状态，以及随之发送的
+--user-agent 和 --add-header 标头行；若询问的服务不是地址所指的服务，
+也会说明</translation>
+    </message>
+    <message>
+        <source>one JSON object a line on stdout for every address, instead of
+the saved file&apos;s path: address, id, status (saved, skipped, failed
+or interrupted), http_status, path (of the file there already for
+a video skipped by its name), bytes, seconds, error</source>
+        <translation>对每个地址在 stdout 上输出一行 JSON 对象，代替已保存文件的路径：
+address、id、status（saved、skipped、failed 或 interrupted）、
+http_status、path（因名称而跳过的视频已有文件的路径）、bytes、seconds、
+error</translation>
+    </message>
+    <message>
+        <source>open a window of its own, even while one is open, which later
+starts do not join</source>
+        <translation>即使已有窗口打开，也打开一个独立窗口，之后的启动不会加入它</translation>
+    </message>
+    <message>
+        <source>print the folder the window saves in, creating it as a save does
+(the &quot;download&quot; folder beside the program, else
+~/Downloads/Vantrel), and exit without opening the window</source>
+        <translation>输出窗口保存视频的文件夹，并像保存时一样创建它（程序旁的 &quot;download&quot;
+文件夹，否则为 ~/Downloads/Vantrel），然后不打开窗口直接退出</translation>
+    </message>
+    <message>
+        <source>this text</source>
+        <translation>本说明</translation>
+    </message>
+    <message>
+        <source>the program&apos;s version</source>
+        <translation>程序版本</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>DIR</source>
+        <translation>DIR</translation>
+    </message>
+    <message>
+        <source>TEMPLATE</source>
+        <translation>TEMPLATE</translation>
+    </message>
+    <message>
+        <source>FILE</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>RATE</source>
+        <translation>RATE</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>SECONDS</source>
+        <translation>SECONDS</translation>
+    </message>
+    <message>
+        <source>TEXT</source>
+        <translation>TEXT</translation>
+    </message>
+    <message>
+        <source>LINE</source>
+        <translation>LINE</translation>
     </message>
 </context>
 <context>
@@ -882,6 +949,16 @@ http_proxy、https_proxy、all_proxy 和 no_proxy（与 vantrel 的读取方式�
     <message>
         <source>it is not a folder</source>
         <translation>它不是文件夹</translation>
+    </message>
+    <message>
+        <source>The server sent the whole video in answer to a request for a part of it</source>
+        <translation>服务器在回应部分请求时发送了整个视频</translation>
+    </message>
+    <message numerus="yes">
+        <source>A further connection failed (%1); going on with %n</source>
+        <translation>
+            <numerusform>又一个连接失败（%1）；继续使用 %n 个连接</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -65,33 +65,38 @@ private Q_SLOTS:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("outStart");
         QTest::addColumn<QString>("err");
+        QTest::addColumn<QString>("optionLine"); // one line of the help's option list, where it shows one
 
         const QString vantrel = qEnvironmentVariable("VANTREL_BINARY");
         const QString gui = qEnvironmentVariable("VANTREL_GUI_BINARY");
         const QString german = u"de_DE.UTF-8"_s;
-        QTest::newRow("vantrel --help, German") << german << vantrel << QStringList{u"--help"_s} << 0
-                                                << u"Aufruf: vantrel [OPTION...]"_s << QString();
+        QTest::newRow("vantrel --help, German")
+            << german << vantrel << QStringList{u"--help"_s} << 0 << u"Aufruf: vantrel [OPTION...]"_s
+            << QString()
+            << u"  -P, --output-dir ORDNER\n                         der Ordner, in dem Videos gespeichert werden"_s;
         QTest::newRow("vantrel usage error, German")
             << german << vantrel << QStringList{u"--tries"_s, u"none"_s} << 2 << QString()
-            << u"vantrel: --tries braucht eine ganze Zahl ab 1, nicht 'none'\n"_s;
+            << u"vantrel: --tries braucht eine ganze Zahl ab 1, nicht 'none'\n"_s << QString();
         QTest::newRow("vantrel unknown option, German")
             << german << vantrel << QStringList{u"--colour"_s} << 2 << QString()
-            << u"vantrel: Unbekannte Option --colour (siehe --help)\n"_s;
-        QTest::newRow("vantrel-gui --help, German") << german << gui << QStringList{u"--help"_s} << 0
-                                                    << u"Aufruf: vantrel-gui [--service URL]"_s << QString();
+            << u"vantrel: Unbekannte Option --colour (siehe --help)\n"_s << QString();
+        QTest::newRow("vantrel-gui --help, German")
+            << german << gui << QStringList{u"--help"_s} << 0 << u"Aufruf: vantrel-gui [--service URL]"_s
+            << QString() << u"  -N, --connections N    jedes Video über bis zu N Verbindungen"_s;
         QTest::newRow("vantrel-gui usage error, German")
             << german << gui << QStringList{u"--colour"_s} << 2 << QString()
-            << u"vantrel-gui: Unbekannte Option --colour (siehe --help)\n"_s;
+            << u"vantrel-gui: Unbekannte Option --colour (siehe --help)\n"_s << QString();
         for (const QString &english : {u"en_US.UTF-8"_s, u"C.UTF-8"_s}) {
             QTest::addRow("vantrel --help, %s", qPrintable(english))
                 << english << vantrel << QStringList{u"--help"_s} << 0
-                << u"Usage: vantrel [OPTION...] [WATCH_ADDRESS...]\n\nWith addresses,"_s << QString();
+                << u"Usage: vantrel [OPTION...] [WATCH_ADDRESS...]\n\nWith addresses,"_s << QString()
+                << u"  -P, --output-dir DIR   the folder videos are saved in"_s;
             QTest::addRow("vantrel usage error, %s", qPrintable(english))
                 << english << vantrel << QStringList{u"--tries"_s, u"none"_s} << 2 << QString()
-                << u"vantrel: --tries needs a whole number of 1 or more, not 'none'\n"_s;
+                << u"vantrel: --tries needs a whole number of 1 or more, not 'none'\n"_s << QString();
             QTest::addRow("vantrel-gui usage error, %s", qPrintable(english))
                 << english << gui << QStringList{u"--colour"_s} << 2 << QString()
-                << u"vantrel-gui: Unknown option --colour (see --help)\n"_s;
+                << u"vantrel-gui: Unknown option --colour (see --help)\n"_s << QString();
         }
     }
 
@@ -103,12 +108,15 @@ private Q_SLOTS:
         QFETCH(int, exitCode);
         QFETCH(QString, outStart);
         QFETCH(QString, err);
+        QFETCH(QString, optionLine);
         const Run run = runUnder(lang, program, arguments);
         QCOMPARE(run.exitCode, exitCode);
         QVERIFY2(run.out.startsWith(outStart), qPrintable(run.out.left(300)));
         if (!outStart.isEmpty()) // the whole help in the one language: no English line left over
             QVERIFY2(lang.startsWith(u"de"_s) == !run.out.contains(u"Usage:"_s), qPrintable(run.out));
         QCOMPARE(run.err, err);
+        if (!optionLine.isEmpty())
+            QVERIFY2(run.out.contains(u'\n' + optionLine), qPrintable(run.out));
     }
 
     // Every text is translated, and a translation that loses or invents a placeholder shows the
