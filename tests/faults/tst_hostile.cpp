@@ -1,9 +1,10 @@
 // Answers no honest server sends, driven through the headless program and through the window: chunk
 // framing that cannot be read or stops short, a body ended by a reset, lengths that lie or are no
 // number, empty answers, a coding or a range nobody asked for, a kept-alive connection dropped under
-// the client, and validators that change or cannot be sent back. A cut or changed video is never
-// reported as saved, nothing is left behind but a part kept for the next run, the requests stay
-// bounded, and a whole body, plain or chunked, is saved byte for byte.
+// the client, validators that change or cannot be sent back, and ranges broken on several
+// connections. A cut or changed video is never reported as saved, nothing is left behind but a part
+// kept for the next run, the requests stay bounded, and a whole body, plain or chunked, is saved byte
+// for byte.
 #include "app/form1.h"
 #include "commandline/messages_commandline.h"
 #include "tests/app/idlestate.h"
@@ -632,19 +633,24 @@ private Q_SLOTS:
     {
         QTest::addColumn<PieceFault>("fault");
         QTest::addColumn<bool>("mustSave"); // else a failure keeping a part may do
-        QTest::newRow("ranges answered with 200") << PieceFault::RangesAnsweredWhole << true;
-        QTest::newRow("another ETag on the third piece") << PieceFault::OtherTagOnThirdPiece << true;
-        QTest::newRow("reset on one connection") << PieceFault::ResetOnOne << true;
-        QTest::newRow("403 on the second connection") << PieceFault::ForbiddenOnSecond << true;
-        QTest::newRow("total differs between answers") << PieceFault::OtherTotal << false;
-        QTest::newRow("two connections allowed, 503 to more") << PieceFault::TwoConnectionsAllowed << true;
-        QTest::newRow("a piece stalls while the others finish") << PieceFault::StallingPiece << true;
+        // Whether it is saved in one try, from one token; a server that counts the connections a
+        // client is closing may refuse the last one left, and the next try goes on from the part.
+        QTest::addColumn<bool>("oneTry");
+        QTest::newRow("ranges answered with 200") << PieceFault::RangesAnsweredWhole << true << true;
+        QTest::newRow("another ETag on the third piece") << PieceFault::OtherTagOnThirdPiece << true << true;
+        QTest::newRow("reset on one connection") << PieceFault::ResetOnOne << true << true;
+        QTest::newRow("403 on the second connection") << PieceFault::ForbiddenOnSecond << true << true;
+        QTest::newRow("total differs between answers") << PieceFault::OtherTotal << false << false;
+        QTest::newRow("two connections allowed, 503 to more")
+            << PieceFault::TwoConnectionsAllowed << true << false;
+        QTest::newRow("a piece stalls while the others finish") << PieceFault::StallingPiece << true << true;
     }
 
     void severalConnections()
     {
         QFETCH(PieceFault, fault);
         QFETCH(bool, mustSave);
+        QFETCH(bool, oneTry);
         // Eight pieces of the smallest size and a few bytes over, which no piece boundary divides.
         const QByteArray video = patternBody(8 * 1024 * 1024 + 7);
         HostileServer server;
@@ -660,7 +666,8 @@ private Q_SLOTS:
             QCOMPARE(entriesIn(output.path()), QStringList{saved.fileName()});
             QVERIFY2(fileBytes(saved.filePath()) == video,
                      qPrintable(u"%1 bytes saved, %2 expected"_s.arg(saved.size()).arg(video.size())));
-            QCOMPARE(server.requestsFor("/v/" + videoId).size(), 1);
+            if (oneTry)
+                QCOMPARE(server.requestsFor("/v/" + videoId).size(), 1);
             return;
         }
         QVERIFY2(!mustSave, qPrintable(describe(run)));
