@@ -7,6 +7,13 @@
 
 #include <algorithm>
 
+namespace {
+
+// Per further connection, with curl's own buffer well within a mebibyte.
+constexpr qsizetype heldBytesPerPiece = 256 * 1024;
+
+} // namespace
+
 bool SegmentedFetch::allows(const FetchResult &answer)
 {
     if ((answer.status != 200 && answer.status != 206) || answer.expectedSize <= 0)
@@ -83,6 +90,11 @@ void SegmentedFetch::firstEnded(bool whole, const QString &cause)
 void SegmentedFetch::stop()
 {
     m_finished = true;
+    // What arrived is kept for the next try; bytes that cannot be written are simply not claimed.
+    for (const Connection &connection : m_connections) {
+        QString cause;
+        writeHeld(connection.piece, *connection.held, &cause);
+    }
     m_connections.clear();
 }
 
@@ -116,24 +128,24 @@ void SegmentedFetch::openConnection(const PiecePlan::Piece &piece)
     if (m_bytesPerSecond > 0)
         request.bytesPerSecond = std::max<qint64>(1, m_bytesPerSecond / m_allowed);
     const int id = piece.id;
-    auto position = std::make_shared<qint64>(piece.first);
+    auto held = std::make_shared<HeldBytes>();
+    held->position = piece.first;
+    held->bytes.reserve(heldBytesPerPiece);
     // Bytes count as done only once written: a part kept after a failed write claims none of them.
-    auto take = [this, id, position](const char *data, qint64 size) -> qint64 {
-        const qint64 belonging = m_plan.finished(id) ? 0 : std::min(size, m_plan.end(id) - *position);
-        QString cause;
-        if (belonging > 0 && !m_spool->writeAt(*position, data, belonging, &cause))
+    auto take = [this, id, held](const char *data, qint64 size) -> qint64 {
+        const qint64 room = m_plan.finished(id) ? 0 : m_plan.end(id) - held->position - held->bytes.size();
+        const qint64 belonging = std::clamp<qint64>(room, 0, size);
+        held->bytes.append(data, belonging);
+        if ((held->bytes.size() >= heldBytesPerPiece || belonging < size) &&
+            !writeHeld(id, *held, &held->failure))
             return -1;
-        const qint64 taken = m_plan.accept(id, belonging);
-        *position += taken;
-        if (taken > 0)
-            Q_EMIT progress(m_plan.doneBytes(), m_plan.total());
-        return taken;
+        return belonging;
     };
     auto fetch = std::make_unique<PieceFetch>(m_network, request, std::move(take));
     connect(fetch.get(), &PieceFetch::finished, this,
             [this, id](PieceFetch::End end, const QString &cause) { pieceEnded(id, end, cause); });
     PieceFetch *started = fetch.get();
-    m_connections.push_back({id, std::move(fetch)});
+    m_connections.push_back({id, std::move(fetch), std::move(held)});
     started->start();
 }
 
@@ -146,18 +158,37 @@ void SegmentedFetch::pieceEnded(int piece, PieceFetch::End end, const QString &c
         return;
     // The signal comes from within the fetch: it goes once its handler has returned.
     found->fetch.release()->deleteLater();
+    const std::shared_ptr<HeldBytes> held = std::move(found->held);
     m_connections.erase(found);
-    const bool whole = end == PieceFetch::End::Done && m_plan.finished(piece);
+    // What arrived before a reset or a stall is of the right version (its head was checked): kept.
+    QString writeCause = end == PieceFetch::End::WriteFailed ? held->failure : cause;
+    const bool written = end != PieceFetch::End::WriteFailed && writeHeld(piece, *held, &writeCause);
+    const bool whole = written && end == PieceFetch::End::Done && m_plan.finished(piece);
     m_plan.giveBack(piece);
-    if (end == PieceFetch::End::WriteFailed) {
-        m_lastCause = cause;
+    if (!written) {
+        m_lastCause = writeCause;
         stop();
-        Q_EMIT finished(false, cause, false);
+        Q_EMIT finished(false, writeCause, false);
         return;
     }
     if (!whole)
         lostConnection(cause.isEmpty() ? messages::otherPart() : cause);
     fillSoon();
+}
+
+bool SegmentedFetch::writeHeld(int id, HeldBytes &held, QString *cause)
+{
+    // A split never moves a piece's end below what it holds; should it, the rest is another's.
+    const qint64 size =
+        std::min<qint64>(held.bytes.size(), std::max<qint64>(0, m_plan.end(id) - held.position));
+    if (size > 0 && !m_spool->writeAt(held.position, held.bytes.constData(), size, cause))
+        return false;
+    const qint64 taken = m_plan.accept(id, size);
+    held.position += taken;
+    held.bytes.resize(0); // keeps its room for the next bytes
+    if (taken > 0)
+        Q_EMIT progress(m_plan.doneBytes(), m_plan.total());
+    return true;
 }
 
 // A connection ended without its piece (nothing of a piece of another version was written): the

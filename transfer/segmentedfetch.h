@@ -59,15 +59,26 @@ Q_SIGNALS:
     void finished(bool whole, const QString &cause, bool passing);
 
 private:
+    // A piece's bytes gathered for one positional write: a seek and a write for every buffer that
+    // curl hands over would cost more than the connections gain.
+    struct HeldBytes
+    {
+        qint64 position = 0; // where `bytes` go in the body; what lies before is written
+        QByteArray bytes{};
+        QString failure{}; // why they could not be written
+    };
     struct Connection
     {
         int piece = 0;
         std::unique_ptr<PieceFetch> fetch;
+        std::shared_ptr<HeldBytes> held;
     };
     void fill();
     void fillSoon();
     void openConnection(const PiecePlan::Piece &piece);
     void pieceEnded(int piece, PieceFetch::End end, const QString &cause);
+    // Writes what piece `id` holds and counts it as done; false, with the cause, when it cannot.
+    bool writeHeld(int id, HeldBytes &held, QString *cause);
     void lostConnection(const QString &cause);
     void shareRate();
     void checkEnd();

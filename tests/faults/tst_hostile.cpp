@@ -1,9 +1,10 @@
 // Answers no honest server sends, driven through the headless program and through the window: chunk
 // framing that cannot be read or stops short, a body ended by a reset, lengths that lie or are no
 // number, empty answers, a coding or a range nobody asked for, a kept-alive connection dropped under
-// the client, and validators that change or cannot be sent back. A cut or changed video is never
-// reported as saved, nothing is left behind but a part kept for the next run, the requests stay
-// bounded, and a whole body, plain or chunked, is saved byte for byte.
+// the client, validators that change or cannot be sent back, and ranges broken on several
+// connections. A cut or changed video is never reported as saved, nothing is left behind but a part
+// kept for the next run, the requests stay bounded, and a whole body, plain or chunked, is saved byte
+// for byte.
 #include "app/form1.h"
 #include "commandline/messages_commandline.h"
 #include "tests/app/idlestate.h"
@@ -34,6 +35,18 @@ enum class SecondRun {
     SendsNoValidator, // no If-Range, with or without a range
 };
 Q_DECLARE_METATYPE(SecondRun)
+
+// What goes wrong while a video is fetched on several connections.
+enum class PieceFault {
+    RangesAnsweredWhole,   // every request gets the whole video with a 200
+    OtherTagOnThirdPiece,  // the third request for the video gets a range of another version
+    ResetOnOne,            // the second request's answer is cut by a reset half-way
+    ForbiddenOnSecond,     // the second request gets a 403, as a single-use token would
+    OtherTotal,            // every range after the first tells another total
+    TwoConnectionsAllowed, // a third connection at once gets a 503
+    StallingPiece,         // the second request's answer stops half-way and never ends
+};
+Q_DECLARE_METATYPE(PieceFault)
 
 namespace {
 
@@ -139,6 +152,63 @@ qint64 rangeStart(const HostileRequest &request)
     static const QRegularExpression from(u"^bytes=([0-9]+)-$"_s);
     const QRegularExpressionMatch match = from.match(QString::fromLatin1(range));
     return match.hasMatch() ? match.captured(1).toLongLong() : -1;
+}
+
+// "A" and "B" of "Range: bytes=A-B" or "bytes=A-" (B then -1); nothing without a range.
+std::optional<std::pair<qint64, qint64>> askedRange(const HostileRequest &request)
+{
+    static const QRegularExpression range(u"^bytes=([0-9]+)-([0-9]*)$"_s);
+    const QRegularExpressionMatch match =
+        range.match(QString::fromLatin1(request.field("Range").value_or(QByteArray())));
+    if (!match.hasMatch())
+        return std::nullopt;
+    return std::pair(match.captured(1).toLongLong(),
+                     match.captured(2).isEmpty() ? qint64(-1) : match.captured(2).toLongLong());
+}
+
+// About 3 MiB/s on each connection: slow enough that the pieces run side by side.
+HostileAnswer paced(HostileAnswer answer)
+{
+    answer.slice = 32 * 1024;
+    answer.every = std::chrono::milliseconds(10);
+    return answer;
+}
+
+// A server of `video` that honours ranges but for `fault`.
+HostileServer::Responder pieceServer(const HostileServer &server, const QByteArray &video, PieceFault fault)
+{
+    return [&server, video, fault](const HostileRequest &request, int earlier) {
+        const QByteArrayList validators{"ETag: \"v1\"", "Accept-Ranges: bytes"};
+        const std::optional<std::pair<qint64, qint64>> asked = askedRange(request);
+        if (fault == PieceFault::RangesAnsweredWhole || !asked || asked->first >= video.size())
+            return paced(withLength(video, validators));
+        if ((fault == PieceFault::ForbiddenOnSecond && earlier == 1) ||
+            (fault == PieceFault::TwoConnectionsAllowed && server.openConnections() > 2)) {
+            const bool forbidden = fault == PieceFault::ForbiddenOnSecond;
+            return withLength({}, {}, forbidden ? "403 Forbidden" : "503 Service Unavailable");
+        }
+        const qint64 first = asked->first;
+        const qint64 last = asked->second < 0 ? video.size() - 1 : std::min(asked->second, video.size() - 1);
+        QByteArray body = video.sliced(first, last - first + 1);
+        QByteArray tag = "ETag: \"v1\"";
+        qint64 total = video.size();
+        if (fault == PieceFault::OtherTagOnThirdPiece && earlier == 2) {
+            tag = "ETag: \"v2\"";
+            std::reverse(body.begin(), body.end());
+        }
+        if (fault == PieceFault::OtherTotal && earlier > 0)
+            total += 1000;
+        HostileAnswer answer = withLength(body,
+                                          {tag, "Accept-Ranges: bytes",
+                                           "Content-Range: bytes " + QByteArray::number(first) + '-' +
+                                               QByteArray::number(last) + '/' + QByteArray::number(total)},
+                                          "206 Partial Content");
+        if (fault == PieceFault::ResetOnOne && earlier == 1)
+            return paced(cutAfter(answer, body.size() / 2, HostileAnswer::End::Reset));
+        if (fault == PieceFault::StallingPiece && earlier == 1)
+            return paced(cutAfter(answer, body.size() / 2, HostileAnswer::End::KeepAlive));
+        return paced(answer);
+    };
 }
 
 // Any failed transfer, however the cause is worded, on one line.
@@ -555,6 +625,65 @@ private Q_SLOTS:
             verifyHeadlessSaved(run, output.path(), m_video);
         else
             verifyHeadlessFailed(run, QRegularExpression::escape(messages::downloadFailed({})) + cause);
+    }
+
+    // On four connections, a server that breaks ranges ends in the whole video, or in a failure that
+    // keeps a part holding nothing but the video's own bytes where its details say they are done.
+    void severalConnections_data()
+    {
+        QTest::addColumn<PieceFault>("fault");
+        QTest::addColumn<bool>("mustSave"); // else a failure keeping a part may do
+        // Whether it is saved in one try, from one token; a server that counts the connections a
+        // client is closing may refuse the last one left, and the next try goes on from the part.
+        QTest::addColumn<bool>("oneTry");
+        QTest::newRow("ranges answered with 200") << PieceFault::RangesAnsweredWhole << true << true;
+        QTest::newRow("another ETag on the third piece") << PieceFault::OtherTagOnThirdPiece << true << true;
+        QTest::newRow("reset on one connection") << PieceFault::ResetOnOne << true << true;
+        QTest::newRow("403 on the second connection") << PieceFault::ForbiddenOnSecond << true << true;
+        QTest::newRow("total differs between answers") << PieceFault::OtherTotal << false << false;
+        QTest::newRow("two connections allowed, 503 to more")
+            << PieceFault::TwoConnectionsAllowed << true << false;
+        QTest::newRow("a piece stalls while the others finish") << PieceFault::StallingPiece << true << true;
+    }
+
+    void severalConnections()
+    {
+        QFETCH(PieceFault, fault);
+        QFETCH(bool, mustSave);
+        QFETCH(bool, oneTry);
+        // Eight pieces of the smallest size and a few bytes over, which no piece boundary divides.
+        const QByteArray video = patternBody(8 * 1024 * 1024 + 7);
+        HostileServer server;
+        server.serveToken(videoId, token);
+        server.answer("/get_video", pieceServer(server, video, fault));
+        QTemporaryDir output;
+        const HeadlessRun run = runHeadless(server.baseAddress(), output.path(), {u"-N"_s, u"4"_s});
+        // Pieces were asked for, on connections of their own, and the token once for the saved video.
+        QVERIFY2(server.requestsFor("/get_video").size() > 1, qPrintable(describe(run)));
+        if (run.exitCode == 0) {
+            QCOMPARE(run.stdoutLines.size(), 1);
+            const QFileInfo saved(run.stdoutLines[0]);
+            QCOMPARE(entriesIn(output.path()), QStringList{saved.fileName()});
+            QVERIFY2(fileBytes(saved.filePath()) == video,
+                     qPrintable(u"%1 bytes saved, %2 expected"_s.arg(saved.size()).arg(video.size())));
+            if (oneTry)
+                QCOMPARE(server.requestsFor("/v/" + videoId).size(), 1);
+            return;
+        }
+        QVERIFY2(!mustSave, qPrintable(describe(run)));
+        QVERIFY2(run.exitCode == 1, qPrintable(describe(run)));
+        QVERIFY2(matchesWhole(anyFailure(), run.causes.value(run.causes.size() - 1)),
+                 qPrintable(describe(run)));
+        QCOMPARE(run.stdoutLines, QStringList());
+        QCOMPARE(entriesIn(output.path()), keptPart);
+        const std::optional<PartInfo> details =
+            PartInfo::fromJson(fileBytes(output.filePath(partInfoPath(partName))));
+        QVERIFY(details);
+        const QByteArray kept = fileBytes(output.filePath(partName));
+        for (const auto &[first, end] : details->done)
+            QVERIFY2(end <= kept.size() &&
+                         kept.sliced(first, end - first) == video.sliced(first, end - first),
+                     qPrintable(u"bytes %1 to %2 are not the video's"_s.arg(first).arg(end)));
     }
 
     // A first run is cut and keeps a part; a second run meets the

@@ -1,6 +1,7 @@
 #include "tests/support/hostileserver.h"
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QSslSocket>
@@ -146,6 +147,17 @@ void sendWithoutEnd(QTcpSocket &socket, const HostileAnswer &answer, const std::
             socket.waitForBytesWritten(pollMs);
         for (qint64 paused = 0; paused < answer.every.count() && !stopping; paused += pollMs)
             QThread::msleep(std::min<qint64>(pollMs, answer.every.count() - paused));
+    }
+}
+
+void sendPaced(QTcpSocket &socket, QByteArrayView bytes, const HostileAnswer &answer,
+               const std::atomic<bool> &stopping)
+{
+    for (qsizetype start = 0;
+         start < bytes.size() && !stopping && socket.state() == QAbstractSocket::ConnectedState;
+         start += answer.slice) {
+        sendAll(socket, bytes.sliced(start, std::min(answer.slice, bytes.size() - start)), stopping);
+        QThread::msleep(answer.every.count());
     }
 }
 
@@ -330,6 +342,8 @@ void HostileServer::acceptConnections(std::promise<quint16> &listening)
 
 void HostileServer::serveConnection(qintptr descriptor, int number)
 {
+    ++m_open;
+    const auto ended = qScopeGuard([this] { --m_open; });
     const std::unique_ptr<QTcpSocket> connection =
         m_tls ? std::make_unique<QSslSocket>() : std::make_unique<QTcpSocket>();
     QTcpSocket &socket = *connection;
@@ -353,7 +367,12 @@ void HostileServer::serveConnection(qintptr descriptor, int number)
         HostileRequest request = parseRequest(QByteArrayView(received).first(headEnd), number);
         received.remove(0, headEnd + 4);
         const HostileAnswer answer = respond(std::move(request));
-        sendAll(socket, answer.sendOnly < 0 ? answer.bytes : answer.bytes.left(answer.sendOnly), m_stopping);
+        const QByteArrayView out = answer.sendOnly < 0 ? QByteArrayView(answer.bytes)
+                                                       : QByteArrayView(answer.bytes).first(answer.sendOnly);
+        if (answer.slice > 0)
+            sendPaced(socket, out, answer, m_stopping);
+        else
+            sendAll(socket, out, m_stopping);
         if (!answer.repeat.isEmpty()) {
             sendWithoutEnd(socket, answer, m_stopping);
             socket.abort();

@@ -45,6 +45,8 @@ struct HostileAnswer
     // apart (as fast as the client reads when zero), until the client goes or the server stops.
     QByteArray repeat{};
     std::chrono::milliseconds every{0};
+    // When not zero, `bytes` go out in slices of this size, `every` apart: a server of its own pace.
+    qsizetype slice = 0;
 };
 Q_DECLARE_METATYPE(HostileAnswer)
 
@@ -106,6 +108,8 @@ public:
     // Every request read, in order of arrival, recorded before it is answered.
     QList<HostileRequest> requests() const;
     QList<HostileRequest> requestsFor(const QByteArray &path) const;
+    // Connections accepted and not yet ended, on either side.
+    int openConnections() const { return m_open; }
 
 private:
     void acceptConnections(std::promise<quint16> &listening);
@@ -114,6 +118,7 @@ private:
 
     std::optional<QSslConfiguration> m_tls;
     std::atomic<bool> m_stopping = false;
+    std::atomic<int> m_open = 0;
     quint16 m_port = 0;
     std::unique_ptr<QThread> m_acceptor;
     mutable std::mutex m_mutex;

@@ -224,7 +224,8 @@ private Q_SLOTS:
             QSignalSpy progress(&download, &VideoDownload::progress);
             QSignalSpy finished(&download, &VideoDownload::finished);
             download.start();
-            QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last()[0].toLongLong() >= 4 * 300 * 1024,
+            // Further connections count their bytes once written, a buffer at a time.
+            QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last()[0].toLongLong() >= 4 * 256 * 1024,
                                      20'000);
             download.interrupt();
             QCOMPARE(finished.size(), 1);

@@ -1,0 +1,109 @@
+#!/usr/bin/env bash
+# How smoothly --limit-rate holds over several connections: Vantrel fetches one video from nginx
+# (no cap of its own) with -N N --limit-rate RATE, while the part's allocated size is sampled every
+# 50 ms; every 1-s window after the first 2 s must receive at most 1.25 x RATE. Prints the largest
+# window and PASS or MISS. Run by hand; it is no test.
+#
+# Usage: bench/ratewindows.sh [--connections N] [--rate MIB] [--size MIB] [--build DIR]
+set -euo pipefail
+
+connections=4
+rate=4
+size=48
+top=$(cd "$(dirname "$0")/.." && pwd)
+build=$top/build
+usage="usage: $0 [--connections N] [--rate MIB] [--size MIB] [--build DIR]"
+while [ $# -gt 0 ]; do
+    case $1 in
+    --connections) connections=$2; shift 2 ;;
+    --rate) rate=$2; shift 2 ;;
+    --size) size=$2; shift 2 ;;
+    --build) build=$(cd "$2" && pwd); shift 2 ;;
+    *) echo "$usage" >&2; exit 2 ;;
+    esac
+done
+vantrel=$build/bin/vantrel
+nginx=/usr/sbin/nginx
+for tool in "$vantrel" "$nginx"; do
+    [ -x "$tool" ] || { echo "missing $tool" >&2; exit 1; }
+done
+
+work=$(mktemp -d /tmp/vantrel-ratewindows.XXXXXX)
+nginx_pid=
+cleanup() {
+    [ -n "$nginx_pid" ] && kill "$nginx_pid" 2>/dev/null && wait "$nginx_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+mkdir -p "$work/videos" "$work/out" "$work/nginx"
+head -c $((size * 1024 * 1024)) /dev/urandom >"$work/videos/paced.flv"
+port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+root=$work/nginx
+cat >"$root/nginx.conf" <<CONF
+daemon off;
+master_process off;
+pid $root/nginx.pid;
+error_log $root/error.log;
+events {}
+http {
+    types { video/x-flv flv; }
+    access_log off;
+    client_body_temp_path $root/body;
+    proxy_temp_path $root/proxy;
+    fastcgi_temp_path $root/fastcgi;
+    uwsgi_temp_path $root/uwsgi;
+    scgi_temp_path $root/scgi;
+    sendfile on;
+    server {
+        listen 127.0.0.1:$port;
+        location ~ ^/v/(.+)\$ { return 303 /player?video_id=\$1&t=\$request_id&fmt=flv; }
+        location = /player { default_type text/html; return 200 "<html>player</html>"; }
+        location = /get_video { return 302 /videos/\$arg_video_id.flv; }
+        location /videos/ { alias $work/videos/; }
+    }
+}
+CONF
+"$nginx" -p "$root" -c "$root/nginx.conf" -e "$root/error.log" &
+nginx_pid=$!
+base=http://127.0.0.1:$port
+for _ in $(seq 200); do
+    curl -s -o /dev/null "$base/player" && break
+    sleep 0.05
+done
+
+python3 - "$vantrel" "$base" "$work/out" "$connections" "$rate" "$size" <<'PY'
+import os, subprocess, sys, time
+vantrel, base, out, n, rate, size = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4]), float(sys.argv[5]), int(sys.argv[6])
+limit = int(rate * 1024 * 1024)
+process = subprocess.Popen([vantrel, "-q", "-N", str(n), "--limit-rate", str(limit), "--service", base, "paced"],
+                           cwd=out, stdout=subprocess.DEVNULL)
+start, samples = time.monotonic(), []
+while process.poll() is None:
+    # The part, or a hidden spool: both end in ".part".
+    parts = [os.path.join(out, name) for name in os.listdir(out) if name.endswith(".part")]
+    try:
+        held = sum(os.stat(p).st_blocks * 512 for p in parts)
+    except FileNotFoundError:
+        held = None
+    if parts and held is not None:
+        samples.append((time.monotonic() - start, held))
+    time.sleep(0.05)
+if process.returncode != 0:
+    sys.exit(f"vantrel failed: {process.returncode}")
+samples.append((time.monotonic() - start, size * 1024 * 1024))
+worst, at = 0.0, 0.0
+for i, (t0, b0) in enumerate(samples):
+    if t0 < 2.0:
+        continue
+    for t1, b1 in samples[i:]:
+        if t1 - t0 >= 1.0:
+            if (b1 - b0) / (t1 - t0) > worst:
+                worst, at = (b1 - b0) / (t1 - t0), t0
+            break
+total = samples[-1][0]
+print(f"{size} MiB on {n} connections at --limit-rate {rate} MiB/s: {total:.1f} s, "
+      f"mean {size / total:.2f} MiB/s")
+print(f"largest 1-s window after 2 s: {worst / limit:.2f} x RATE (from {at:.1f} s)")
+print(f"{'PASS' if worst <= 1.25 * limit else 'MISS'}  every 1-s window after 2 s <= 1.25 x RATE")
+PY
