@@ -307,6 +307,16 @@ if [ "$paint_runs" -gt 0 ]; then
     done
 fi
 
+# The memory of printing the version: what a start costs before any download.
+for _ in $(seq "$runs"); do
+    for tool in curl vantrel; do
+        binary=curl
+        [ "$tool" = curl ] || binary=$vantrel
+        /usr/bin/time -f "%M" -o "$work/time.txt" "$binary" -V >/dev/null 2>&1
+        echo "version-$tool $(cat "$work/time.txt")" >>"$results"
+    done
+done
+
 [ -z "$raw" ] || cp "$results" "$raw"
 
 python3 "$top/bench/summary.py" "$results" "$runs" "$paint_runs" "$paint_platform"

@@ -11,11 +11,15 @@ path, runs, paint_runs, paint_platform = sys.argv[1], sys.argv[2], int(sys.argv[
 wall, peak, user, system = (defaultdict(list) for _ in range(4))
 paint = defaultdict(list)
 many = defaultdict(list)
+version = defaultdict(list)
 servers, labels = [], []
 for line in open(path):
     fields = line.split()
     if fields[0].startswith("paint-"):
         paint[fields[0][6:]].append((float(fields[1]), float(fields[2])))
+        continue
+    if fields[0].startswith("version-"):
+        version[fields[0][8:]].append(float(fields[1]) / 1024)
         continue
     if fields[0].startswith("many-"):
         many[fields[0][5:]].append((int(fields[1]), float(fields[2]), float(fields[3]) / 1024))
@@ -90,12 +94,12 @@ def growth(server, tool):
 targets = []
 for server in servers:
     targets += [
-        (f"{server}: headless wall <= 0.75x curl ({big})", f"{ratio(server, 'headless'):.2f}x",
-         ratio(server, "headless") <= 0.75),
-        (f"{server}: window wall <= 1.5x curl ({big})", f"{ratio(server, 'window'):.2f}x",
-         ratio(server, "window") <= 1.5),
-        (f"{server}: headless peak <= 30 MiB", f"{top_peak(server, 'headless'):.1f} MiB",
-         top_peak(server, "headless") <= 30),
+        (f"{server}: headless wall <= 0.6x curl ({big})", f"{ratio(server, 'headless'):.2f}x",
+         ratio(server, "headless") <= 0.6),
+        (f"{server}: window wall <= 1.4x curl ({big})", f"{ratio(server, 'window'):.2f}x",
+         ratio(server, "window") <= 1.4),
+        (f"{server}: headless peak <= 20 MiB", f"{top_peak(server, 'headless'):.1f} MiB",
+         top_peak(server, "headless") <= 20),
         (f"{server}: window peak <= 60 MiB", f"{top_peak(server, 'window'):.1f} MiB",
          top_peak(server, "window") <= 60),
     ]
@@ -109,6 +113,12 @@ for server in servers:
 if paint:
     targets.append(("first paint form <= 1.3x bare (from main)", f"{form_main / bare_main:.2f}x",
                     form_main / bare_main <= 1.3))
+if version:
+    version_ratio = med(version["vantrel"]) / med(version["curl"])
+    print(f"Peak memory of -V, median of {len(version['curl'])} runs: curl {med(version['curl']):.1f} MiB,"
+          f" vantrel {med(version['vantrel']):.1f} MiB")
+    print()
+    targets.append(("vantrel -V peak <= 1.5x curl -V", f"{version_ratio:.2f}x", version_ratio <= 1.5))
 print("Targets")
 for name, value, ok in targets:
     print(f"{'PASS' if ok else 'MISS'}  {name:52} {value}")
