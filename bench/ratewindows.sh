@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # How smoothly --limit-rate holds over several connections: Vantrel fetches one video from nginx
-# (no cap of its own) with -N N --limit-rate RATE, while the part's allocated size is sampled every
-# 50 ms; every 1-s window after the first 2 s must receive at most 1.25 x RATE. Prints the largest
-# window and PASS or MISS. Run by hand; it is no test.
+# (no cap of its own) with -N N --limit-rate RATE, while what it has read from its connections is
+# sampled every 20 ms (from ss: each connection's bytes received less those still queued unread);
+# every 1-s window after the first 2 s must receive at most 1.25 x RATE. Prints the largest window
+# and PASS or MISS. Run by hand; it is no test.
 #
 # Usage: bench/ratewindows.sh [--connections N] [--rate MIB] [--size MIB] [--build DIR]
 set -euo pipefail
@@ -24,7 +25,7 @@ while [ $# -gt 0 ]; do
 done
 vantrel=$build/bin/vantrel
 nginx=/usr/sbin/nginx
-for tool in "$vantrel" "$nginx"; do
+for tool in "$vantrel" "$nginx" "$(command -v ss || echo ss)"; do
     [ -x "$tool" ] || { echo "missing $tool" >&2; exit 1; }
 done
 
@@ -72,26 +73,27 @@ for _ in $(seq 200); do
     sleep 0.05
 done
 
-python3 - "$vantrel" "$base" "$work/out" "$connections" "$rate" "$size" <<'PY'
-import os, subprocess, sys, time
-vantrel, base, out, n, rate, size = sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4]), float(sys.argv[5]), int(sys.argv[6])
+python3 - "$vantrel" "$base" "$work/out" "$connections" "$rate" "$size" "$port" <<'PY'
+import re, subprocess, sys, time
+vantrel, base, out, n, rate, size, port = (sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4]),
+                                           float(sys.argv[5]), int(sys.argv[6]), sys.argv[7])
 limit = int(rate * 1024 * 1024)
 process = subprocess.Popen([vantrel, "-q", "-N", str(n), "--limit-rate", str(limit), "--service", base, "paced"],
                            cwd=out, stdout=subprocess.DEVNULL)
-start, samples = time.monotonic(), []
+start, samples, read = time.monotonic(), [], {}
 while process.poll() is None:
-    # The part, or a hidden spool: both end in ".part".
-    parts = [os.path.join(out, name) for name in os.listdir(out) if name.endswith(".part")]
-    try:
-        held = sum(os.stat(p).st_blocks * 512 for p in parts)
-    except FileNotFoundError:
-        held = None
-    if parts and held is not None:
-        samples.append((time.monotonic() - start, held))
-    time.sleep(0.05)
+    # Vantrel's ends of its connections to nginx: bytes received, less those it has not read yet.
+    listing = subprocess.run(["ss", "-tinH", "state", "established", "dport", "=", ":" + port],
+                             capture_output=True, text=True).stdout
+    for sock in re.split(r"\n(?=\S)", listing.strip()):
+        head = sock.split()
+        got = re.search(r"bytes_received:(\d+)", sock)
+        if len(head) >= 3 and got:
+            read[head[2]] = max(read.get(head[2], 0), int(got.group(1)) - int(head[0]))
+    samples.append((time.monotonic() - start, sum(read.values())))
+    time.sleep(0.02)
 if process.returncode != 0:
     sys.exit(f"vantrel failed: {process.returncode}")
-samples.append((time.monotonic() - start, size * 1024 * 1024))
 worst, at = 0.0, 0.0
 for i, (t0, b0) in enumerate(samples):
     if t0 < 2.0:

@@ -11,6 +11,7 @@
 #include "transfer/private/stallwatch.h"
 #include "transfer/private/transferfailure.h"
 #include "transfer/private/webpage.h"
+#include "transfer/ratebudget.h"
 #include "transfer/retrypolicy.h"
 
 #include <QElapsedTimer>
@@ -20,16 +21,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace {
 
 // curl 7.88's largest read buffer: a 1 GiB body arrives in fewer, larger writes.
 constexpr long transferBufferSize = 512 * 1024;
-// Under a rate limit curl reads up to a hundred buffers while the socket has data, then waits until
-// the average is back under the limit: buffers of a sixty-fourth of a second's worth keep a burst
-// short and the time-out from striking.
-constexpr long smallestLimitedBuffer = 1024;
-constexpr qint64 limitedBuffersPerSecond = 64;
 // curl hands a body over 16 KiB at a time; written to the spool in pieces this large instead, a
 // gigabyte costs 2,000 write calls rather than 65,000. A body that arrives slowly is written at least
 // this often, and its last bytes at once, so that the spool on disk keeps up with the progress shown.
@@ -100,6 +97,7 @@ struct Fetch::Private
     void hopEnded(CURLcode code);
     void followRedirection();
     void finish(FetchResult::Outcome outcome, const QString &cause = {}, bool passing = false);
+    void resumeBody();
     void endHop();
 
     Fetch *q;
@@ -107,6 +105,7 @@ struct Fetch::Private
     FetchRequest request;
     FetchResult result;
     std::unique_ptr<CURL, EasyCleanup> easy;
+    std::optional<RateBudget::Ticket> rateTicket; // while the hop reads under a rate
     std::unique_ptr<curl_slist, ListCleanup> requestHeaders;
     char curlText[CURL_ERROR_SIZE] = {};
     // Whether the current hop still makes progress: looked at when its deadline comes, which each byte
@@ -208,10 +207,9 @@ bool Fetch::Private::setUpHop(const QUrl &url)
     for (const QByteArray &line : network.requestHeaders().addedFor(url, request.url))
         append(line);
     proxy = proxyFor(network.proxies(), url);
-    const long bufferSize = request.bytesPerSecond > 0
-                                ? long(std::clamp<qint64>(request.bytesPerSecond / limitedBuffersPerSecond,
-                                                          smallestLimitedBuffer, transferBufferSize))
-                                : transferBufferSize;
+    const long bufferSize = request.rate ? request.rate->readSize(transferBufferSize) : transferBufferSize;
+    if (request.rate)
+        rateTicket.emplace(request.rate, [this] { resumeBody(); });
     CURL *handle = easy.get();
     const QByteArray address = url.toEncoded();
     const QByteArray proxyAddress = proxy.toEncoded();
@@ -229,8 +227,6 @@ bool Fetch::Private::setUpHop(const QUrl &url)
     ok = ok && curl_easy_setopt(handle, CURLOPT_NOPROXY, "") == CURLE_OK;
     ok = ok && curl_easy_setopt(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L) == CURLE_OK;
     ok = ok && curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, bufferSize) == CURLE_OK;
-    ok = ok && curl_easy_setopt(handle, CURLOPT_MAX_RECV_SPEED_LARGE, curl_off_t(request.bytesPerSecond)) ==
-                   CURLE_OK;
     ok = ok && curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, curlText) == CURLE_OK;
     ok = ok && setTrust(handle, network.trust());
     ok = ok && curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &Private::onHeader) == CURLE_OK;
@@ -253,6 +249,8 @@ size_t Fetch::Private::onHeader(char *data, size_t size, size_t count, void *sel
 size_t Fetch::Private::onBody(char *data, size_t size, size_t count, void *self)
 {
     auto *d = static_cast<Private *>(self);
+    if (d->rateTicket && !d->rateTicket->admit(qint64(size * count)))
+        return CURL_WRITEFUNC_PAUSE; // handed over again once the budget allows
     d->stalls.received(qint64(size * count), d->clock.elapsed());
     return d->writeBody(data, qint64(size * count)) ? size * count : 0;
 }
@@ -521,9 +519,27 @@ void Fetch::Private::followRedirection()
     startHop(target);
 }
 
+// Goes on with a body paused by the rate. curl hands the piece it held back over again at once; should
+// that be refused, the hop ends as it would have ended within curl.
+void Fetch::Private::resumeBody()
+{
+    CURL *handle = easy.get();
+    const CURLcode code = curl_easy_pause(handle, CURLPAUSE_CONT);
+    if (code == CURLE_OK)
+        return;
+    curl_easy_pause(handle, CURLPAUSE_ALL);
+    QTimer::singleShot(0, q, [this, handle, code] {
+        if (easy.get() != handle)
+            return;
+        network.multi().remove(handle);
+        hopEnded(code);
+    });
+}
+
 void Fetch::Private::endHop()
 {
     stallCheck.stop();
+    rateTicket.reset();
     if (easy)
         network.multi().remove(easy.get());
     easy.reset();
@@ -596,13 +612,6 @@ void Fetch::cancel()
 bool Fetch::isRunning() const
 {
     return d->running;
-}
-
-void Fetch::setRate(qint64 bytesPerSecond)
-{
-    d->request.bytesPerSecond = bytesPerSecond;
-    if (d->easy)
-        curl_easy_setopt(d->easy.get(), CURLOPT_MAX_RECV_SPEED_LARGE, curl_off_t(bytesPerSecond));
 }
 
 void Fetch::endBodyAt(qint64 end)

@@ -19,6 +19,7 @@
 #include <utility>
 
 class Network;
+class RateBudget;
 
 inline constexpr std::chrono::milliseconds defaultTransferTimeout{60'000};
 // The lowest rate, in bytes a second, that a connection may keep up for a whole time-out.
@@ -51,8 +52,8 @@ struct FetchRequest
     std::shared_ptr<SpoolFile> partial{};
     QByteArray validator{};
     qint64 partialTotal = -1;
-    // The highest rate at which a hop's answer is read, in bytes a second; 0 for no limit.
-    qint64 bytesPerSecond = 0;
+    // The rate a hop's answer is read under, shared with other transfers; none for no limit.
+    std::shared_ptr<RateBudget> rate{};
 };
 
 // What became of a range request.
@@ -112,8 +113,6 @@ public:
     // there, the request ends as Saved without reading on and without readying the body for reading,
     // as the rest of it comes from other connections. May move either way until it is reached.
     void endBodyAt(qint64 end);
-    // The highest rate from now on, in bytes a second; 0 for none.
-    void setRate(qint64 bytesPerSecond);
 
 Q_SIGNALS:
     // The headers of one hop arrived: for logs of what was asked and answered. Raised from within the

@@ -8,6 +8,7 @@
 #include "transfer/private/curltrust.h"
 #include "transfer/private/stallwatch.h"
 #include "transfer/private/transferfailure.h"
+#include "transfer/ratebudget.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
@@ -16,15 +17,12 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace {
 
 // Pieces share the process's memory with each other: a smaller buffer than a lone transfer's.
 constexpr long pieceBufferSize = 64 * 1024;
-// Under a rate, a sixty-fourth of a second's worth at most: curl reads whole buffers while the socket
-// has data, and smaller ones keep its bursts short.
-constexpr long smallestPieceBuffer = 1024;
-constexpr qint64 pieceBuffersPerSecond = 64;
 
 } // namespace
 
@@ -54,12 +52,14 @@ struct PieceFetch::Private
     void ended(CURLcode code);
     void stalled();
     void finish(End end, const QString &cause);
+    void resumeBody();
 
     PieceFetch *q;
     Network &network;
     PieceRequest request;
     Taker take;
     std::unique_ptr<CURL, EasyCleanup> easy;
+    std::optional<RateBudget::Ticket> rateTicket; // while the piece reads under a rate
     std::unique_ptr<curl_slist, ListCleanup> headers;
     AnswerHead head;
     StallWatch stalls;
@@ -84,6 +84,8 @@ size_t PieceFetch::Private::onBody(char *data, size_t size, size_t count, void *
 {
     auto *d = static_cast<Private *>(self);
     const qint64 given = qint64(size * count);
+    if (d->rateTicket && !d->rateTicket->admit(given))
+        return CURL_WRITEFUNC_PAUSE; // handed over again once the budget allows
     d->stalls.received(given, d->clock.elapsed());
     const qint64 taken = d->take(data, given);
     if (taken < 0) {
@@ -148,13 +150,10 @@ bool PieceFetch::Private::setUp()
     ok = ok && curl_easy_setopt(handle, CURLOPT_PROXY, proxyAddress.constData()) == CURLE_OK;
     ok = ok && curl_easy_setopt(handle, CURLOPT_NOPROXY, "") == CURLE_OK;
     ok = ok && curl_easy_setopt(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L) == CURLE_OK;
-    const long bufferSize = request.bytesPerSecond > 0
-                                ? long(std::clamp<qint64>(request.bytesPerSecond / pieceBuffersPerSecond,
-                                                          smallestPieceBuffer, pieceBufferSize))
-                                : pieceBufferSize;
+    const long bufferSize = request.rate ? request.rate->readSize(pieceBufferSize) : pieceBufferSize;
+    if (request.rate)
+        rateTicket.emplace(request.rate, [this] { resumeBody(); });
     ok = ok && curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, bufferSize) == CURLE_OK;
-    ok = ok && curl_easy_setopt(handle, CURLOPT_MAX_RECV_SPEED_LARGE, curl_off_t(request.bytesPerSecond)) ==
-                   CURLE_OK;
     ok = ok && setTrust(handle, network.trust());
     ok = ok && curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &Private::onHeader) == CURLE_OK;
     ok = ok && curl_easy_setopt(handle, CURLOPT_HEADERDATA, this) == CURLE_OK;
@@ -189,9 +188,26 @@ void PieceFetch::Private::stalled()
     }
 }
 
+// Goes on with a body paused by the rate. curl hands the piece it held back over again at once; should
+// that be refused, the piece ends as it would have ended within curl.
+void PieceFetch::Private::resumeBody()
+{
+    const CURLcode code = curl_easy_pause(easy.get(), CURLPAUSE_CONT);
+    if (code == CURLE_OK)
+        return;
+    curl_easy_pause(easy.get(), CURLPAUSE_ALL);
+    QTimer::singleShot(0, q, [this, code] {
+        if (!running)
+            return;
+        network.multi().remove(easy.get());
+        ended(code);
+    });
+}
+
 void PieceFetch::Private::finish(End end, const QString &why)
 {
     stallCheck.stop();
+    rateTicket.reset();
     if (easy)
         network.multi().remove(easy.get());
     running = false;
@@ -226,10 +242,4 @@ void PieceFetch::start()
     }
     d->stalls.restart(d->clock.elapsed());
     d->stallCheck.start(int(d->request.timeout.count()));
-}
-
-void PieceFetch::setRate(qint64 bytesPerSecond)
-{
-    if (d->easy)
-        curl_easy_setopt(d->easy.get(), CURLOPT_MAX_RECV_SPEED_LARGE, curl_off_t(bytesPerSecond));
 }

@@ -12,6 +12,7 @@
 #include <memory>
 
 class Network;
+class RateBudget;
 
 struct PieceRequest
 {
@@ -25,7 +26,7 @@ struct PieceRequest
     QByteArray lastModified{};
     std::chrono::milliseconds timeout{};
     qint64 minimumRate = 0;
-    qint64 bytesPerSecond = 0; // this connection's share of the rate; 0 for no limit
+    std::shared_ptr<RateBudget> rate{}; // shared by all connections of the body; none for no limit
 };
 
 class PieceFetch final : public QObject
@@ -50,9 +51,6 @@ public:
 
     // Sends the request; finished() follows from the event loop.
     void start();
-    // How fast this connection may read now, in bytes a second (0: no limit), for a rate shared
-    // among connections.
-    void setRate(qint64 bytesPerSecond);
 
 Q_SIGNALS:
     void finished(PieceFetch::End end, const QString &cause);

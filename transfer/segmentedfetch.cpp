@@ -27,10 +27,9 @@ bool SegmentedFetch::allows(const FetchResult &answer)
 }
 
 SegmentedFetch::SegmentedFetch(Network &network, PieceRequest base, std::shared_ptr<SpoolFile> spool,
-                               const QList<PiecePlan::Range> &done, int connections, qint64 bytesPerSecond,
-                               QObject *parent)
+                               const QList<PiecePlan::Range> &done, int connections, QObject *parent)
     : QObject(parent), m_network(network), m_base(std::move(base)), m_spool(std::move(spool)),
-      m_plan(m_base.total, done), m_allowed(std::max(1, connections)), m_bytesPerSecond(bytesPerSecond)
+      m_plan(m_base.total, done), m_allowed(std::max(1, connections))
 {
     const std::optional<PiecePlan::Piece> first = m_plan.take();
     m_firstPiece = first ? first->id : 0;
@@ -117,7 +116,6 @@ void SegmentedFetch::fill()
             Q_EMIT firstEndMoved(m_plan.end(m_firstPiece));
         openConnection(*piece);
     }
-    shareRate();
 }
 
 void SegmentedFetch::openConnection(const PiecePlan::Piece &piece)
@@ -125,8 +123,6 @@ void SegmentedFetch::openConnection(const PiecePlan::Piece &piece)
     PieceRequest request = m_base;
     request.first = piece.first;
     request.end = piece.end;
-    if (m_bytesPerSecond > 0)
-        request.bytesPerSecond = std::max<qint64>(1, m_bytesPerSecond / m_allowed);
     const int id = piece.id;
     auto held = std::make_shared<HeldBytes>();
     held->position = piece.first;
@@ -203,16 +199,6 @@ void SegmentedFetch::lostConnection(const QString &cause)
     }
     --m_allowed;
     Q_EMIT note(messages::fewerConnections(cause, m_allowed));
-}
-
-// The rate holds for all connections together: each under way gets its share.
-void SegmentedFetch::shareRate()
-{
-    if (m_bytesPerSecond <= 0 || m_connections.empty())
-        return;
-    const qint64 share = std::max<qint64>(1, m_bytesPerSecond / qint64(m_allowed));
-    for (const Connection &connection : m_connections)
-        connection.fetch->setRate(share);
 }
 
 void SegmentedFetch::checkEnd()

@@ -25,11 +25,10 @@ public:
     static bool allows(const FetchResult &answer);
 
     // `base` names the address, the whole size and the validators of the first answer (its range is
-    // set per piece); `done` is what the spool holds already. The first connection is under way and
-    // holds the first piece (firstEnd()). `network` must outlive this.
+    // set per piece), and the rate all connections share; `done` is what the spool holds already. The first
+    // connection is under way and holds the first piece (firstEnd()). `network` must outlive this.
     SegmentedFetch(Network &network, PieceRequest base, std::shared_ptr<SpoolFile> spool,
-                   const QList<PiecePlan::Range> &done, int connections, qint64 bytesPerSecond,
-                   QObject *parent = nullptr);
+                   const QList<PiecePlan::Range> &done, int connections, QObject *parent = nullptr);
     ~SegmentedFetch() override;
     Q_DISABLE_COPY_MOVE(SegmentedFetch)
 
@@ -80,17 +79,15 @@ private:
     // Writes what piece `id` holds and counts it as done; false, with the cause, when it cannot.
     bool writeHeld(int id, HeldBytes &held, QString *cause);
     void lostConnection(const QString &cause);
-    void shareRate();
     void checkEnd();
 
     Network &m_network;
     PieceRequest m_base;
     std::shared_ptr<SpoolFile> m_spool;
     PiecePlan m_plan;
-    int m_allowed;           // connections allowed, the first one included
-    qint64 m_bytesPerSecond; // for all connections together; 0: no limit
-    int m_firstPiece = 0;    // 0 once the first connection ended
-    qint64 m_firstAt = 0;    // where the first connection's body stands
+    int m_allowed;        // connections allowed, the first one included
+    int m_firstPiece = 0; // 0 once the first connection ended
+    qint64 m_firstAt = 0; // where the first connection's body stands
     std::vector<Connection> m_connections;
     QString m_lastCause;
     bool m_exhausted = false; // the last connection allowed was lost: nothing more is fetched

@@ -5,6 +5,7 @@
 #include "transfer/downloadfolder.h"
 #include "transfer/messages.h"
 #include "transfer/partfile.h"
+#include "transfer/ratebudget.h"
 #include "transfer/retrypolicy.h"
 #include "transfer/segmentedfetch.h"
 #include "transfer/spoolfile.h"
@@ -36,7 +37,9 @@ struct VideoDownload::Private
     Private(VideoDownload *owner, Network &network, QString service, QString videoId,
             VideoDownloadOptions options)
         : q(owner), network(network), service(std::move(service)), videoId(std::move(videoId)),
-          options(std::move(options))
+          options(std::move(options)),
+          rate(this->options.bytesPerSecond > 0 ? std::make_shared<RateBudget>(this->options.bytesPerSecond)
+                                                : nullptr)
     {}
 
     QString spoolFolder() const;
@@ -66,6 +69,7 @@ struct VideoDownload::Private
     const QString service;
     const QString videoId;
     const VideoDownloadOptions options;
+    const std::shared_ptr<RateBudget> rate; // shared by every connection of the body; none without a limit
     Target target = Target::Body;
     QString destination;
     FolderPreparation prepareFolders;
@@ -188,7 +192,7 @@ void VideoDownload::Private::startVideo(const QUrl &address)
                          .minimumRate = options.minimumRate,
                          .spoolFolder = spoolFolder(),
                          .refuseWebPage = true,
-                         .bytesPerSecond = options.bytesPerSecond};
+                         .rate = rate};
     if (target == Target::Sink) {
         request.spoolFolder.clear();
         request.bodySink = [this](QByteArrayView bytes, QString *error) {
@@ -279,12 +283,11 @@ void VideoDownload::Private::startPieces(const FetchResult &answer)
                       .etag = answer.header("ETag"),
                       .lastModified = answer.header("Last-Modified"),
                       .timeout = options.timeout,
-                      .minimumRate = options.minimumRate};
-    pieces = std::make_unique<SegmentedFetch>(network, std::move(base), answer.body, done,
-                                              options.connections, options.bytesPerSecond);
+                      .minimumRate = options.minimumRate,
+                      .rate = rate};
+    pieces =
+        std::make_unique<SegmentedFetch>(network, std::move(base), answer.body, done, options.connections);
     video->endBodyAt(pieces->firstEnd());
-    if (options.bytesPerSecond > 0)
-        video->setRate(std::max<qint64>(1, options.bytesPerSecond / options.connections));
     connect(pieces.get(), &SegmentedFetch::firstEndMoved, q, [this](qint64 end) {
         if (video)
             video->endBodyAt(end);

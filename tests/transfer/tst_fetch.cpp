@@ -8,6 +8,7 @@
 #include "transfer/fetch.h"
 #include "transfer/network.h"
 #include "transfer/private/redirectrules.h"
+#include "transfer/ratebudget.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -626,7 +627,8 @@ void TestFetch::cancelHandsOverTheBodySoFar()
 }
 
 // The limit holds a body back: 300 KiB at 100 KiB a second cannot take less than a second, even with
-// the bursts curl allows itself, however fast or slow the machine. Only that bound is checked.
+// the eighth of a second's worth a budget starts with, however fast or slow the machine. Only that
+// bound is checked.
 void TestFetch::rateLimitHoldsTheBodyBack()
 {
     const QByteArray video = patternBody(300 * 1024);
@@ -641,7 +643,7 @@ void TestFetch::rateLimitHoldsTheBodyBack()
 
     FetchResult result = fixture.fetch({.url = QUrl(server.baseAddress() + u"/video"_s),
                                         .spoolFolder = fixture.spoolDirectory.path(),
-                                        .bytesPerSecond = 100 * 1024});
+                                        .rate = std::make_shared<RateBudget>(100 * 1024)});
     QVERIFY2(result.succeeded(), qPrintable(result.cause));
     QVERIFY2(clock.elapsed() >= 1000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(spooled(*result.body), video);
