@@ -126,17 +126,23 @@ private Q_SLOTS:
         // connection at the end of its piece before the last further one is refused, and the rest
         // comes on one connection in the next try.
         QTest::addColumn<int>("mostTries");
-        QTest::newRow("ranges honoured") << u"honest"_s << 4 << 1;
-        QTest::newRow("no validator: one connection") << u"no validator"_s << 1 << 1;
-        QTest::newRow("weak ETag: one connection") << u"weak"_s << 1 << 1;
-        QTest::newRow("no Accept-Ranges: one connection") << u"no ranges"_s << 1 << 1;
-        QTest::newRow("ranges answered with 200") << u"200"_s << 2 << 2;
-        QTest::newRow("another ETag on the third piece") << u"etag"_s << 3 << 1;
-        QTest::newRow("a reset on one connection") << u"reset"_s << 2 << 1;
-        QTest::newRow("a 403 on the second connection") << u"403"_s << 2 << 1;
-        QTest::newRow("a total that differs") << u"total"_s << 3 << 1;
-        QTest::newRow("two connections, 503 to more") << u"503"_s << 4 << 1;
-        QTest::newRow("a piece that stalls") << u"stall"_s << 2 << 1;
+        // Bytes a second for all connections together, 0 for no limit: under a rate, connections pause
+        // and go on many times, and a piece may end, or fail, while paused.
+        QTest::addColumn<qint64>("rate");
+        QTest::newRow("ranges honoured") << u"honest"_s << 4 << 1 << qint64(0);
+        QTest::newRow("no validator: one connection") << u"no validator"_s << 1 << 1 << qint64(0);
+        QTest::newRow("weak ETag: one connection") << u"weak"_s << 1 << 1 << qint64(0);
+        QTest::newRow("no Accept-Ranges: one connection") << u"no ranges"_s << 1 << 1 << qint64(0);
+        QTest::newRow("ranges answered with 200") << u"200"_s << 2 << 2 << qint64(0);
+        QTest::newRow("another ETag on the third piece") << u"etag"_s << 3 << 1 << qint64(0);
+        QTest::newRow("a reset on one connection") << u"reset"_s << 2 << 1 << qint64(0);
+        QTest::newRow("a 403 on the second connection") << u"403"_s << 2 << 1 << qint64(0);
+        QTest::newRow("a total that differs") << u"total"_s << 3 << 1 << qint64(0);
+        QTest::newRow("two connections, 503 to more") << u"503"_s << 4 << 1 << qint64(0);
+        QTest::newRow("a piece that stalls") << u"stall"_s << 2 << 1 << qint64(0);
+        QTest::newRow("ranges honoured, under a rate") << u"honest"_s << 4 << 1 << qint64(12 << 20);
+        QTest::newRow("a reset on one connection, under a rate") << u"reset"_s << 2 << 1 << qint64(12 << 20);
+        QTest::newRow("a piece that stalls, under a rate") << u"stall"_s << 2 << 1 << qint64(12 << 20);
     }
 
     void misbehaving()
@@ -144,6 +150,7 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(int, leastRequests);
         QFETCH(int, mostTries);
+        QFETCH(qint64, rate);
         HostileServer server;
         const QByteArray video = m_video;
         serve(server, [kind, video](const HostileRequest &request, int earlier) {
@@ -181,8 +188,9 @@ private Q_SLOTS:
         });
         QTemporaryDir folder;
         const QString path = folder.filePath(u"clip.flv"_s);
-        VideoDownload download(m_network, server.baseAddress(), segVideoId,
-                               {.timeout = 2s, .firstRetryPause = 10ms, .connections = 4});
+        VideoDownload download(
+            m_network, server.baseAddress(), segVideoId,
+            {.timeout = 2s, .firstRetryPause = 10ms, .bytesPerSecond = rate, .connections = 4});
         download.setDestination(path);
         const VideoDownloadResult result = run(download);
         QVERIFY2(result.succeeded(), qPrintable(result.cause));
