@@ -2,7 +2,6 @@
 
 #include "transfer/messages.h"
 #include "transfer/network.h"
-#include "transfer/platform/socketerror.h"
 #include "transfer/private/answerhead.h"
 #include "transfer/private/answerheaders.h"
 #include "transfer/private/curlmulti.h"
@@ -426,22 +425,7 @@ TransferState Fetch::Private::transferState() const
                         .curlText = QString::fromLatin1(curlText).trimmed(),
                         .bodyReceived = keepBody ? bodySize() : received,
                         .bodyAnnounced = keepBody ? result.expectedSize : announced};
-    if (!easy)
-        return state;
-    curl_off_t connectTime = 0;
-    curl_easy_getinfo(easy.get(), CURLINFO_CONNECT_TIME_T, &connectTime);
-    state.connected = connectTime > 0;
-    long systemError = 0;
-    curl_easy_getinfo(easy.get(), CURLINFO_OS_ERRNO, &systemError);
-    state.systemError = errnoOfSocketError(systemError);
-    curl_easy_getinfo(easy.get(), CURLINFO_HTTP_CONNECTCODE, &state.proxyAnswer);
-    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &state.answer);
-    long headBytes = 0;
-    curl_easy_getinfo(easy.get(), CURLINFO_HEADER_SIZE, &headBytes);
-    state.headBytes = headBytes;
-    curl_easy_getinfo(easy.get(), CURLINFO_PROXY_ERROR, &state.proxyError);
-    curl_easy_getinfo(easy.get(), CURLINFO_SSL_VERIFYRESULT, &state.certificateVerdict);
-    return state;
+    return easy ? observedTransfer(easy.get(), std::move(state)) : state;
 }
 
 void Fetch::Private::hopEnded(CURLcode code)

@@ -66,6 +66,9 @@ struct PieceFetch::Private
     QTimer stallCheck;
     QElapsedTimer clock;
     bool running = false;
+    QUrl proxy;             // the one the piece goes through; empty for none
+    qint64 received = 0;    // bytes of the piece's body
+    qint64 announced = -1;  // as its Content-Range tells them
     bool bodyEnded = false; // the taker stopped it: the piece is done
     End failure = End::Refused;
     QString cause;
@@ -86,6 +89,7 @@ size_t PieceFetch::Private::onBody(char *data, size_t size, size_t count, void *
     const qint64 given = qint64(size * count);
     if (d->rateTicket && !d->rateTicket->admit(given))
         return CURL_WRITEFUNC_PAUSE; // handed over again once the budget allows
+    d->received += given;
     d->stalls.received(given, d->clock.elapsed());
     const qint64 taken = d->take(data, given);
     if (taken < 0) {
@@ -116,6 +120,7 @@ bool PieceFetch::Private::headIsThePiece()
         cause = messages::otherPart();
         return false;
     }
+    announced = range->last - range->first + 1;
     return true;
 }
 
@@ -134,7 +139,7 @@ bool PieceFetch::Private::setUp()
         append("If-Range: " + validator);
     for (const QByteArray &line : network.requestHeaders().addedFor(request.url, request.origin))
         append(line);
-    const QUrl proxy = proxyFor(network.proxies(), request.url);
+    proxy = proxyFor(network.proxies(), request.url);
     const QByteArray address = request.url.toEncoded();
     const QByteArray proxyAddress = proxy.toEncoded();
     CURL *handle = easy.get();
@@ -170,7 +175,11 @@ void PieceFetch::Private::ended(CURLcode code)
         return;
     }
     if (cause.isEmpty() && failure != End::WriteFailed)
-        cause = describeTransferFailure(code, TransferState{.url = request.url}).cause;
+        cause = describeTransferFailure(code, observedTransfer(easy.get(), {.url = request.url,
+                                                                            .proxy = proxy,
+                                                                            .bodyReceived = received,
+                                                                            .bodyAnnounced = announced}))
+                    .cause;
     finish(failure, cause);
 }
 

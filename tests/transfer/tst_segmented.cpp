@@ -129,20 +129,28 @@ private Q_SLOTS:
         // Bytes a second for all connections together, 0 for no limit: under a rate, connections pause
         // and go on many times, and a piece may end, or fail, while paused.
         QTest::addColumn<qint64>("rate");
-        QTest::newRow("ranges honoured") << u"honest"_s << 4 << 1 << qint64(0);
-        QTest::newRow("no validator: one connection") << u"no validator"_s << 1 << 1 << qint64(0);
-        QTest::newRow("weak ETag: one connection") << u"weak"_s << 1 << 1 << qint64(0);
-        QTest::newRow("no Accept-Ranges: one connection") << u"no ranges"_s << 1 << 1 << qint64(0);
-        QTest::newRow("ranges answered with 200") << u"200"_s << 2 << 2 << qint64(0);
-        QTest::newRow("another ETag on the third piece") << u"etag"_s << 3 << 1 << qint64(0);
-        QTest::newRow("a reset on one connection") << u"reset"_s << 2 << 1 << qint64(0);
-        QTest::newRow("a 403 on the second connection") << u"403"_s << 2 << 1 << qint64(0);
-        QTest::newRow("a total that differs") << u"total"_s << 3 << 1 << qint64(0);
-        QTest::newRow("two connections, 503 to more") << u"503"_s << 4 << 1 << qint64(0);
-        QTest::newRow("a piece that stalls") << u"stall"_s << 2 << 1 << qint64(0);
-        QTest::newRow("ranges honoured, under a rate") << u"honest"_s << 4 << 1 << qint64(12 << 20);
-        QTest::newRow("a reset on one connection, under a rate") << u"reset"_s << 2 << 1 << qint64(12 << 20);
-        QTest::newRow("a piece that stalls, under a rate") << u"stall"_s << 2 << 1 << qint64(12 << 20);
+        // Words the remark on a lost further connection must hold; empty where none is checked.
+        QTest::addColumn<QString>("lostBecause");
+        QTest::newRow("ranges honoured") << u"honest"_s << 4 << 1 << qint64(0) << QString();
+        QTest::newRow("no validator: one connection")
+            << u"no validator"_s << 1 << 1 << qint64(0) << QString();
+        QTest::newRow("weak ETag: one connection") << u"weak"_s << 1 << 1 << qint64(0) << QString();
+        QTest::newRow("no Accept-Ranges: one connection")
+            << u"no ranges"_s << 1 << 1 << qint64(0) << QString();
+        QTest::newRow("ranges answered with 200") << u"200"_s << 2 << 2 << qint64(0) << QString();
+        QTest::newRow("another ETag on the third piece") << u"etag"_s << 3 << 1 << qint64(0) << QString();
+        QTest::newRow("a reset on one connection")
+            << u"reset"_s << 2 << 1 << qint64(0) << u"The server reset the connection"_s;
+        QTest::newRow("a 403 on the second connection") << u"403"_s << 2 << 1 << qint64(0) << u"HTTP 403"_s;
+        QTest::newRow("a total that differs") << u"total"_s << 3 << 1 << qint64(0) << QString();
+        QTest::newRow("two connections, 503 to more") << u"503"_s << 4 << 1 << qint64(0) << u"HTTP 503"_s;
+        QTest::newRow("a piece that stalls") << u"stall"_s << 2 << 1 << qint64(0) << QString();
+        QTest::newRow("ranges honoured, under a rate")
+            << u"honest"_s << 4 << 1 << qint64(12 << 20) << QString();
+        QTest::newRow("a reset on one connection, under a rate")
+            << u"reset"_s << 2 << 1 << qint64(12 << 20) << u"The server reset the connection"_s;
+        QTest::newRow("a piece that stalls, under a rate")
+            << u"stall"_s << 2 << 1 << qint64(12 << 20) << QString();
     }
 
     void misbehaving()
@@ -151,6 +159,7 @@ private Q_SLOTS:
         QFETCH(int, leastRequests);
         QFETCH(int, mostTries);
         QFETCH(qint64, rate);
+        QFETCH(QString, lostBecause);
         HostileServer server;
         const QByteArray video = m_video;
         serve(server, [kind, video](const HostileRequest &request, int earlier) {
@@ -192,10 +201,17 @@ private Q_SLOTS:
             m_network, server.baseAddress(), segVideoId,
             {.timeout = 2s, .firstRetryPause = 10ms, .bytesPerSecond = rate, .connections = 4});
         download.setDestination(path);
+        QSignalSpy remarks(&download, &VideoDownload::remark);
         const VideoDownloadResult result = run(download);
         QVERIFY2(result.succeeded(), qPrintable(result.cause));
         QCOMPARE(readWhole(path), video);
         QVERIFY(!QFile::exists(VideoDownload::partPathIn(folder.path(), segVideoId)));
+        if (!lostBecause.isEmpty()) {
+            QStringList told;
+            for (const QList<QVariant> &remark : remarks)
+                told << remark[0].toString();
+            QVERIFY2(told.join(u'\n').contains(lostBecause), qPrintable(told.join(u'\n')));
+        }
         // The token once, and every piece asked where the first answer came from.
         const qsizetype tries = server.requestsFor("/v/" + segVideoId.toLatin1()).size();
         QVERIFY(tries >= 1 && tries <= mostTries);

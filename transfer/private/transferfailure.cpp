@@ -2,6 +2,7 @@
 
 #include "transfer/addressdisplay.h"
 #include "transfer/messages.h"
+#include "transfer/platform/socketerror.h"
 #include "transfer/retrypolicy.h"
 
 #include <algorithm>
@@ -167,6 +168,24 @@ QString certificateProblem(CURLcode code, const TransferState &state)
 }
 
 } // namespace
+
+TransferState observedTransfer(CURL *easy, TransferState state)
+{
+    curl_off_t connectTime = 0;
+    curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connectTime);
+    state.connected = connectTime > 0;
+    long systemError = 0;
+    curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &systemError);
+    state.systemError = errnoOfSocketError(systemError);
+    curl_easy_getinfo(easy, CURLINFO_HTTP_CONNECTCODE, &state.proxyAnswer);
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &state.answer);
+    long headBytes = 0;
+    curl_easy_getinfo(easy, CURLINFO_HEADER_SIZE, &headBytes);
+    state.headBytes = headBytes;
+    curl_easy_getinfo(easy, CURLINFO_PROXY_ERROR, &state.proxyError);
+    curl_easy_getinfo(easy, CURLINFO_SSL_VERIFYRESULT, &state.certificateVerdict);
+    return state;
+}
 
 TransferFailure describeTransferFailure(CURLcode code, const TransferState &state)
 {

@@ -33,6 +33,10 @@ struct TransferState
     long certificateVerdict = 0;
 };
 
+// What curl knows of a hop's connection and answer, added to what its caller knows (`known`: the
+// address, the proxy, curl's text and the body's bytes).
+TransferState observedTransfer(CURL *easy, TransferState known);
+
 // Every code curl can end an HTTP(S) transfer with has a cause; a failure to reach the server or
 // the proxy names the HOST:PORT that was tried, and never a password.
 TransferFailure describeTransferFailure(CURLcode code, const TransferState &state);
