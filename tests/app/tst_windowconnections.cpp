@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
@@ -169,8 +170,17 @@ private Q_SLOTS:
         verifySaved(video);
         const QStringList requests = nginx.requests();
         const QStringList ranges = requests.filter(u"GET /videos/pacedclip.flv 206 bytes="_s);
-        QVERIFY2(QSet<QString>(ranges.begin(), ranges.end()).size() >= connections - 1,
-                 qPrintable(requests.join(u'\n')));
+        QVERIFY2(ranges.size() >= connections - 1, qPrintable(requests.join(u'\n')));
+        // Asked for at once, no two ranges ask for the same bytes (no piece here is large enough to
+        // be split once under way).
+        QList<std::pair<qint64, qint64>> asked;
+        for (const QString &line : ranges) {
+            const QStringList ends = line.section(u'=', 1).split(u'-');
+            asked.append({ends.value(0).toLongLong(), ends.value(1).toLongLong()});
+        }
+        std::sort(asked.begin(), asked.end());
+        for (qsizetype i = 1; i < asked.size(); ++i)
+            QVERIFY2(asked[i - 1].second < asked[i].first, qPrintable(requests.join(u'\n')));
         QCOMPARE(requests.filter(u"/v/pacedclip"_s).size(), 1);
         QCOMPARE(requests.filter(u"GET /get_video 302"_s).size(), 1);
     }
