@@ -185,9 +185,10 @@ private Q_SLOTS:
         QCOMPARE(requests.filter(u"GET /get_video 302"_s).size(), 1);
     }
 
-    // Further connections refused: the video comes whole on those that are left, from the first
-    // connection alone when every further one is refused, within the same try or, when the first
-    // connection had ended its own piece by then, in the next with a fresh token.
+    // The range requests honoured are held until all have come, which they can only when under way
+    // at once. Further connections refused: the video comes whole on those that are left, from the
+    // first connection alone when every further one is refused, within the same try or, when the
+    // first connection had ended its own piece by then, in the next with a fresh token.
     void refusedConnections_data()
     {
         QTest::addColumn<QString>("refused"); // which requests for the video get a 403
