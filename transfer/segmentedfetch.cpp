@@ -108,13 +108,21 @@ void SegmentedFetch::fill()
     }
     if (m_exhausted)
         return;
-    while (int(m_connections.size()) + (m_firstPiece != 0 ? 1 : 0) < m_allowed) {
+    // Every piece is taken before any is asked for: a later take() may split one taken before it,
+    // whose request would then ask for the bytes of another connection too, which the server sends
+    // twice and this one drops, cut off at its new end.
+    std::vector<PiecePlan::Piece> taken;
+    while (int(m_connections.size() + taken.size()) + (m_firstPiece != 0 ? 1 : 0) < m_allowed) {
         const std::optional<PiecePlan::Piece> piece = m_plan.take();
         if (!piece)
             break;
-        if (m_firstPiece != 0)
-            Q_EMIT firstEndMoved(m_plan.end(m_firstPiece));
-        openConnection(*piece);
+        taken.push_back(*piece);
+    }
+    if (!taken.empty() && m_firstPiece != 0)
+        Q_EMIT firstEndMoved(m_plan.end(m_firstPiece));
+    for (PiecePlan::Piece piece : taken) {
+        piece.end = m_plan.end(piece.id);
+        openConnection(piece);
     }
 }
 

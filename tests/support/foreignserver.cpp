@@ -60,6 +60,9 @@ http {
         location /videos/ { alias %3/; }
         # Videos whose names start with "slow" come at 100 KiB/s, slow enough to interrupt.
         location /videos/slow { alias %3/slow; limit_rate 102400; }
+        # Those starting with "paced" at 1 MiB/s a connection: time for further connections to start
+        # while the first still sends its answer.
+        location /videos/paced { alias %3/paced; limit_rate 1048576; }
     }
 }
 )"_s.arg(root)

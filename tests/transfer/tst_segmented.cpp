@@ -3,6 +3,7 @@
 // two versions; the token is asked for once, the pieces go to the address the first answer came from,
 // and an interrupted download continues exactly the ranges it lacks.
 #include "tests/support/hostileserver.h"
+#include "tests/support/rangeanswers.h"
 #include "transfer/network.h"
 #include "transfer/partfile.h"
 #include "transfer/videodownload.h"
@@ -19,71 +20,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The video repeats a block of a prime size, so that its first answer can be paced by sending that
-// block again and again; a piece written at a wrong place still shows.
-constexpr qint64 segBlock = 65'521;
-constexpr qint64 segVideoSize = 97 * segBlock;
 const QString segVideoId = u"clip"_s;
-const QByteArray segTag = R"("v1")";
-
-QByteArray makeSegVideo()
-{
-    QByteArray block(segBlock, Qt::Uninitialized);
-    for (qint64 i = 0; i < segBlock; ++i)
-        block[i] = char((i * 7919) >> 5 ^ i >> 11);
-    return block.repeated(segVideoSize / segBlock);
-}
 
 QByteArray readWhole(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(missing)");
-}
-
-HostileAnswer message(QByteArrayView status, const QByteArrayList &fields, QByteArrayView body = {})
-{
-    return {.bytes = httpMessage("HTTP/1.1 " + status.toByteArray(),
-                                 QByteArrayList{"Content-Type: video/x-flv", "Connection: close",
-                                                "Content-Length: " + QByteArray::number(body.size())} +
-                                     fields,
-                                 body)};
-}
-
-// [first, last] of "Range: bytes=FIRST-" or "bytes=FIRST-LAST"; nothing without one.
-std::optional<std::pair<qint64, qint64>> askedRange(const HostileRequest &request, qint64 size)
-{
-    const QByteArray range = request.field("Range").value_or(QByteArray());
-    if (!range.startsWith("bytes="))
-        return std::nullopt;
-    const QList<QByteArray> ends = range.sliced(6).split('-');
-    const qint64 first = ends.value(0).toLongLong();
-    const qint64 last = ends.value(1).isEmpty() ? size - 1 : std::min(ends.value(1).toLongLong(), size - 1);
-    return std::pair{first, last};
-}
-
-// The answer of a server that honours ranges; `tag` and `total` as it claims them.
-HostileAnswer honest(const HostileRequest &request, const QByteArray &video, const QByteArray &tag = segTag,
-                     qint64 total = segVideoSize)
-{
-    const QByteArrayList fields{"ETag: " + tag, "Accept-Ranges: bytes"};
-    const auto range = askedRange(request, video.size());
-    if (!range)
-        return message("200 OK", fields, video);
-    const auto [first, last] = *range;
-    return message("206 Partial Content",
-                   fields + QByteArrayList{"Content-Range: bytes " + QByteArray::number(first) + '-' +
-                                           QByteArray::number(last) + '/' + QByteArray::number(total)},
-                   video.sliced(first, last - first + 1));
-}
-
-// The first answer, whole, at about 30 MiB a second: time for the further connections to start.
-HostileAnswer pacedWhole(const QByteArray &video)
-{
-    HostileAnswer answer = message("200 OK", {"ETag: " + segTag, "Accept-Ranges: bytes"}, video);
-    answer.bytes.chop(video.size() - segBlock);
-    answer.repeat = video.first(segBlock);
-    answer.every = 2ms;
-    return answer;
 }
 
 } // namespace
@@ -92,7 +34,7 @@ class TestSegmented final : public QObject
 {
     Q_OBJECT
 
-    const QByteArray m_video = makeSegVideo();
+    const QByteArray m_video = makeRangedVideo();
     Network m_network;
 
     // The token step, "/get_video" redirected to "/file/clip.flv", which `file` answers; the n-th
@@ -100,7 +42,7 @@ class TestSegmented final : public QObject
     void serve(HostileServer &server, HostileServer::Responder file)
     {
         server.serveToken(segVideoId.toLatin1(), "tok123");
-        server.answer("/get_video", message("302 Found", {"Location: /file/clip.flv"}));
+        server.answer("/get_video", rangedMessage("302 Found", {"Location: /file/clip.flv"}));
         server.answer("/file/clip.flv", std::move(file));
     }
 
@@ -164,36 +106,36 @@ private Q_SLOTS:
         const QByteArray video = m_video;
         serve(server, [kind, video](const HostileRequest &request, int earlier) {
             if (kind == u"no validator")
-                return message("200 OK", {"Accept-Ranges: bytes"}, video);
+                return rangedMessage("200 OK", {"Accept-Ranges: bytes"}, video);
             if (kind == u"weak")
-                return message("200 OK", {"ETag: W/\"v1\"", "Accept-Ranges: bytes"}, video);
+                return rangedMessage("200 OK", {"ETag: W/\"v1\"", "Accept-Ranges: bytes"}, video);
             if (kind == u"no ranges")
-                return message("200 OK", {"ETag: " + segTag}, video);
+                return rangedMessage("200 OK", {"ETag: " + rangedTag}, video);
             if (earlier == 0)
                 return pacedWhole(video);
             if (kind == u"200")
-                return message("200 OK", {"ETag: " + segTag, "Accept-Ranges: bytes"}, video);
+                return rangedMessage("200 OK", {"ETag: " + rangedTag, "Accept-Ranges: bytes"}, video);
             if (kind == u"etag" && earlier == 2)
-                return honest(request, QByteArray(video).fill('x'), R"("v2")");
+                return honestAnswer(request, QByteArray(video).fill('x'), R"("v2")");
             if (kind == u"reset" && earlier == 1) {
-                HostileAnswer cut = honest(request, video);
+                HostileAnswer cut = honestAnswer(request, video);
                 cut.sendOnly = cut.bytes.indexOf("\r\n\r\n") + 4 + 100'000;
                 cut.end = HostileAnswer::End::Reset;
                 return cut;
             }
             if (kind == u"403" && earlier == 1)
-                return message("403 Forbidden", {});
+                return rangedMessage("403 Forbidden", {});
             if (kind == u"total" && earlier == 2)
-                return honest(request, video, segTag, segVideoSize + 1);
+                return honestAnswer(request, video, rangedTag, rangedVideoSize + 1);
             if (kind == u"503" && (earlier == 2 || earlier == 3))
-                return message("503 Service Unavailable", {});
+                return rangedMessage("503 Service Unavailable", {});
             if (kind == u"stall" && earlier == 1) {
-                HostileAnswer stalled = honest(request, video);
+                HostileAnswer stalled = honestAnswer(request, video);
                 stalled.sendOnly = stalled.bytes.indexOf("\r\n\r\n") + 4 + 50'000;
                 stalled.end = HostileAnswer::End::KeepAlive; // holds the connection, sending nothing
                 return stalled;
             }
-            return honest(request, video);
+            return honestAnswer(request, video);
         });
         QTemporaryDir folder;
         const QString path = folder.filePath(u"clip.flv"_s);
@@ -220,7 +162,7 @@ private Q_SLOTS:
         QVERIFY2(leastRequests == 1 ? fileRequests == 1 : fileRequests >= leastRequests,
                  qPrintable(QString::number(fileRequests)));
         for (const HostileRequest &piece : server.requestsFor("/file/clip.flv").mid(1))
-            QCOMPARE(piece.field("If-Range").value_or(QByteArray()), segTag);
+            QCOMPARE(piece.field("If-Range").value_or(QByteArray()), rangedTag);
     }
 
     // Interrupted with pieces under way, the part keeps what every connection brought; the next
@@ -231,7 +173,7 @@ private Q_SLOTS:
         const QByteArray video = m_video;
         std::atomic<bool> slow = true;
         serve(server, [video, &slow](const HostileRequest &request, int) {
-            HostileAnswer answer = honest(request, video);
+            HostileAnswer answer = honestAnswer(request, video);
             if (slow) { // 300 KiB of each piece, then nothing until the download is interrupted
                 answer.sendOnly = answer.bytes.indexOf("\r\n\r\n") + 4 + 300 * 1024;
                 answer.end = HostileAnswer::End::KeepAlive;
@@ -261,7 +203,7 @@ private Q_SLOTS:
         const std::optional<PartInfo> info = PartInfo::fromJson(infoFile.readAll());
         QVERIFY(info);
         QCOMPARE(info->done.size(), 4);
-        QCOMPARE(info->etag, segTag);
+        QCOMPARE(info->etag, rangedTag);
         const QByteArray part = readWhole(partPath);
         for (const auto &[first, end] : info->done)
             QCOMPARE(part.mid(first, end - first), video.mid(first, end - first));
@@ -275,7 +217,7 @@ private Q_SLOTS:
         QCOMPARE(readWhole(path), video);
         // Nothing done is asked for again.
         for (const HostileRequest &request : server.requestsFor("/file/clip.flv").mid(before)) {
-            const auto range = askedRange(request, segVideoSize);
+            const auto range = askedRange(request, rangedVideoSize);
             QVERIFY(range);
             for (const auto &[first, end] : info->done)
                 QVERIFY2(range->first >= end || range->first < first,

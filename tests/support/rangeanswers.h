@@ -1,0 +1,30 @@
+// Answers of a server that honours ranges of one video, for HostileServer's responders: the tests of
+// several connections script the misbehaviour around them. The video repeats a block of a prime
+// size, so that its first answer can be paced by sending that block again and again, and a piece
+// written at a wrong place still shows.
+#pragma once
+
+#include "tests/support/hostileserver.h"
+
+#include <optional>
+#include <utility>
+
+inline constexpr qint64 rangedBlock = 65'521;
+// Large enough to be shared out to four connections: no piece is made smaller than a mebibyte.
+inline constexpr qint64 rangedVideoSize = 97 * rangedBlock;
+inline const QByteArray rangedTag = R"("v1")";
+
+QByteArray makeRangedVideo();
+
+// An answer with `fields` after its type, length and "Connection: close".
+HostileAnswer rangedMessage(QByteArrayView status, const QByteArrayList &fields, QByteArrayView body = {});
+
+// [first, last] of "Range: bytes=FIRST-" or "bytes=FIRST-LAST"; nothing without one.
+std::optional<std::pair<qint64, qint64>> askedRange(const HostileRequest &request, qint64 size);
+
+// The answer of a server that honours ranges; `tag` and `total` as it claims them.
+HostileAnswer honestAnswer(const HostileRequest &request, const QByteArray &video,
+                           const QByteArray &tag = rangedTag, qint64 total = rangedVideoSize);
+
+// The first answer, whole, at about 30 MiB a second: time for the further connections to start.
+HostileAnswer pacedWhole(const QByteArray &video);
