@@ -43,6 +43,11 @@ struct VideoDownload::Private
     {}
 
     QString spoolFolder() const;
+    // The floor is the body's: connections that share a rate each keep up their share of it.
+    qint64 connectionFloor() const
+    {
+        return rate ? options.minimumRate / std::max(1, options.connections) : options.minimumRate;
+    }
     bool keepsPart() const { return target == Target::Destination || target == Target::PartFolder; }
     void resolveToken(bool newTry);
     void onTokenPage(const FetchResult &page);
@@ -189,7 +194,7 @@ void VideoDownload::Private::startVideo(const QUrl &address)
     }
     FetchRequest request{.url = address,
                          .timeout = options.timeout,
-                         .minimumRate = options.minimumRate,
+                         .minimumRate = connectionFloor(),
                          .spoolFolder = spoolFolder(),
                          .refuseWebPage = true,
                          .rate = rate};
@@ -283,7 +288,7 @@ void VideoDownload::Private::startPieces(const FetchResult &answer)
                       .etag = answer.header("ETag"),
                       .lastModified = answer.header("Last-Modified"),
                       .timeout = options.timeout,
-                      .minimumRate = options.minimumRate,
+                      .minimumRate = connectionFloor(),
                       .rate = rate};
     pieces =
         std::make_unique<SegmentedFetch>(network, std::move(base), answer.body, done, options.connections);

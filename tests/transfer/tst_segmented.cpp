@@ -165,6 +165,29 @@ private Q_SLOTS:
             QCOMPARE(piece.field("If-Range").value_or(QByteArray()), rangedTag);
     }
 
+    // The lowest rate is the body's: four connections sharing a rate each bring a quarter of it, and
+    // none of them is dropped as too slow for a floor the body as a whole keeps up.
+    void sharedRateKeepsTheFloorOfTheBody()
+    {
+        HostileServer server;
+        const QByteArray video = m_video;
+        serve(server, [video](const HostileRequest &request, int earlier) {
+            return earlier == 0 ? pacedWhole(video) : honestAnswer(request, video);
+        });
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"clip.flv"_s);
+        VideoDownload download(
+            m_network, server.baseAddress(), segVideoId,
+            {.timeout = 1s, .minimumRate = 1 << 20, .tries = 1, .bytesPerSecond = 2 << 20, .connections = 4});
+        download.setDestination(path);
+        QSignalSpy remarks(&download, &VideoDownload::remark);
+        const VideoDownloadResult result = run(download);
+        QVERIFY2(result.succeeded(), qPrintable(result.cause));
+        QCOMPARE(readWhole(path), video);
+        QVERIFY2(remarks.isEmpty(), qPrintable(remarks.value(0).value(0).toString()));
+        QVERIFY(server.requestsFor("/file/clip.flv").size() >= 4);
+    }
+
     // Interrupted with pieces under way, the part keeps what every connection brought; the next
     // download asks for exactly what is missing and ends in the whole video.
     void resumesTheMissingRanges()
