@@ -189,9 +189,8 @@ private Q_SLOTS:
 #endif
     }
 
-    // A lower bound only, however fast the machine: 2 MiB at 256 KiB/s is 8 s. libcurl keeps to the rate
-    // on average over windows of 3 s and may read about 1.5 s worth at once in each, so a 2 s transfer
-    // once ended in 0.5 s; this one cannot end before about 4.9 s.
+    // A lower bound only, however fast the machine: 2 MiB at 256 KiB/s is 8 s, less the eighth of a
+    // second's worth the rate's budget starts with; half of it is checked.
     void limitRate()
     {
         QTemporaryDir output;
