@@ -82,7 +82,9 @@ process = subprocess.Popen([vantrel, "-q", "-N", str(n), "--limit-rate", str(lim
                            cwd=out, stdout=subprocess.DEVNULL)
 start, samples, read = time.monotonic(), [], {}
 while process.poll() is None:
-    # Vantrel's ends of its connections to nginx: bytes received, less those it has not read yet.
+    # Vantrel's ends of its connections to nginx: bytes received, less those it has not read yet. The
+    # sample is dated halfway through ss's run, which a loaded machine may stretch.
+    before = time.monotonic()
     listing = subprocess.run(["ss", "-tinH", "state", "established", "dport", "=", ":" + port],
                              capture_output=True, text=True).stdout
     for sock in re.split(r"\n(?=\S)", listing.strip()):
@@ -90,7 +92,7 @@ while process.poll() is None:
         got = re.search(r"bytes_received:(\d+)", sock)
         if len(head) >= 3 and got:
             read[head[2]] = max(read.get(head[2], 0), int(got.group(1)) - int(head[0]))
-    samples.append((time.monotonic() - start, sum(read.values())))
+    samples.append(((before + time.monotonic()) / 2 - start, sum(read.values())))
     time.sleep(0.02)
 if process.returncode != 0:
     sys.exit(f"vantrel failed: {process.returncode}")
