@@ -58,7 +58,9 @@ void RateBudget::wake()
         m_paused.pop_front();
         // May pause it again; should it drop the last holder of this budget, the budget waits.
         const std::shared_ptr<RateBudget> keep = next->m_budget;
+        m_waking = true;
         next->m_resume();
+        m_waking = false;
     }
     scheduleWake();
 }
@@ -86,7 +88,9 @@ bool RateBudget::Ticket::admit(qint64 bytes)
 {
     RateBudget &budget = *m_budget;
     budget.refill();
-    if (budget.m_budget < 0) {
+    // While others wait, a transfer that has not is no earlier in line: it would take what they wait for.
+    const bool othersFirst = !budget.m_paused.empty() && !budget.m_waking;
+    if (budget.m_budget < 0 || othersFirst) {
         if (std::find(budget.m_paused.begin(), budget.m_paused.end(), this) == budget.m_paused.end())
             budget.m_paused.push_back(this);
         if (!budget.m_wake.isActive())

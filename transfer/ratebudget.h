@@ -56,5 +56,6 @@ private:
     double m_budget;
     double m_at;
     std::deque<Ticket *> m_paused;
+    bool m_waking = false; // a paused transfer is going on: its piece is the one the budget is for
     QTimer m_wake;
 };

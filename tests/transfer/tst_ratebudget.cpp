@@ -52,8 +52,8 @@ class TestRateBudget final : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    // Three transfers pause on a spent budget; as it refills, they go on in the order they stopped,
-    // each only once the one before it has left budget over.
+    // Transfers pause on a spent budget; as it refills, they go on in the order they stopped, each
+    // only once the one before it has left budget over.
     void pausedTransfersGoOnInTurn()
     {
         FakeClock time;
@@ -67,12 +67,17 @@ private Q_SLOTS:
         QVERIFY(!b.take());
         QVERIFY(!c.take());
         QVERIFY(!a.take());
+        Transfer late(budget, u"late"_s, &resumed, 1000);
 
         // 1000 bytes of debt take 125 ms to repay: nothing goes on before.
         time.advance(124);
         QTest::qWait(20);
         QVERIFY(resumed.empty());
-        for (const auto &[due, who] : {std::pair{1.0, u"b"_s}, {125.0, u"c"_s}, {125.0, u"a"_s}}) {
+        // One that comes while others wait goes after them, though the budget has just refilled.
+        time.advance(1);
+        QVERIFY(!late.take());
+        for (const auto &[due, who] :
+             {std::pair{0.0, u"b"_s}, {125.0, u"c"_s}, {125.0, u"a"_s}, {125.0, u"late"_s}}) {
             time.advance(due);
             QTRY_COMPARE_WITH_TIMEOUT(resumed.size(), std::size_t(1), 5000);
             QCOMPARE(resumed.front(), who);
@@ -80,7 +85,7 @@ private Q_SLOTS:
             QTest::qWait(20); // the next one waits for the clock
             QVERIFY(resumed.empty());
         }
-        QVERIFY(!a.paused && !b.paused && !c.paused);
+        QVERIFY(!a.paused && !b.paused && !c.paused && !late.paused);
     }
 
     // However long a budget was idle, it lets through no more than an eighth of a second's worth
