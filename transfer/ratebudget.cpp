@@ -30,7 +30,7 @@ RateBudget::RateBudget(qint64 bytesPerSecond, Clock clock)
 {
     m_wake.setSingleShot(true);
     m_wake.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&m_wake, &QTimer::timeout, [this] { wake(); });
+    QObject::connect(&m_wake, &QTimer::timeout, &m_wake, [this] { wake(); });
 }
 
 RateBudget::~RateBudget() = default;
