@@ -5,7 +5,7 @@
 #include "transfer/private/answerhead.h"
 #include "transfer/private/answerheaders.h"
 #include "transfer/private/curlmulti.h"
-#include "transfer/private/curltrust.h"
+#include "transfer/private/easyhandle.h"
 #include "transfer/private/redirectrules.h"
 #include "transfer/private/stallwatch.h"
 #include "transfer/private/transferfailure.h"
@@ -64,15 +64,6 @@ struct Fetch::Private
         clock.start();
     }
 
-    struct EasyCleanup
-    {
-        void operator()(CURL *easy) const { curl_easy_cleanup(easy); }
-    };
-    struct ListCleanup
-    {
-        void operator()(curl_slist *list) const { curl_slist_free_all(list); }
-    };
-
     static size_t onHeader(char *data, size_t size, size_t count, void *self);
     static size_t onBody(char *data, size_t size, size_t count, void *self);
 
@@ -103,9 +94,9 @@ struct Fetch::Private
     Network &network;
     FetchRequest request;
     FetchResult result;
-    std::unique_ptr<CURL, EasyCleanup> easy;
+    EasyHandle easy;
     std::optional<RateBudget::Ticket> rateTicket; // while the hop reads under a rate
-    std::unique_ptr<curl_slist, ListCleanup> requestHeaders;
+    HeaderList requestHeaders;
     char curlText[CURL_ERROR_SIZE] = {};
     // Whether the current hop still makes progress: looked at when its deadline comes, which each byte
     // pushes on without touching the timer.
@@ -189,50 +180,22 @@ bool Fetch::Private::setUpHop(const QUrl &url)
     requestHeaders.reset();
     if (!easy)
         return false;
-    // Each hop is a request of its own on a connection of its own: curl 7.88 sends a request once more
-    // by itself when a reused connection turns out to have been closed, and a token may be spent by
-    // the first copy.
-    const auto append = [this](const QByteArray &line) {
-        requestHeaders.reset(curl_slist_append(requestHeaders.release(), line.constData()));
-    };
-    // A decoded body would not match the Content-Length or the ranges the server sent.
-    append("Accept-Encoding: identity");
-    if (rangeAsked()) {
-        append("Range: bytes=" + QByteArray::number(request.partial->size()) + '-');
-        if (sendsValidator())
-            append("If-Range: " + request.validator);
-    }
-    // The user's own lines go to the host the request began at, never to one a redirection names.
-    for (const QByteArray &line : network.requestHeaders().addedFor(url, request.url))
-        append(line);
     proxy = proxyFor(network.proxies(), url);
-    const long bufferSize = request.rate ? request.rate->readSize(transferBufferSize) : transferBufferSize;
     if (request.rate)
         rateTicket.emplace(request.rate, [this] { resumeBody(); });
-    CURL *handle = easy.get();
-    const QByteArray address = url.toEncoded();
-    const QByteArray proxyAddress = proxy.toEncoded();
-    bool ok = curl_easy_setopt(handle, CURLOPT_URL, address.constData()) == CURLE_OK;
-    ok = ok && curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
-    ok = ok && curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(handle, CURLOPT_FRESH_CONNECT, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(handle, CURLOPT_HTTPHEADER, requestHeaders.get()) == CURLE_OK;
-    ok = ok && curl_easy_setopt(handle, CURLOPT_USERAGENT, network.requestHeaders().userAgent.constData()) ==
-                   CURLE_OK;
-    // Our decision is final: "" is no proxy, and no_proxy was already applied.
-    ok = ok && curl_easy_setopt(handle, CURLOPT_PROXY, proxyAddress.constData()) == CURLE_OK;
-    ok = ok && curl_easy_setopt(handle, CURLOPT_NOPROXY, "") == CURLE_OK;
-    ok = ok && curl_easy_setopt(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, bufferSize) == CURLE_OK;
-    ok = ok && curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, curlText) == CURLE_OK;
-    ok = ok && setTrust(handle, network.trust());
-    ok = ok && curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &Private::onHeader) == CURLE_OK;
-    ok = ok && curl_easy_setopt(handle, CURLOPT_HEADERDATA, this) == CURLE_OK;
-    ok = ok && curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Private::onBody) == CURLE_OK;
-    ok = ok && curl_easy_setopt(handle, CURLOPT_WRITEDATA, this) == CURLE_OK;
-    return ok;
+    const EasyRequest hop{.url = url,
+                          .origin = request.url,
+                          .proxy = proxy,
+                          .range = rangeAsked() ? "bytes=" + QByteArray::number(request.partial->size()) + '-'
+                                                : QByteArray(),
+                          .validator = sendsValidator() ? request.validator : QByteArray(),
+                          .largestRead = transferBufferSize,
+                          .rate = request.rate.get(),
+                          .onHeader = &Private::onHeader,
+                          .onBody = &Private::onBody,
+                          .receiver = this};
+    return setUpEasy(easy.get(), requestHeaders, network, hop) &&
+           curl_easy_setopt(easy.get(), CURLOPT_ERRORBUFFER, curlText) == CURLE_OK;
 }
 
 size_t Fetch::Private::onHeader(char *data, size_t size, size_t count, void *self)
@@ -508,10 +471,9 @@ void Fetch::Private::followRedirection()
 void Fetch::Private::resumeBody()
 {
     CURL *handle = easy.get();
-    const CURLcode code = curl_easy_pause(handle, CURLPAUSE_CONT);
+    const CURLcode code = resumePaused(handle);
     if (code == CURLE_OK)
         return;
-    curl_easy_pause(handle, CURLPAUSE_ALL);
     QTimer::singleShot(0, q, [this, handle, code] {
         if (easy.get() != handle)
             return;

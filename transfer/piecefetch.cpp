@@ -5,7 +5,7 @@
 #include "transfer/private/answerhead.h"
 #include "transfer/private/answerheaders.h"
 #include "transfer/private/curlmulti.h"
-#include "transfer/private/curltrust.h"
+#include "transfer/private/easyhandle.h"
 #include "transfer/private/stallwatch.h"
 #include "transfer/private/transferfailure.h"
 #include "transfer/ratebudget.h"
@@ -35,15 +35,6 @@ struct PieceFetch::Private
         clock.start();
     }
 
-    struct EasyCleanup
-    {
-        void operator()(CURL *easy) const { curl_easy_cleanup(easy); }
-    };
-    struct ListCleanup
-    {
-        void operator()(curl_slist *list) const { curl_slist_free_all(list); }
-    };
-
     static size_t onHeader(char *data, size_t size, size_t count, void *self);
     static size_t onBody(char *data, size_t size, size_t count, void *self);
     bool setUp();
@@ -58,9 +49,9 @@ struct PieceFetch::Private
     Network &network;
     PieceRequest request;
     Taker take;
-    std::unique_ptr<CURL, EasyCleanup> easy;
+    EasyHandle easy;
     std::optional<RateBudget::Ticket> rateTicket; // while the piece reads under a rate
-    std::unique_ptr<curl_slist, ListCleanup> headers;
+    HeaderList headers;
     AnswerHead head;
     StallWatch stalls;
     QTimer stallCheck;
@@ -129,42 +120,21 @@ bool PieceFetch::Private::setUp()
     easy.reset(curl_easy_init());
     if (!easy)
         return false;
-    const auto append = [this](const QByteArray &line) {
-        headers.reset(curl_slist_append(headers.release(), line.constData()));
-    };
-    append("Accept-Encoding: identity");
-    append("Range: bytes=" + QByteArray::number(request.first) + '-' + QByteArray::number(request.end - 1));
-    const QByteArray validator = request.etag.isEmpty() ? request.lastModified : request.etag;
-    if (!validator.isEmpty())
-        append("If-Range: " + validator);
-    for (const QByteArray &line : network.requestHeaders().addedFor(request.url, request.origin))
-        append(line);
     proxy = proxyFor(network.proxies(), request.url);
-    const QByteArray address = request.url.toEncoded();
-    const QByteArray proxyAddress = proxy.toEncoded();
-    CURL *handle = easy.get();
-    bool ok = curl_easy_setopt(handle, CURLOPT_URL, address.constData()) == CURLE_OK;
-    ok = ok && curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
-    ok = ok && curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(handle, CURLOPT_FRESH_CONNECT, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(handle, CURLOPT_FORBID_REUSE, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers.get()) == CURLE_OK;
-    ok = ok && curl_easy_setopt(handle, CURLOPT_USERAGENT, network.requestHeaders().userAgent.constData()) ==
-                   CURLE_OK;
-    ok = ok && curl_easy_setopt(handle, CURLOPT_PROXY, proxyAddress.constData()) == CURLE_OK;
-    ok = ok && curl_easy_setopt(handle, CURLOPT_NOPROXY, "") == CURLE_OK;
-    ok = ok && curl_easy_setopt(handle, CURLOPT_SUPPRESS_CONNECT_HEADERS, 1L) == CURLE_OK;
-    const long bufferSize = request.rate ? request.rate->readSize(pieceBufferSize) : pieceBufferSize;
     if (request.rate)
         rateTicket.emplace(request.rate, [this] { resumeBody(); });
-    ok = ok && curl_easy_setopt(handle, CURLOPT_BUFFERSIZE, bufferSize) == CURLE_OK;
-    ok = ok && setTrust(handle, network.trust());
-    ok = ok && curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, &Private::onHeader) == CURLE_OK;
-    ok = ok && curl_easy_setopt(handle, CURLOPT_HEADERDATA, this) == CURLE_OK;
-    ok = ok && curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Private::onBody) == CURLE_OK;
-    ok = ok && curl_easy_setopt(handle, CURLOPT_WRITEDATA, this) == CURLE_OK;
-    return ok;
+    const EasyRequest piece{.url = request.url,
+                            .origin = request.origin,
+                            .proxy = proxy,
+                            .range = "bytes=" + QByteArray::number(request.first) + '-' +
+                                     QByteArray::number(request.end - 1),
+                            .validator = request.etag.isEmpty() ? request.lastModified : request.etag,
+                            .largestRead = pieceBufferSize,
+                            .rate = request.rate.get(),
+                            .onHeader = &Private::onHeader,
+                            .onBody = &Private::onBody,
+                            .receiver = this};
+    return setUpEasy(easy.get(), headers, network, piece);
 }
 
 void PieceFetch::Private::ended(CURLcode code)
@@ -201,10 +171,9 @@ void PieceFetch::Private::stalled()
 // that be refused, the piece ends as it would have ended within curl.
 void PieceFetch::Private::resumeBody()
 {
-    const CURLcode code = curl_easy_pause(easy.get(), CURLPAUSE_CONT);
+    const CURLcode code = resumePaused(easy.get());
     if (code == CURLE_OK)
         return;
-    curl_easy_pause(easy.get(), CURLPAUSE_ALL);
     QTimer::singleShot(0, q, [this, code] {
         if (!running)
             return;
