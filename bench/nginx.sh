@@ -39,8 +39,8 @@ nginx_start() {
     nginx_port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
     nginx_base=http://127.0.0.1:$nginx_port
     # One process in the foreground (no master, no daemon), so that $! is nginx itself and one kill
-    # ends it. Every path it would write by default (pid, logs, request bodies) lies under /var, which
-    # an ordinary user cannot write; no benchmark reads the access log.
+    # ends it. Every path it would write by default (pid, logs, request bodies) lies under /run or
+    # /var, which an ordinary user cannot write; no benchmark reads the access log.
     cat >"$root/nginx.conf" <<CONF
 daemon off;
 master_process off;
