@@ -30,8 +30,8 @@ while [ $# -gt 0 ]; do
     esac
 done
 vantrel=$build/bin/vantrel
-nginx=/usr/sbin/nginx
-for tool in "$vantrel" "$nginx" /usr/bin/time; do
+source "$top/bench/nginx.sh"
+for tool in "$vantrel" "$nginx_binary" /usr/bin/time; do
     [ -x "$tool" ] || { echo "missing $tool" >&2; exit 1; }
 done
 for tool in aria2c curl python3; do
@@ -39,9 +39,8 @@ for tool in aria2c curl python3; do
 done
 
 work=$(mktemp -d /tmp/vantrel-connections.XXXXXX)
-nginx_pid=
 cleanup() {
-    [ -n "$nginx_pid" ] && kill "$nginx_pid" 2>/dev/null && wait "$nginx_pid" 2>/dev/null
+    nginx_stop
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -51,46 +50,11 @@ head -c $((size * 1024 * 1024)) /dev/urandom >"$work/videos/capped.flv"
 head -c $((memory_size * 1024 * 1024)) /dev/urandom >"$work/videos/big.flv"
 ln -s capped.flv "$work/videos/capped-open.flv" # the same video, uncapped under /videos/
 
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-root=$work/nginx
-mkdir -p "$root"
-# "/v/ID" and "/get_video" as tests/support/foreignserver.cpp answers them; the capped video under
-# /capped/, every video uncapped under /videos/.
-cat >"$root/nginx.conf" <<CONF
-daemon off;
-master_process off;
-pid $root/nginx.pid;
-error_log $root/error.log;
-events {}
-http {
-    types { video/x-flv flv; }
-    access_log off;
-    client_body_temp_path $root/body;
-    proxy_temp_path $root/proxy;
-    fastcgi_temp_path $root/fastcgi;
-    uwsgi_temp_path $root/uwsgi;
-    scgi_temp_path $root/scgi;
-    sendfile on;
-    server {
-        listen 127.0.0.1:$port;
-        location ~ ^/v/(.+)\$ { return 303 /player?video_id=\$1&t=\$request_id&fmt=flv; }
-        location = /player { default_type text/html; return 200 "<html>player</html>"; }
-        location = /get_video {
-            if (\$arg_video_id = capped) { return 302 /capped/capped.flv; }
-            return 302 /videos/\$arg_video_id.flv;
-        }
-        location /capped/ { alias $work/videos/; limit_rate $cap; }
-        location /videos/ { alias $work/videos/; }
-    }
-}
-CONF
-"$nginx" -p "$root" -c "$root/nginx.conf" -e "$root/error.log" &
-nginx_pid=$!
-base=http://127.0.0.1:$port
-for _ in $(seq 200); do
-    curl -s -o /dev/null "$base/player" && break
-    sleep 0.05
-done
+# The capped video's own exact location outranks the prefix /videos/, so that it alone is capped,
+# whether fetched through "/get_video" or directly.
+nginx_start "$work" "$(nginx_service_locations "$work/videos")
+location = /videos/capped.flv { alias $work/videos/capped.flv; limit_rate $cap; }"
+base=$nginx_base
 
 results=$work/results.txt
 : >"$results"
@@ -110,11 +74,11 @@ measure() {
 connections=(1 4 8 16)
 for round in $(seq "$runs"); do
     echo "round $round of $runs" >&2
-    measure "curl-capped" curl -s -o video.flv "$base/capped/capped.flv"
+    measure "curl-capped" curl -s -o video.flv "$base/videos/capped.flv"
     for n in "${connections[@]}"; do
         measure "vantrel-capped-$n" "$vantrel" -q -N "$n" --service "$base" capped
         measure "aria2c-capped-$n" aria2c -q -x "$n" -s "$n" -k 1M --file-allocation=none \
-            --allow-overwrite=true -d "$work/out" "$base/capped/capped.flv"
+            --allow-overwrite=true -d "$work/out" "$base/videos/capped.flv"
     done
     for n in 1 4; do
         measure "vantrel-open-$n" "$vantrel" -q -N "$n" --service "$base" capped-open

@@ -24,56 +24,23 @@ while [ $# -gt 0 ]; do
     esac
 done
 vantrel=$build/bin/vantrel
-nginx=/usr/sbin/nginx
-for tool in "$vantrel" "$nginx" "$(command -v ss || echo ss)"; do
+source "$top/bench/nginx.sh"
+for tool in "$vantrel" "$nginx_binary" "$(command -v ss || echo ss)"; do
     [ -x "$tool" ] || { echo "missing $tool" >&2; exit 1; }
 done
 
 work=$(mktemp -d /tmp/vantrel-ratewindows.XXXXXX)
-nginx_pid=
 cleanup() {
-    [ -n "$nginx_pid" ] && kill "$nginx_pid" 2>/dev/null && wait "$nginx_pid" 2>/dev/null
+    nginx_stop
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-mkdir -p "$work/videos" "$work/out" "$work/nginx"
+mkdir -p "$work/videos" "$work/out"
 head -c $((size * 1024 * 1024)) /dev/urandom >"$work/videos/paced.flv"
-port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-root=$work/nginx
-cat >"$root/nginx.conf" <<CONF
-daemon off;
-master_process off;
-pid $root/nginx.pid;
-error_log $root/error.log;
-events {}
-http {
-    types { video/x-flv flv; }
-    access_log off;
-    client_body_temp_path $root/body;
-    proxy_temp_path $root/proxy;
-    fastcgi_temp_path $root/fastcgi;
-    uwsgi_temp_path $root/uwsgi;
-    scgi_temp_path $root/scgi;
-    sendfile on;
-    server {
-        listen 127.0.0.1:$port;
-        location ~ ^/v/(.+)\$ { return 303 /player?video_id=\$1&t=\$request_id&fmt=flv; }
-        location = /player { default_type text/html; return 200 "<html>player</html>"; }
-        location = /get_video { return 302 /videos/\$arg_video_id.flv; }
-        location /videos/ { alias $work/videos/; }
-    }
-}
-CONF
-"$nginx" -p "$root" -c "$root/nginx.conf" -e "$root/error.log" &
-nginx_pid=$!
-base=http://127.0.0.1:$port
-for _ in $(seq 200); do
-    curl -s -o /dev/null "$base/player" && break
-    sleep 0.05
-done
+nginx_start "$work" "$(nginx_service_locations "$work/videos")"
 
-python3 - "$vantrel" "$base" "$work/out" "$connections" "$rate" "$size" "$port" <<'PY'
+python3 - "$vantrel" "$nginx_base" "$work/out" "$connections" "$rate" "$size" "$nginx_port" <<'PY'
 import re, subprocess, sys, time
 vantrel, base, out, n, rate, size, port = (sys.argv[1], sys.argv[2], sys.argv[3], int(sys.argv[4]),
                                            float(sys.argv[5]), int(sys.argv[6]), sys.argv[7])

@@ -54,7 +54,7 @@ vantrel=$build/bin/vantrel
 service=$build/service/vantrel-service
 windowbench=$build/bench/vantrel-windowbench
 python_service=$top/tests/support/python_service.py
-nginx=/usr/sbin/nginx
+source "$top/bench/nginx.sh"
 for binary in "$vantrel" "$service" "$windowbench"; do
     [ -x "$binary" ] || { echo "missing $binary: build the targets vantrel, vantrel-service and vantrel-windowbench" >&2; exit 1; }
 done
@@ -62,7 +62,7 @@ for tool in curl wget python3 /usr/bin/time; do
     command -v "$tool" >/dev/null || { echo "$tool is not installed" >&2; exit 1; }
 done
 if [[ ,$servers, == *,nginx,* ]]; then
-    [ -x "$nginx" ] || { echo "$nginx is not installed (Debian package nginx)" >&2; exit 1; }
+    [ -x "$nginx_binary" ] || { echo "$nginx_binary is not installed (Debian package nginx)" >&2; exit 1; }
 fi
 
 work=$(mktemp -d /tmp/vantrel-bench.XXXXXX)
@@ -74,6 +74,7 @@ cleanup() {
         kill "$pid" 2>/dev/null || true
         wait "$pid" 2>/dev/null || true
     done
+    nginx_stop
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -93,10 +94,6 @@ for i in $(seq 1 "$small_count"); do
     head -c $((64 * 1024)) /dev/urandom >"$work/videos/small$i.flv"
 done
 
-free_port() {
-    python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
-}
-
 # wait_for_first_line FILE: the base address a server prints when it is ready.
 wait_for_first_line() {
     for _ in $(seq 200); do
@@ -113,46 +110,9 @@ start_service() {
     base[service]=$(wait_for_first_line "$work/service.out")
 }
 
-# The service's addresses as tests/support/foreignserver.cpp answers them: "/v/ID" redirects to a
-# player address with a new "t" at every request, "/get_video" redirects to the file, sent with sendfile.
 start_nginx() {
-    local root=$work/nginx port
-    port=$(free_port)
-    mkdir -p "$root"
-    cat >"$root/nginx.conf" <<CONF
-daemon off;
-master_process off;
-pid $root/nginx.pid;
-error_log $root/error.log;
-events {}
-http {
-    types { video/x-flv flv; }
-    access_log off;
-    client_body_temp_path $root/body;
-    proxy_temp_path $root/proxy;
-    fastcgi_temp_path $root/fastcgi;
-    uwsgi_temp_path $root/uwsgi;
-    scgi_temp_path $root/scgi;
-    sendfile on;
-    server {
-        listen 127.0.0.1:$port;
-        location ~ ^/v/(.+)\$ { return 303 /player?video_id=\$1&t=\$request_id&fmt=flv; }
-        location = /player { default_type text/html; return 200 "<html>player</html>"; }
-        location = /get_video { return 302 /videos/\$arg_video_id.flv; }
-        location /videos/ { alias $work/videos/; }
-    }
-}
-CONF
-    "$nginx" -p "$root" -c "$root/nginx.conf" -e "$root/error.log" &
-    server_pids+=($!)
-    base[nginx]=http://127.0.0.1:$port
-    for _ in $(seq 200); do
-        curl -s -o /dev/null "${base[nginx]}/player" && return
-        sleep 0.05
-    done
-    echo "nginx does not answer at ${base[nginx]}:" >&2
-    cat "$root/error.log" >&2
-    exit 1
+    nginx_start "$work" "$(nginx_service_locations "$work/videos")"
+    base[nginx]=$nginx_base
 }
 
 start_python() {
@@ -280,6 +240,7 @@ for pid in "${server_pids[@]}"; do
     wait "$pid" 2>/dev/null || true
 done
 server_pids=()
+nginx_stop
 rm -rf "$work/videos"
 
 # First paint under Xvfb, a real X server with mapping and expose; offscreen only without it.

@@ -9,60 +9,33 @@ runs=${2:-3}
 top=$(cd "$(dirname "$0")/.." && pwd)
 service_binary=${VANTREL_SERVICE_BINARY:-$top/build/service/vantrel-service}
 [ -x "$service_binary" ] || { echo "no service binary at $service_binary (set VANTREL_SERVICE_BINARY)" >&2; exit 1; }
-command -v nginx >/dev/null || { echo "nginx is not installed" >&2; exit 1; }
+source "$top/bench/nginx.sh"
+[ -x "$nginx_binary" ] || { echo "nginx is not installed" >&2; exit 1; }
 
 work=$(mktemp -d)
-nginx_pid=
 service_pid=
 cleanup() {
     [ -n "$service_pid" ] && kill "$service_pid" 2>/dev/null && wait "$service_pid" 2>/dev/null
-    [ -n "$nginx_pid" ] && kill "$nginx_pid" 2>/dev/null && wait "$nginx_pid" 2>/dev/null
+    nginx_stop
     rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-mkdir -p "$work/videos" "$work/nginx"
+mkdir -p "$work/videos"
 echo "writing a ${size_mib} MiB video ..."
 head -c "$((size_mib * 1024 * 1024))" /dev/urandom > "$work/videos/bench.flv"
 cat "$work/videos/bench.flv" > /dev/null # both servers then read from the page cache
 
-free_port() {
-    python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])'
-}
-
-nginx_port=$(free_port)
-cat > "$work/nginx/nginx.conf" <<CONF
-daemon off;
-master_process off;
-worker_processes 1;
-pid $work/nginx/nginx.pid;
-error_log $work/nginx/error.log;
-events { worker_connections 64; }
-http {
-    access_log off;
-    sendfile on;
-    tcp_nopush on;
-    types { video/x-flv flv; }
-    client_body_temp_path $work/nginx/body;
-    proxy_temp_path $work/nginx/proxy;
-    fastcgi_temp_path $work/nginx/fastcgi;
-    uwsgi_temp_path $work/nginx/uwsgi;
-    scgi_temp_path $work/nginx/scgi;
-    server {
-        listen 127.0.0.1:$nginx_port;
-        root $work/videos;
-    }
-}
-CONF
-nginx -p "$work/nginx" -e "$work/nginx/error.log" -c "$work/nginx/nginx.conf" &
-nginx_pid=$!
+# tcp_nopush: the response header goes out in one packet with the file's start.
+nginx_start "$work" "root $work/videos;
+tcp_nopush on;"
 
 "$service_binary" --videos "$work/videos" > "$work/service.out" &
 service_pid=$!
 
 for _ in $(seq 100); do
-    [ -s "$work/service.out" ] && curl -s -o /dev/null "http://127.0.0.1:$nginx_port/" && break
+    [ -s "$work/service.out" ] && break
     sleep 0.05
 done
 service_address=$(head -n 1 "$work/service.out")
@@ -70,7 +43,7 @@ player=$(curl -s -o /dev/null -w '%{redirect_url}' "$service_address/v/bench")
 token=${player#*&t=}
 token=${token%%&*}
 
-nginx_url="http://127.0.0.1:$nginx_port/bench.flv"
+nginx_url="$nginx_base/bench.flv"
 service_url="$service_address/get_video?video_id=bench&t=$token"
 
 # Best of the runs, in seconds; the output file is removed after each run.
