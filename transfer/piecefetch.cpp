@@ -21,8 +21,9 @@
 
 namespace {
 
-// Pieces share the process's memory with each other: a smaller buffer than a lone transfer's.
-constexpr long pieceBufferSize = 64 * 1024;
+// Pieces share the process's memory with each other: half a lone transfer's buffer, and still large
+// enough that a fast connection's reads are written where they arrive, without being gathered first.
+constexpr long pieceBufferSize = 512 * 1024;
 
 } // namespace
 

@@ -9,7 +9,8 @@
 
 namespace {
 
-// Per further connection, with curl's own buffer well within a mebibyte.
+// Per further connection, with curl's own buffer well within a mebibyte: small handfuls of bytes are
+// gathered up to this much before a positional write, a large one is written where it arrived.
 constexpr qsizetype heldBytesPerPiece = 256 * 1024;
 
 } // namespace
@@ -134,11 +135,16 @@ void SegmentedFetch::openConnection(const PiecePlan::Piece &piece)
     const int id = piece.id;
     auto held = std::make_shared<HeldBytes>();
     held->position = piece.first;
-    held->bytes.reserve(heldBytesPerPiece);
     // Bytes count as done only once written: a part kept after a failed write claims none of them.
     auto take = [this, id, held](const char *data, qint64 size) -> qint64 {
         const qint64 room = m_plan.finished(id) ? 0 : m_plan.end(id) - held->position - held->bytes.size();
         const qint64 belonging = std::clamp<qint64>(room, 0, size);
+        if (held->bytes.size() + belonging > heldBytesPerPiece && !writeHeld(id, *held, &held->failure))
+            return -1;
+        if (held->bytes.isEmpty() && belonging >= heldBytesPerPiece / 2)
+            return write(id, *held, data, belonging, &held->failure) ? belonging : -1;
+        if (held->bytes.capacity() < heldBytesPerPiece)
+            held->bytes.reserve(heldBytesPerPiece); // once, and only for a piece that arrives in handfuls
         held->bytes.append(data, belonging);
         if ((held->bytes.size() >= heldBytesPerPiece || belonging < size) &&
             !writeHeld(id, *held, &held->failure))
@@ -182,14 +188,20 @@ void SegmentedFetch::pieceEnded(int piece, PieceFetch::End end, const QString &c
 
 bool SegmentedFetch::writeHeld(int id, HeldBytes &held, QString *cause)
 {
-    // A split never moves a piece's end below what it holds; should it, the rest is another's.
-    const qint64 size =
-        std::min<qint64>(held.bytes.size(), std::max<qint64>(0, m_plan.end(id) - held.position));
-    if (size > 0 && !m_spool->writeAt(held.position, held.bytes.constData(), size, cause))
+    if (!write(id, held, held.bytes.constData(), held.bytes.size(), cause))
         return false;
-    const qint64 taken = m_plan.accept(id, size);
-    held.position += taken;
     held.bytes.resize(0); // keeps its room for the next bytes
+    return true;
+}
+
+bool SegmentedFetch::write(int id, HeldBytes &held, const char *data, qint64 size, QString *cause)
+{
+    // A split never moves a piece's end below what it holds; should it, the rest is another's.
+    const qint64 kept = std::min<qint64>(size, std::max<qint64>(0, m_plan.end(id) - held.position));
+    if (kept > 0 && !m_spool->writeAt(held.position, data, kept, cause))
+        return false;
+    const qint64 taken = m_plan.accept(id, kept);
+    held.position += taken;
     if (taken > 0)
         Q_EMIT progress(m_plan.doneBytes(), m_plan.total());
     return true;

@@ -78,6 +78,8 @@ private:
     void pieceEnded(int piece, PieceFetch::End end, const QString &cause);
     // Writes what piece `id` holds and counts it as done; false, with the cause, when it cannot.
     bool writeHeld(int id, HeldBytes &held, QString *cause);
+    // Writes `size` bytes that follow what piece `id` holds, and counts them as done.
+    bool write(int id, HeldBytes &held, const char *data, qint64 size, QString *cause);
     void lostConnection(const QString &cause);
     void checkEnd();
 

@@ -120,6 +120,9 @@ bool SpoolFile::append(const char *data, qint64 size, QString *error)
 {
     // A write or flush cut short (by a full disk, a file-size limit) sets no error: only the next
     // attempt fails, with the cause. Flushing at once reports a full disk here rather than at the end.
+    // A write at another place (writeAt) may have left the file's position there.
+    if (m_file.pos() != m_written && !m_file.seek(m_written))
+        return writeFailed(error);
     for (qint64 done = 0; done < size;) {
         const qint64 count = m_file.write(data + done, size - done);
         if (count <= 0)
@@ -134,19 +137,17 @@ bool SpoolFile::append(const char *data, qint64 size, QString *error)
 
 bool SpoolFile::writeAt(qint64 offset, const char *data, qint64 size, QString *error)
 {
-    const qint64 appendAt = m_file.pos();
-    if (!m_file.seek(offset))
+    // Pieces are written a buffer after another: the position is most often where the last one ended,
+    // and each seek costs a system call.
+    if (m_file.pos() != offset && !m_file.seek(offset))
         return writeFailed(error);
     for (qint64 done = 0; done < size;) {
         const qint64 count = m_file.write(data + done, size - done);
-        if (count <= 0) {
-            m_file.seek(appendAt);
+        if (count <= 0)
             return writeFailed(error);
-        }
         done += count;
     }
-    const bool flushed = m_file.flush() || m_file.flush();
-    if (!m_file.seek(appendAt) || !flushed)
+    if (!m_file.flush() && !m_file.flush())
         return writeFailed(error);
     return true;
 }
