@@ -21,8 +21,8 @@
 
 namespace {
 
-// Pieces share the process's memory with each other: half a lone transfer's buffer, and still large
-// enough that a fast connection's reads are written where they arrive, without being gathered first.
+// As large as a lone transfer's: a fast connection's reads are then written where they arrive, without
+// being gathered first, for half a mebibyte a connection, well within the memory each may take.
 constexpr long pieceBufferSize = 512 * 1024;
 
 } // namespace
