@@ -291,13 +291,8 @@ private Q_SLOTS:
         verifySaved(m_video);
         const QList<HostileRequest> again = server.requestsFor("/get_video").mid(before);
         QVERIFY(!again.isEmpty());
-        for (const HostileRequest &request : again) {
-            const auto range = askedRange(request, rangedVideoSize);
-            QVERIFY(range);
-            for (const auto &[first, end] : info->done)
-                QVERIFY2(range->first >= end || range->first < first,
-                         request.field("Range").value_or(QByteArray()).constData());
-        }
+        const std::optional<QByteArray> askedAgain = rangeAskedAgain(again, info->done);
+        QVERIFY2(!askedAgain, askedAgain.value_or(QByteArray()).constData());
     }
 };
 

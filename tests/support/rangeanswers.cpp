@@ -46,6 +46,22 @@ HostileAnswer honestAnswer(const HostileRequest &request, const QByteArray &vide
                          video.sliced(first, last - first + 1));
 }
 
+std::optional<QByteArray> rangeAskedAgain(const QList<HostileRequest> &requests,
+                                          const QList<std::pair<qint64, qint64>> &done)
+{
+    for (const HostileRequest &request : requests) {
+        const QByteArray range = request.field("Range").value_or(QByteArray());
+        const auto asked = askedRange(request, rangedVideoSize);
+        if (!asked)
+            return range;
+        for (const auto &[first, end] : done) {
+            if (asked->first >= first && asked->first < end)
+                return range;
+        }
+    }
+    return std::nullopt;
+}
+
 HostileAnswer pacedWhole(const QByteArray &video)
 {
     HostileAnswer answer = rangedMessage("200 OK", {"ETag: " + rangedTag, "Accept-Ranges: bytes"}, video);

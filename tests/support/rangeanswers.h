@@ -26,5 +26,10 @@ std::optional<std::pair<qint64, qint64>> askedRange(const HostileRequest &reques
 HostileAnswer honestAnswer(const HostileRequest &request, const QByteArray &video,
                            const QByteArray &tag = rangedTag, qint64 total = rangedVideoSize);
 
+// The Range of the first of `requests` that starts inside one of the `done` ranges ([first, end)), or
+// that asks for no range at all; nothing when every request asks only for what is missing.
+std::optional<QByteArray> rangeAskedAgain(const QList<HostileRequest> &requests,
+                                          const QList<std::pair<qint64, qint64>> &done);
+
 // The first answer, whole, at about 30 MiB a second: time for the further connections to start.
 HostileAnswer pacedWhole(const QByteArray &video);

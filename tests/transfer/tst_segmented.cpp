@@ -239,13 +239,9 @@ private Q_SLOTS:
         QVERIFY2(result.succeeded(), qPrintable(result.cause));
         QCOMPARE(readWhole(path), video);
         // Nothing done is asked for again.
-        for (const HostileRequest &request : server.requestsFor("/file/clip.flv").mid(before)) {
-            const auto range = askedRange(request, rangedVideoSize);
-            QVERIFY(range);
-            for (const auto &[first, end] : info->done)
-                QVERIFY2(range->first >= end || range->first < first,
-                         request.field("Range").value_or(QByteArray()).constData());
-        }
+        const std::optional<QByteArray> askedAgain =
+            rangeAskedAgain(server.requestsFor("/file/clip.flv").mid(before), info->done);
+        QVERIFY2(!askedAgain, askedAgain.value_or(QByteArray()).constData());
     }
 };
 
