@@ -1,6 +1,6 @@
 #include "app/droppedlink.h"
 
-#include "transfer/webaddress.h"
+#include "net/webaddress.h"
 
 #include <QMimeData>
 #include <QUrl>

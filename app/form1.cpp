@@ -4,7 +4,7 @@
 #include "app/messages_window.h"
 #include "app/twips.h"
 #include "assets/programicon.h"
-#include "transfer/videofile.h"
+#include "disk/videofile.h"
 
 #include <QFont>
 #include <QGuiApplication>

@@ -11,8 +11,8 @@
 #include "app/shapeelement.h"
 #include "app/textbox.h"
 #include "app/webbrowser.h"
-#include "transfer/fetch.h"
-#include "transfer/savepolicy.h"
+#include "disk/savepolicy.h"
+#include "net/fetch.h"
 
 #include <QWidget>
 

@@ -4,11 +4,11 @@
 #include "app/chunkedcopy.h"
 #include "app/contentlength.h"
 #include "app/messages_window.h"
+#include "disk/savepolicy.h"
+#include "disk/videofile.h"
 #include "resolve/token.h"
 #include "resolve/watchaddress.h"
-#include "transfer/messages.h"
-#include "transfer/savepolicy.h"
-#include "transfer/videofile.h"
+#include "texts/messages.h"
 
 void Form1::imgDown2_Click()
 {

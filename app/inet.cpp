@@ -1,10 +1,10 @@
 #include "app/inet.h"
 
-#include "transfer/fetch.h"
-#include "transfer/messages.h"
-#include "transfer/private/redirectrules.h"
-#include "transfer/spoolfile.h"
-#include "transfer/videodownload.h"
+#include "disk/spoolfile.h"
+#include "download/videodownload.h"
+#include "net/fetch.h"
+#include "net/private/redirectrules.h"
+#include "texts/messages.h"
 
 #include <QDir>
 

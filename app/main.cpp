@@ -7,10 +7,10 @@
 #include "commandline/messages_commandline.h"
 #include "commandline/optiontable.h"
 #include "commandline/terminal.h"
-#include "transfer/downloadfolder.h"
-#include "transfer/network.h"
-#include "transfer/savepolicy.h"
-#include "transfer/translation.h"
+#include "disk/downloadfolder.h"
+#include "disk/savepolicy.h"
+#include "net/network.h"
+#include "texts/translation.h"
 
 #include <QApplication>
 

@@ -2,8 +2,8 @@
 // language.
 #include "app/messages_window.h"
 
-#include "transfer/messages.h"
-#include "transfer/translation.h"
+#include "texts/messages.h"
+#include "texts/translation.h"
 
 #include <QFileInfo>
 

@@ -1,7 +1,7 @@
 #include "app/progresscaption.h"
 
 #include "app/messages_window.h"
-#include "transfer/messages.h"
+#include "texts/messages.h"
 
 QString progressCaption(qint64 received, qint64 total)
 {

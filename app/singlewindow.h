@@ -2,7 +2,7 @@
 // window, which shows it in its box and comes to the front, instead of opening a second window.
 #pragma once
 
-#include "transfer/proxysettings.h"
+#include "net/proxysettings.h"
 
 #include <QByteArray>
 #include <QLocalServer>

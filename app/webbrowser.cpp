@@ -1,6 +1,6 @@
 #include "app/webbrowser.h"
 
-#include "transfer/fetch.h"
+#include "net/fetch.h"
 
 struct WebBrowser::Private
 {

@@ -9,7 +9,7 @@
 //       (10 ms steps, from /proc), to the end of the first paint of the window, then exits.
 #include "app/fonts.h"
 #include "app/form1.h"
-#include "transfer/network.h"
+#include "net/network.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

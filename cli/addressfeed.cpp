@@ -2,7 +2,7 @@
 
 #include "commandline/batchfile.h"
 #include "commandline/messages_commandline.h"
-#include "transfer/messages.h"
+#include "texts/messages.h"
 
 AddressFeed::AddressFeed(const QStringList &batchFiles, const QStringList &arguments, QObject *parent)
     : QObject(parent), m_arguments(arguments.begin(), arguments.end())

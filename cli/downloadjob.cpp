@@ -2,8 +2,8 @@
 
 #include "cli/outputfolder.h"
 #include "commandline/messages_commandline.h"
-#include "transfer/downloadfolder.h"
-#include "transfer/videodownload.h"
+#include "disk/downloadfolder.h"
+#include "download/videodownload.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -5,7 +5,7 @@
 #include "cli/downloadjob.h"
 #include "cli/interruptwatcher.h"
 #include "commandline/messages_commandline.h"
-#include "transfer/network.h"
+#include "net/network.h"
 
 #include <QTimer>
 

@@ -7,8 +7,8 @@
 #include "commandline/messages_commandline.h"
 #include "commandline/optiontable.h"
 #include "commandline/terminal.h"
-#include "transfer/messages.h"
-#include "transfer/network.h"
+#include "net/network.h"
+#include "texts/messages.h"
 
 #include <QCoreApplication>
 

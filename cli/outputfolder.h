@@ -2,7 +2,7 @@
 // current folder; prepared once for all its addresses.
 #pragma once
 
-#include "transfer/savepolicy.h"
+#include "disk/savepolicy.h"
 
 #include <QString>
 

@@ -5,8 +5,8 @@
 #include "cli/interruptwatcher.h"
 #include "commandline/messages_commandline.h"
 #include "commandline/terminal.h"
-#include "transfer/messages.h"
-#include "transfer/network.h"
+#include "net/network.h"
+#include "texts/messages.h"
 
 #include <QCoreApplication>
 #include <QTimer>

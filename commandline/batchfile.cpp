@@ -2,7 +2,7 @@
 
 #include "commandline/messages_commandline.h"
 #include "commandline/platform/inputwatch.h"
-#include "transfer/messages.h"
+#include "texts/messages.h"
 
 using namespace Qt::StringLiterals;
 

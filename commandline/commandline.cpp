@@ -6,9 +6,9 @@
 #include "commandline/optiontable.h"
 #include "commandline/platform/display.h"
 #include "commandline/platform/standardstreams.h"
+#include "net/requestheaders.h"
 #include "resolve/serviceaddress.h"
-#include "transfer/messages.h"
-#include "transfer/requestheaders.h"
+#include "texts/messages.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

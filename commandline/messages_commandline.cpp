@@ -1,12 +1,12 @@
 // The command line's texts, in the catalogue's context "CommandLine".
 #include "commandline/messages_commandline.h"
 
-#include "transfer/addressdisplay.h"
-#include "transfer/fetch.h"
-#include "transfer/pieceplan.h"
-#include "transfer/proxysettings.h"
-#include "transfer/retrypolicy.h"
-#include "transfer/translation.h"
+#include "download/pieceplan.h"
+#include "net/fetch.h"
+#include "net/proxysettings.h"
+#include "net/retrypolicy.h"
+#include "texts/addressdisplay.h"
+#include "texts/translation.h"
 
 #include <cmath>
 #include <cstring>

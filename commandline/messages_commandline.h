@@ -2,7 +2,7 @@
 // notes and progress.
 #pragma once
 
-#include "transfer/messages.h"
+#include "texts/messages.h"
 
 #include <QByteArray>
 #include <QString>

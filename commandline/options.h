@@ -4,11 +4,11 @@
 #pragma once
 
 #include "commandline/outputtemplate.h"
-#include "transfer/fetch.h"
-#include "transfer/proxysettings.h"
-#include "transfer/requestheaders.h"
-#include "transfer/retrypolicy.h"
-#include "transfer/trustsettings.h"
+#include "net/fetch.h"
+#include "net/proxysettings.h"
+#include "net/requestheaders.h"
+#include "net/retrypolicy.h"
+#include "net/trustsettings.h"
 
 #include <QString>
 #include <QStringList>

@@ -2,10 +2,10 @@
 
 #include "commandline/byterate.h"
 #include "commandline/messages_commandline.h"
+#include "download/pieceplan.h"
+#include "net/requestheaders.h"
 #include "resolve/serviceaddress.h"
-#include "transfer/pieceplan.h"
-#include "transfer/requestheaders.h"
-#include "transfer/translation.h"
+#include "texts/translation.h"
 
 #include <QtGlobal>
 

@@ -1,7 +1,7 @@
 #include "commandline/outputtemplate.h"
 
 #include "commandline/messages_commandline.h"
-#include "transfer/downloadfolder.h"
+#include "disk/downloadfolder.h"
 
 #include <QStringView>
 

@@ -1,7 +1,7 @@
 #include "commandline/terminal.h"
 
 #include "commandline/messages_commandline.h"
-#include "transfer/addressdisplay.h"
+#include "texts/addressdisplay.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

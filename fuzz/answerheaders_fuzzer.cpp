@@ -1,7 +1,7 @@
 // What the engine reads out of an answer's headers itself: the announced length, the range of a 206,
 // and whether a value may go back into a request.
 #include "fuzz/fuzzsupport.h"
-#include "transfer/private/answerheaders.h"
+#include "net/private/answerheaders.h"
 
 #include <QByteArray>
 

@@ -2,7 +2,7 @@
 #include "fuzz/addresschecks.h"
 #include "fuzz/fuzzsupport.h"
 #include "resolve/watchaddress.h"
-#include "transfer/messages.h"
+#include "texts/messages.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "resolve/headlessaddress.h"
 
-#include "transfer/messages.h"
+#include "texts/messages.h"
 
 #include <QUrl>
 

@@ -1,7 +1,7 @@
 #include "resolve/serviceaddress.h"
 
 #include "resolve/addresssafety.h"
-#include "transfer/messages.h"
+#include "texts/messages.h"
 
 #include <QUrl>
 

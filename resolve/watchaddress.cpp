@@ -2,7 +2,7 @@
 
 #include "resolve/addresssafety.h"
 #include "resolve/markedvalue.h"
-#include "transfer/messages.h"
+#include "texts/messages.h"
 
 using namespace Qt::Literals::StringLiterals;
 

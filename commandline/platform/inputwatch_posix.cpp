@@ -1,6 +1,6 @@
 #include "commandline/platform/inputwatch.h"
 
-#include "transfer/platform/systemerror.h"
+#include "disk/platform/systemerror.h"
 
 #include <QSocketNotifier>
 

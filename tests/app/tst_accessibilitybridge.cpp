@@ -1,8 +1,8 @@
 // What a screen reader on a Linux desktop finds of the window, through the real AT-SPI bridge: the
 // window under an X server, on a private session bus, read back by pyatspi as Orca reads it.
 #include "app/form1.h"
+#include "net/network.h"
 #include "tests/app/testhooks.h"
-#include "transfer/network.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,9 +1,9 @@
 // Dragging, the hover look, minimising, the self-emptying address box and the close handling,
 // including a close whose steps fail.
 #include "app/form1.h"
+#include "net/network.h"
 #include "tests/app/testhooks.h"
 #include "tests/app/windowtest.h"
-#include "transfer/network.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,12 +1,12 @@
 // A pasted address through token resolution and transfer to a saved file, and every way that can fail.
 #include "app/form1.h"
+#include "download/videodownload.h"
+#include "net/network.h"
 #include "tests/app/idlestate.h"
 #include "tests/app/testhooks.h"
 #include "tests/app/windowtest.h"
 #include "tests/support/loopbackserver.h"
 #include "tests/support/serviceprocess.h"
-#include "transfer/network.h"
-#include "transfer/videodownload.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,10 +2,10 @@
 #include "app/fonts.h"
 #include "app/form1.h"
 #include "app/twips.h"
+#include "net/network.h"
 #include "resolve/watchaddress.h"
 #include "tests/app/testhooks.h"
 #include "tests/support/loopbackserver.h"
-#include "transfer/network.h"
 
 #include <QAccessible>
 #include <QApplication>

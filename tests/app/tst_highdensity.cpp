@@ -2,9 +2,9 @@
 // where it is at 100 % in device-independent pixels, the prompt as sharp as the address text.
 #include "app/form1.h"
 #include "app/twips.h"
+#include "net/network.h"
 #include "tests/app/testhooks.h"
 #include "tests/app/windowtest.h"
-#include "transfer/network.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,11 +2,11 @@
 // the part it keeps, a kept part continued, and the lifetime of the body's file. What makes a request
 // fail is the engine's (tst_fetch), and when a download tries again the core's (tst_videodownload).
 #include "app/inet.h"
+#include "disk/partfile.h"
+#include "download/videodownload.h"
+#include "net/network.h"
 #include "tests/support/gate.h"
 #include "tests/support/loopbackserver.h"
-#include "transfer/network.h"
-#include "transfer/partfile.h"
-#include "transfer/videodownload.h"
 
 #include <QDir>
 #include <QFile>

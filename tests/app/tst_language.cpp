@@ -3,9 +3,9 @@
 #include "app/fonts.h"
 #include "app/form1.h"
 #include "app/messages_window.h"
+#include "net/network.h"
 #include "tests/app/testhooks.h"
-#include "transfer/network.h"
-#include "transfer/translation.h"
+#include "texts/translation.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -4,9 +4,9 @@
 #include "app/downloadprogress.h"
 #include "app/form1.h"
 #include "app/platform/unitylauncherentry.h"
+#include "net/network.h"
 #include "tests/app/testhooks.h"
 #include "tests/support/serviceprocess.h"
-#include "transfer/network.h"
 
 #include <QDBusConnection>
 #include <QDBusError>

@@ -1,8 +1,8 @@
 // The hidden browser against a loopback service: what it requests, where it ends, how it fails.
 #include "app/webbrowser.h"
+#include "net/network.h"
 #include "resolve/watchaddress.h"
 #include "tests/support/loopbackserver.h"
-#include "transfer/network.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>

@@ -5,14 +5,14 @@
 // the next Download, asking only for the ranges it lacks. Against nginx, and a server of our own that
 // records and holds every request.
 #include "app/form1.h"
+#include "disk/partfile.h"
+#include "download/videodownload.h"
 #include "tests/app/testhooks.h"
 #include "tests/app/windowtest.h"
 #include "tests/support/foreignserver.h"
 #include "tests/support/hostileserver.h"
 #include "tests/support/rangeanswers.h"
 #include "tests/support/serviceprocess.h"
-#include "transfer/partfile.h"
-#include "transfer/videodownload.h"
 
 #include <QDir>
 #include <QFile>

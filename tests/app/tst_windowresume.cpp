@@ -4,14 +4,14 @@
 // version of the video is started over. Against nginx, which answers ranges and If-Range by itself,
 // and a misbehaving server that cuts the connection.
 #include "app/form1.h"
+#include "disk/partfile.h"
+#include "download/videodownload.h"
 #include "tests/app/testhooks.h"
 #include "tests/app/windowtest.h"
 #include "tests/support/foreignserver.h"
 #include "tests/support/gate.h"
 #include "tests/support/hostileserver.h"
 #include "tests/support/serviceprocess.h"
-#include "transfer/partfile.h"
-#include "transfer/videodownload.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "app/form1.h"
+#include "net/network.h"
 #include "tests/app/testhooks.h"
-#include "transfer/network.h"
 
 #include <QObject>
 

@@ -6,8 +6,8 @@
 #include "cli/runheadless.h"
 #include "commandline/commandline.h"
 #include "commandline/terminal.h"
+#include "net/network.h"
 #include "tests/support/headlesstest.h"
-#include "transfer/network.h"
 
 #include <QFile>
 #include <QTemporaryDir>

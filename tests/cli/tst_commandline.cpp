@@ -1,9 +1,9 @@
 // What a command line means, parsed in this process: options, their values, the environment they
 // are read with, and the usage error that refuses a line.
 #include "commandline/commandline.h"
-#include "transfer/private/noproxy.h"
-#include "transfer/proxysettings.h"
-#include "transfer/requestheaders.h"
+#include "net/private/noproxy.h"
+#include "net/proxysettings.h"
+#include "net/requestheaders.h"
 
 #include <QFile>
 #include <QProcessEnvironment>

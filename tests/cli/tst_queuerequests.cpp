@@ -2,9 +2,9 @@
 // failures tried again, Retry-After obeyed, an empty answer refused, the request headers sent where
 // they belong.
 #include "cli/downloadqueue.h"
+#include "net/network.h"
+#include "net/requestheaders.h"
 #include "tests/support/loopbackserver.h"
-#include "transfer/network.h"
-#include "transfer/requestheaders.h"
 
 #include <QDir>
 #include <QElapsedTimer>

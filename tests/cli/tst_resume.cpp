@@ -1,10 +1,10 @@
 // Continuing an interrupted download: the next try asks only for the rest, and a file that results
 // is byte for byte the video, or the download starts over; across runs too, unless --no-continue.
 #include "commandline/outputtemplate.h"
+#include "disk/partfile.h"
 #include "tests/support/foreignserver.h"
 #include "tests/support/serviceprocess.h"
-#include "transfer/messages.h"
-#include "transfer/partfile.h"
+#include "texts/messages.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,7 +4,7 @@
 #include "commandline/messages_commandline.h"
 #include "commandline/progressmeter.h"
 #include "commandline/terminal.h"
-#include "transfer/messages.h"
+#include "texts/messages.h"
 
 #include <QFile>
 #include <QRegularExpression>

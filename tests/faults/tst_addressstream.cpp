@@ -2,12 +2,12 @@
 // action: each must end in one message and an idle window, and whatever reaches the service must be
 // one "/v/" request whose single path segment carries exactly the id the window took.
 #include "app/form1.h"
+#include "net/network.h"
 #include "tests/app/idlestate.h"
 #include "tests/app/testhooks.h"
 #include "tests/support/loopbackserver.h"
 #include "tests/support/rununtil.h"
-#include "transfer/messages.h"
-#include "transfer/network.h"
+#include "texts/messages.h"
 
 #include <QDir>
 #include <QElapsedTimer>

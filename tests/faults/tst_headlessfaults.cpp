@@ -10,10 +10,10 @@
 // together, so such a download fails only part of the time; a body without any length that is cut
 // cannot be told from a whole one by any client.
 #include "commandline/messages_commandline.h"
+#include "disk/downloadfolder.h"
 #include "tests/support/faultrows.h"
 #include "tests/support/headlessrun.h"
 #include "tests/support/serviceprocess.h"
-#include "transfer/downloadfolder.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -7,15 +7,15 @@
 // for byte.
 #include "app/form1.h"
 #include "commandline/messages_commandline.h"
+#include "disk/partfile.h"
+#include "net/network.h"
+#include "net/retrypolicy.h"
 #include "tests/app/idlestate.h"
 #include "tests/app/testhooks.h"
 #include "tests/support/gate.h"
 #include "tests/support/headlessrun.h"
 #include "tests/support/hostileserver.h"
 #include "tests/support/serviceprocess.h"
-#include "transfer/network.h"
-#include "transfer/partfile.h"
-#include "transfer/retrypolicy.h"
 
 #include <QDir>
 #include <QFile>

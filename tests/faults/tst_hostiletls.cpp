@@ -4,6 +4,8 @@
 // saved as whole: the run fails at once, without another try, and leaves at most a part of the video.
 #include "app/form1.h"
 #include "commandline/messages_commandline.h"
+#include "disk/partfile.h"
+#include "net/network.h"
 #include "tests/app/idlestate.h"
 #include "tests/app/testhooks.h"
 #include "tests/support/gate.h"
@@ -11,8 +13,6 @@
 #include "tests/support/hostileserver.h"
 #include "tests/support/serviceprocess.h"
 #include "tests/support/testcertificates.h"
-#include "transfer/network.h"
-#include "transfer/partfile.h"
 
 #include <QDir>
 #include <QProcess>

@@ -3,6 +3,7 @@
 // that a request sent twice fails the download, both the headless mode and the window must save
 // every video whole with one request per hop.
 #include "app/form1.h"
+#include "net/network.h"
 #include "tests/app/idlestate.h"
 #include "tests/app/testhooks.h"
 #include "tests/support/foreignserver.h"
@@ -10,7 +11,6 @@
 #include "tests/support/rununtil.h"
 #include "tests/support/serviceprocess.h"
 #include "tests/support/singleuseservice.h"
-#include "transfer/network.h"
 
 #include <QDir>
 #include <QFile>

@@ -17,11 +17,11 @@
 #ifndef Q_OS_WIN
 #include "tests/support/hostileserver.h"
 #endif
+#include "download/videodownload.h"
+#include "net/network.h"
 #include "tests/support/loopbackserver.h"
 #include "tests/support/serviceprocess.h"
-#include "transfer/messages.h"
-#include "transfer/network.h"
-#include "transfer/videodownload.h"
+#include "texts/messages.h"
 
 #include <QDir>
 #include <QFile>

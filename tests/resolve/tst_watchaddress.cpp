@@ -1,6 +1,6 @@
 // The Download action's reading of a watch address, and the "/v/" address the browser is sent to.
 #include "resolve/watchaddress.h"
-#include "transfer/messages.h"
+#include "texts/messages.h"
 
 #include <QTest>
 #include <QUrl>

@@ -1,10 +1,10 @@
 // Two hundred downloads in a row, in one window and in one headless process: every file is the one
 // served, and open descriptors, temporary files and resident memory stay where the warm-up left them.
 #include "app/form1.h"
+#include "net/network.h"
 #include "tests/app/testhooks.h"
 #include "tests/support/rununtil.h"
 #include "tests/support/serviceprocess.h"
-#include "transfer/network.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #include "tests/support/faultrows.h"
 
-#include "transfer/messages.h"
+#include "texts/messages.h"
 
 #include <QRegularExpression>
 #include <QStringList>

@@ -1,0 +1,10 @@
+#include "disk/platform/processalive.h"
+
+#include <cerrno>
+
+#include <signal.h>
+
+bool processIsGone(qint64 processId)
+{
+    return processId > 0 && ::kill(pid_t(processId), 0) != 0 && errno == ESRCH;
+}

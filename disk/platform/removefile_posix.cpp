@@ -1,0 +1,15 @@
+#include "disk/platform/removefile.h"
+
+#include "disk/platform/systemerror.h"
+
+#include <QFile>
+
+#include <unistd.h>
+
+bool removeFile(const QString &path, QString *cause)
+{
+    if (::unlink(QFile::encodeName(path).constData()) == 0)
+        return true;
+    *cause = lastSystemError();
+    return false;
+}

@@ -1,0 +1,13 @@
+#include "disk/platform/removefile.h"
+
+#include "disk/platform/systemerror.h"
+
+#include <windows.h>
+
+bool removeFile(const QString &path, QString *cause)
+{
+    if (::DeleteFileW(reinterpret_cast<const wchar_t *>(path.utf16())))
+        return true;
+    *cause = lastSystemError();
+    return false;
+}

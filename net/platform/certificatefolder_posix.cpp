@@ -1,0 +1,6 @@
+#include "net/platform/certificatefolder.h"
+
+bool tlsTakesCertificateFolder()
+{
+    return true;
+}

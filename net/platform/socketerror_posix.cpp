@@ -1,0 +1,6 @@
+#include "net/platform/socketerror.h"
+
+int errnoOfSocketError(long systemError)
+{
+    return int(systemError);
+}

@@ -1,6 +1,0 @@
-#include "transfer/platform/certificatefolder.h"
-
-bool tlsTakesCertificateFolder()
-{
-    return true;
-}

@@ -1,6 +1,0 @@
-#include "transfer/platform/socketerror.h"
-
-int errnoOfSocketError(long systemError)
-{
-    return int(systemError);
-}

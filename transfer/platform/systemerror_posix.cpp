@@ -1,9 +1,0 @@
-#include "transfer/platform/systemerror.h"
-
-#include <cerrno>
-#include <cstring>
-
-QString lastSystemError()
-{
-    return QString::fromLocal8Bit(std::strerror(errno));
-}
