@@ -424,17 +424,17 @@ QString helpHead(const OptionDeclaration &option)
 
 GivenOption::GivenOption(const QCommandLineParser &parser, const QString &name,
                          const QProcessEnvironment &environment)
-    : parser_(parser), name_(name), environment_(environment)
+    : m_parser(parser), m_name(name), m_environment(environment)
 {}
 
 std::optional<QString> GivenOption::valueIfSet() const
 {
-    return otherValueIfSet(name_);
+    return otherValueIfSet(m_name);
 }
 
 std::optional<QString> GivenOption::otherValueIfSet(const QString &name) const
 {
-    return parser_.isSet(name) ? std::optional(parser_.value(name)) : std::nullopt;
+    return m_parser.isSet(name) ? std::optional(m_parser.value(name)) : std::nullopt;
 }
 
 QString OptionHelp::text() const

@@ -26,17 +26,17 @@ public:
     GivenOption(const QCommandLineParser &parser, const QString &name,
                 const QProcessEnvironment &environment);
 
-    bool isSet() const { return parser_.isSet(name_); }
-    QString value() const { return parser_.value(name_); } // the last given
-    QStringList values() const { return parser_.values(name_); }
+    bool isSet() const { return m_parser.isSet(m_name); }
+    QString value() const { return m_parser.value(m_name); } // the last given
+    QStringList values() const { return m_parser.values(m_name); }
     std::optional<QString> valueIfSet() const;
     std::optional<QString> otherValueIfSet(const QString &name) const;
-    const QProcessEnvironment &environment() const { return environment_; }
+    const QProcessEnvironment &environment() const { return m_environment; }
 
 private:
-    const QCommandLineParser &parser_;
-    QString name_;
-    const QProcessEnvironment &environment_;
+    const QCommandLineParser &m_parser;
+    QString m_name;
+    const QProcessEnvironment &m_environment;
 };
 
 // What --help says of an option: its English text, broken into lines where they break on screen, as

@@ -1,7 +1,7 @@
 // The only writer to stdout and stderr of both programs' command lines: help and version, usage
 // errors and failures, and during a headless run the saved paths (or JSON lines) on stdout, and the
 // progress line, the verbose request lines, notices and failures on stderr. Every text comes from
-// the message catalogue, transfer/messages.h.
+// the message catalogue, texts/messages.h.
 #pragma once
 
 #include "commandline/addressoutcome.h"

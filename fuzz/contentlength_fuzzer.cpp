@@ -20,7 +20,8 @@ bool isBlank(char16_t c)
     return c == u' ' || c == u'\t';
 }
 
-// Val's reading, done with strtod in place of the program's std::from_chars.
+// The same reading written another way: the leading [+|-]digits[.digits] or [+|-].digits after blanks,
+// collected character by character and read with strtod in place of the program's std::from_chars.
 double modelValue(std::u16string_view text)
 {
     std::size_t at = 0;

@@ -69,8 +69,8 @@ copy_windows_runtime "$staging"
 # "translations" where the window looks beside itself. The toolchain has none: Debian's are of the
 # same Qt version.
 mkdir -p "$staging/translations"
-for catalogue in translations/vantrel_*.ts; do
-    language=${catalogue#translations/vantrel_}
+for catalogue in translations/texts_*.ts; do
+    language=${catalogue#translations/texts_}
     cp "/usr/share/qt6/translations/qtbase_${language%.ts}.qm" "$staging/translations/"
 done
 # Debugging symbols only make the download bigger: the toolchain's libraries carry theirs too.

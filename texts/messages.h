@@ -1,6 +1,6 @@
 // Every text a person reads, by layer: the download's own texts here, which both programs show, and
 // the causes that the network (messages_network.h) and the disk (messages_files.h) give; the
-// command line's texts are in cli/messages_commandline.h, the window's in app/messages_window.h.
+// command line's texts are in commandline/messages_commandline.h, the window's in app/messages_window.h.
 // One casing (a capital first letter), and every path quoted with the system's separators.
 #pragma once
 

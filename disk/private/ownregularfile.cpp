@@ -2,7 +2,7 @@
 
 #include <utility>
 
-// Opening, closing and the checks are the system's: transfer/platform/ownregularfile_posix.cpp and
+// Opening, closing and the checks are the system's: disk/platform/ownregularfile_posix.cpp and
 // ownregularfile_windows.cpp.
 
 OwnRegularFile::OwnRegularFile(OwnRegularFile &&other) noexcept : m_handle(std::exchange(other.m_handle, -1))

@@ -1,10 +1,9 @@
-// Reading an IP address written as text, which Qt Core cannot do and the C library can.
+// The system's reading of an IP address written as text, which Qt Core cannot do and the C library
+// can: inet_pton, from <arpa/inet.h> on POSIX systems and from Winsock's <ws2tcpip.h> on Windows.
 #pragma once
 
-#include <QByteArray>
+enum class IpFamily { V4, V6 };
 
-#include <array>
-
-// The bytes of the IPv4 ("192.0.2.1") or IPv6 ("2001:db8::1") address `text` in network order: 4 or
-// 16 of *bytes, the count returned; 0 when `text` is neither.
-int ipAddressBytes(const QByteArray &text, std::array<unsigned char, 16> *bytes);
+// Reads `text` as an address of `family` into `bytes` in network order (4 bytes for IPv4, 16 for
+// IPv6); false when it is no such address.
+bool readIpAddress(IpFamily family, const char *text, unsigned char *bytes);

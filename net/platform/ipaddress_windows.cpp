@@ -2,11 +2,7 @@
 
 #include <ws2tcpip.h>
 
-int ipAddressBytes(const QByteArray &text, std::array<unsigned char, 16> *bytes)
+bool readIpAddress(IpFamily family, const char *text, unsigned char *bytes)
 {
-    if (inet_pton(AF_INET, text.constData(), bytes->data()) == 1)
-        return 4;
-    if (inet_pton(AF_INET6, text.constData(), bytes->data()) == 1)
-        return 16;
-    return 0;
+    return inet_pton(family == IpFamily::V4 ? AF_INET : AF_INET6, text, bytes) == 1;
 }

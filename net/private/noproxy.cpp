@@ -1,6 +1,6 @@
 #include "net/private/noproxy.h"
 
-#include "net/platform/ipaddress.h"
+#include "net/private/ipaddress.h"
 
 #include <QRegularExpression>
 

@@ -97,7 +97,7 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QVERIFY2(QFontDatabase::families().contains(u"Tahoma"_s), "no Tahoma: install fonts-wine");
         QTranslator catalogue;
-        QVERIFY(catalogue.load(u"vantrel_"_s + language, u":/i18n"_s));
+        QVERIFY(catalogue.load(u"window_"_s + language, u":/i18n"_s)); // the window's own catalogue
         Form1 &form = makeForm();
         int longest = 0;
         for (const char *source : {"Analysing URL...", "Downloading..."}) {

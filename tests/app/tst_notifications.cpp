@@ -4,13 +4,12 @@
 #include "app/form1.h"
 #include "app/freedesktopnotifier.h"
 #include "tests/app/windowtest.h"
+#include "tests/support/privatesessionbus.h"
 #include "tests/support/serviceprocess.h"
 
 #include <QDBusConnection>
 #include <QDBusError>
 #include <QDBusMessage>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,8 +64,7 @@ class TestNotifications : public WindowTest
 {
     Q_OBJECT
 
-    QProcess m_bus;
-    QString m_busAddress;
+    PrivateSessionBus m_bus;
     QTemporaryDir m_videos;
     QTemporaryDir m_program;
 
@@ -84,14 +82,6 @@ private Q_SLOTS:
     {
         writeVideo(m_videos.path(), u"clip"_s, 100'000);
         qputenv("TMPDIR", m_program.path().toLocal8Bit());
-    }
-
-    void cleanupTestCase()
-    {
-        if (m_bus.state() != QProcess::NotRunning) {
-            m_bus.terminate();
-            m_bus.waitForFinished(3000);
-        }
     }
 
     void cleanup() { m_form.reset(); }
@@ -116,16 +106,12 @@ private Q_SLOTS:
     void toldOnTheSessionBus()
     {
         QFETCH(bool, markup);
-        const QString busDaemon = QStandardPaths::findExecutable(u"dbus-daemon"_s);
-        if (busDaemon.isEmpty())
-            QSKIP("No dbus-daemon to run a private session bus on (Debian package dbus-daemon)");
-        if (m_bus.state() == QProcess::NotRunning) {
-            m_bus.start(busDaemon, {u"--session"_s, u"--nofork"_s, u"--print-address"_s});
-            QVERIFY2(m_bus.waitForStarted() && m_bus.waitForReadyRead(5000), qPrintable(m_bus.errorString()));
-            m_busAddress = QString::fromUtf8(m_bus.readLine().trimmed());
-        }
+        if (!PrivateSessionBus::available())
+            QSKIP(PrivateSessionBus::unavailableReason());
+        if (!m_bus.isRunning())
+            QVERIFY2(m_bus.start(), qPrintable(m_bus.errorString()));
         const QString serverName = u"server"_s + QString::number(markup);
-        QDBusConnection serverBus = QDBusConnection::connectToBus(m_busAddress, serverName);
+        QDBusConnection serverBus = QDBusConnection::connectToBus(m_bus.address(), serverName);
         QVERIFY2(serverBus.isConnected(), qPrintable(serverBus.lastError().message()));
         StandInNotificationServer server;
         if (markup)
@@ -135,11 +121,11 @@ private Q_SLOTS:
         QVERIFY2(serverBus.registerService(u"org.freedesktop.Notifications"_s),
                  qPrintable(serverBus.lastError().message()));
         const QString strangerName = u"stranger"_s + QString::number(markup);
-        QVERIFY(QDBusConnection::connectToBus(m_busAddress, strangerName).isConnected());
+        QVERIFY(QDBusConnection::connectToBus(m_bus.address(), strangerName).isConnected());
 
         QStringList opened;
         QDBusConnection windowBus =
-            QDBusConnection::connectToBus(m_busAddress, u"window"_s + QString::number(markup));
+            QDBusConnection::connectToBus(m_bus.address(), u"window"_s + QString::number(markup));
         auto notifier = std::make_unique<FreedesktopNotifier>(windowBus, [&opened](const QString &folder) {
             opened.append(folder);
             return true;

@@ -6,13 +6,12 @@
 #include "app/platform/unitylauncherentry.h"
 #include "net/network.h"
 #include "tests/app/testhooks.h"
+#include "tests/support/privatesessionbus.h"
 #include "tests/support/serviceprocess.h"
 
 #include <QDBusConnection>
 #include <QDBusError>
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -70,8 +69,7 @@ class TestTaskbarProgress : public QObject
 
     QTemporaryDir m_videos;
     QTemporaryDir m_program;
-    QProcess m_bus;
-    QString m_busAddress;
+    PrivateSessionBus m_bus;
     QList<Update> m_signalled;
     QStringList m_appUris;
 
@@ -89,14 +87,6 @@ private Q_SLOTS:
     {
         writeVideo(m_videos.path(), u"clip"_s, 200'000);
         qputenv("TMPDIR", m_program.path().toLocal8Bit());
-    }
-
-    void cleanupTestCase()
-    {
-        if (m_bus.state() != QProcess::NotRunning) {
-            m_bus.terminate();
-            m_bus.waitForFinished(3000);
-        }
     }
 
     // The two phases make one fraction; steps below a percent are not sent, a full bar always is.
@@ -146,20 +136,16 @@ private Q_SLOTS:
     {
         QFETCH(QString, id);
         QFETCH(QString, end);
-        const QString busDaemon = QStandardPaths::findExecutable(u"dbus-daemon"_s);
-        if (busDaemon.isEmpty())
-            QSKIP("No dbus-daemon to run a private session bus on (Debian package dbus-daemon)");
-        if (m_bus.state() == QProcess::NotRunning) {
-            m_bus.start(busDaemon, {u"--session"_s, u"--nofork"_s, u"--print-address"_s});
-            QVERIFY2(m_bus.waitForStarted() && m_bus.waitForReadyRead(5000), qPrintable(m_bus.errorString()));
-            const QString address = QString::fromUtf8(m_bus.readLine().trimmed());
-            QDBusConnection listener = QDBusConnection::connectToBus(address, u"taskbar"_s);
+        if (!PrivateSessionBus::available())
+            QSKIP(PrivateSessionBus::unavailableReason());
+        if (!m_bus.isRunning()) {
+            QVERIFY2(m_bus.start(), qPrintable(m_bus.errorString()));
+            QDBusConnection listener = QDBusConnection::connectToBus(m_bus.address(), u"taskbar"_s);
             QVERIFY2(listener.isConnected(), qPrintable(listener.lastError().message()));
             QVERIFY(listener.connect({}, {}, u"com.canonical.Unity.LauncherEntry"_s, u"Update"_s, this,
                                      SLOT(recordUpdate(QString, QVariantMap))));
-            m_busAddress = address;
         }
-        QDBusConnection sender = QDBusConnection::connectToBus(m_busAddress, u"window"_s);
+        QDBusConnection sender = QDBusConnection::connectToBus(m_bus.address(), u"window"_s);
         QVERIFY2(sender.isConnected(), qPrintable(sender.lastError().message()));
         m_signalled.clear();
         m_appUris.clear();

@@ -131,36 +131,40 @@ private Q_SLOTS:
     void translationsKeepPlaceholders()
     {
         QFETCH(QString, language);
-        QFile file(QFINDTESTDATA(u"../../translations/vantrel_%1.ts"_s.arg(language)));
-        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
-        QXmlStreamReader reader(&file);
         QString source;
         int translated = 0;
         QStringList missing;
-        while (!reader.atEnd()) {
-            if (reader.readNext() != QXmlStreamReader::StartElement)
-                continue;
-            if (reader.name() == u"source") {
-                source = reader.readElementText();
-            } else if (reader.name() == u"translation" || reader.name() == u"numerusform") {
-                const bool unfinished = reader.attributes().value(u"type"_s) == u"unfinished";
-                const QString text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
-                if (text.isEmpty() || unfinished) {
-                    missing.append(source);
+        // Each library and program with texts of its own has its catalogue (translations/).
+        for (const char *catalogue : {"texts", "commandline", "window"}) {
+            QFile file(
+                QFINDTESTDATA(u"../../translations/%1_%2.ts"_s.arg(QLatin1StringView(catalogue), language)));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+            QXmlStreamReader reader(&file);
+            while (!reader.atEnd()) {
+                if (reader.readNext() != QXmlStreamReader::StartElement)
                     continue;
+                if (reader.name() == u"source") {
+                    source = reader.readElementText();
+                } else if (reader.name() == u"translation" || reader.name() == u"numerusform") {
+                    const bool unfinished = reader.attributes().value(u"type"_s) == u"unfinished";
+                    const QString text = reader.readElementText(QXmlStreamReader::IncludeChildElements);
+                    if (text.isEmpty() || unfinished) {
+                        missing.append(source);
+                        continue;
+                    }
+                    ++translated;
+                    QSet<QString> expected = placeholders(source);
+                    // Chinese has one plural form and may leave the count to the sentence's own words.
+                    if (language == u"zh_CN")
+                        expected.remove(u"%n"_s);
+                    QSet<QString> found = placeholders(text);
+                    if (language == u"zh_CN")
+                        found.remove(u"%n"_s);
+                    QVERIFY2(found == expected, qPrintable(source + u"\n -> "_s + text));
                 }
-                ++translated;
-                QSet<QString> expected = placeholders(source);
-                // Chinese has one plural form and may leave the count to the sentence's own words.
-                if (language == u"zh_CN")
-                    expected.remove(u"%n"_s);
-                QSet<QString> found = placeholders(text);
-                if (language == u"zh_CN")
-                    found.remove(u"%n"_s);
-                QVERIFY2(found == expected, qPrintable(source + u"\n -> "_s + text));
             }
+            QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
         }
-        QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
         QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u"\n"_s)));
         QVERIFY(translated > 150);
     }

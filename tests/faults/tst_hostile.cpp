@@ -15,6 +15,7 @@
 #include "tests/support/gate.h"
 #include "tests/support/headlessrun.h"
 #include "tests/support/hostileserver.h"
+#include "tests/support/rangeanswers.h"
 #include "tests/support/serviceprocess.h"
 
 #include <QDir>
@@ -79,8 +80,7 @@ HostileAnswer videoAnswer(const QByteArrayList &fields, QByteArrayView body, QBy
 HostileAnswer withLength(QByteArrayView body, const QByteArrayList &fields = {},
                          QByteArrayView status = "200 OK")
 {
-    return videoAnswer(QByteArrayList{"Content-Length: " + QByteArray::number(body.size())} + fields, body,
-                       status);
+    return rangedMessage(status, fields, body);
 }
 
 HostileAnswer chunked(QByteArrayView framedBody)
@@ -154,18 +154,6 @@ qint64 rangeStart(const HostileRequest &request)
     return match.hasMatch() ? match.captured(1).toLongLong() : -1;
 }
 
-// "A" and "B" of "Range: bytes=A-B" or "bytes=A-" (B then -1); nothing without a range.
-std::optional<std::pair<qint64, qint64>> askedRange(const HostileRequest &request)
-{
-    static const QRegularExpression range(u"^bytes=([0-9]+)-([0-9]*)$"_s);
-    const QRegularExpressionMatch match =
-        range.match(QString::fromLatin1(request.field("Range").value_or(QByteArray())));
-    if (!match.hasMatch())
-        return std::nullopt;
-    return std::pair(match.captured(1).toLongLong(),
-                     match.captured(2).isEmpty() ? qint64(-1) : match.captured(2).toLongLong());
-}
-
 // About 3 MiB/s on each connection: slow enough that the pieces run side by side.
 HostileAnswer paced(HostileAnswer answer)
 {
@@ -178,31 +166,25 @@ HostileAnswer paced(HostileAnswer answer)
 HostileServer::Responder pieceServer(const HostileServer &server, const QByteArray &video, PieceFault fault)
 {
     return [&server, video, fault](const HostileRequest &request, int earlier) {
-        const QByteArrayList validators{"ETag: \"v1\"", "Accept-Ranges: bytes"};
-        const std::optional<std::pair<qint64, qint64>> asked = askedRange(request);
+        const auto asked = askedRange(request, video.size());
         if (fault == PieceFault::RangesAnsweredWhole || !asked || asked->first >= video.size())
-            return paced(withLength(video, validators));
+            return paced(withLength(video, {"ETag: " + rangedTag, "Accept-Ranges: bytes"}));
         if ((fault == PieceFault::ForbiddenOnSecond && earlier == 1) ||
             (fault == PieceFault::TwoConnectionsAllowed && server.openConnections() > 2)) {
             const bool forbidden = fault == PieceFault::ForbiddenOnSecond;
             return withLength({}, {}, forbidden ? "403 Forbidden" : "503 Service Unavailable");
         }
-        const qint64 first = asked->first;
-        const qint64 last = asked->second < 0 ? video.size() - 1 : std::min(asked->second, video.size() - 1);
+        const auto [first, last] = *asked;
         QByteArray body = video.sliced(first, last - first + 1);
-        QByteArray tag = "ETag: \"v1\"";
+        QByteArray tag = rangedTag;
         qint64 total = video.size();
         if (fault == PieceFault::OtherTagOnThirdPiece && earlier == 2) {
-            tag = "ETag: \"v2\"";
+            tag = R"("v2")";
             std::reverse(body.begin(), body.end());
         }
         if (fault == PieceFault::OtherTotal && earlier > 0)
             total += 1000;
-        HostileAnswer answer = withLength(body,
-                                          {tag, "Accept-Ranges: bytes",
-                                           "Content-Range: bytes " + QByteArray::number(first) + '-' +
-                                               QByteArray::number(last) + '/' + QByteArray::number(total)},
-                                          "206 Partial Content");
+        HostileAnswer answer = partialAnswer(body, first, tag, total);
         if (fault == PieceFault::ResetOnOne && earlier == 1)
             return paced(cutAfter(answer, body.size() / 2, HostileAnswer::End::Reset));
         if (fault == PieceFault::StallingPiece && earlier == 1)

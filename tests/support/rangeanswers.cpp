@@ -32,18 +32,24 @@ std::optional<std::pair<qint64, qint64>> askedRange(const HostileRequest &reques
     return std::pair{first, last};
 }
 
+HostileAnswer partialAnswer(QByteArrayView body, qint64 first, const QByteArray &tag, qint64 total)
+{
+    const qint64 last = first + body.size() - 1;
+    return rangedMessage("206 Partial Content",
+                         {"ETag: " + tag, "Accept-Ranges: bytes",
+                          "Content-Range: bytes " + QByteArray::number(first) + '-' +
+                              QByteArray::number(last) + '/' + QByteArray::number(total)},
+                         body);
+}
+
 HostileAnswer honestAnswer(const HostileRequest &request, const QByteArray &video, const QByteArray &tag,
                            qint64 total)
 {
-    const QByteArrayList fields{"ETag: " + tag, "Accept-Ranges: bytes"};
     const auto range = askedRange(request, video.size());
     if (!range)
-        return rangedMessage("200 OK", fields, video);
+        return rangedMessage("200 OK", {"ETag: " + tag, "Accept-Ranges: bytes"}, video);
     const auto [first, last] = *range;
-    return rangedMessage("206 Partial Content",
-                         fields + QByteArrayList{"Content-Range: bytes " + QByteArray::number(first) + '-' +
-                                                 QByteArray::number(last) + '/' + QByteArray::number(total)},
-                         video.sliced(first, last - first + 1));
+    return partialAnswer(video.sliced(first, last - first + 1), first, tag, total);
 }
 
 std::optional<QByteArray> rangeAskedAgain(const QList<HostileRequest> &requests,

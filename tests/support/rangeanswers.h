@@ -22,6 +22,9 @@ HostileAnswer rangedMessage(QByteArrayView status, const QByteArrayList &fields,
 // [first, last] of "Range: bytes=FIRST-" or "bytes=FIRST-LAST"; nothing without one.
 std::optional<std::pair<qint64, qint64>> askedRange(const HostileRequest &request, qint64 size);
 
+// A 206 of `body` as the bytes from `first` on of a video of `total` bytes whose ETag is `tag`.
+HostileAnswer partialAnswer(QByteArrayView body, qint64 first, const QByteArray &tag, qint64 total);
+
 // The answer of a server that honours ranges; `tag` and `total` as it claims them.
 HostileAnswer honestAnswer(const HostileRequest &request, const QByteArray &video,
                            const QByteArray &tag = rangedTag, qint64 total = rangedVideoSize);
