@@ -5,6 +5,7 @@
 #include "app/twips.h"
 #include "assets/programicon.h"
 #include "disk/videofile.h"
+#include "resolve/videoservice.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -123,7 +124,7 @@ void Form1::createElements()
     // hinting the emboldened letters of an address run into each other.
     addressFont.setHintingPreference(QFont::PreferFullHinting);
     txtURL->setFont(addressFont);
-    txtURL->setText(m_options.service + QStringLiteral("/watch?v=") + exampleVideoId);
+    txtURL->setText(VideoService::watchAddress(m_options.service, exampleVideoId));
     txtURL->installEventFilter(this);
 }
 

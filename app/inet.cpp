@@ -3,7 +3,7 @@
 #include "disk/spoolfile.h"
 #include "download/videodownload.h"
 #include "net/fetch.h"
-#include "net/private/redirectrules.h"
+#include "net/webaddress.h"
 #include "texts/messages.h"
 
 #include <QDir>

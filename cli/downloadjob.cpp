@@ -4,18 +4,10 @@
 #include "commandline/messages_commandline.h"
 #include "disk/downloadfolder.h"
 #include "download/videodownload.h"
+#include "resolve/videoservice.h"
 
 #include <QDateTime>
 #include <QFileInfo>
-
-using namespace Qt::StringLiterals;
-
-namespace {
-
-// The window's videos are FLV files, and so are those saved here.
-const QString videoExtension = u"flv"_s;
-
-} // namespace
 
 DownloadJob::DownloadJob(Network &network, const DownloadOptions &options, OutputFolder &folder,
                          const QString &address, QObject *parent)
@@ -37,8 +29,8 @@ void DownloadJob::start()
     }
     QString path;
     if (!m_options.toStandardOutput) {
-        path = m_outputFolder.pathOf(
-            m_options.outputName.expand(m_address.videoId, QDateTime::currentDateTime(), videoExtension));
+        path = m_outputFolder.pathOf(m_options.outputName.expand(
+            m_address.videoId, QDateTime::currentDateTime(), VideoService::videoExtension));
         // A name made of the video's id is this video saved before; one from the clock is not.
         if (!m_options.outputName.namesTime()) {
             using Verdict = SavePolicy::ExistingFile::Verdict;

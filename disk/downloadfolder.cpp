@@ -53,9 +53,9 @@ QString timestampName(const QDateTime &when)
         .arg(time.second());
 }
 
-QString timestampFileName(const QDateTime &when)
+QString timestampFileName(const QDateTime &when, QLatin1StringView extension)
 {
-    return timestampName(when) + u".flv"_s;
+    return timestampName(when) + u'.' + extension;
 }
 
 QString idForFileName(const QString &videoId)

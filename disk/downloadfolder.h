@@ -1,6 +1,7 @@
 // Where videos are saved and under which names.
 #pragma once
 
+#include <QLatin1StringView>
 #include <QString>
 
 class QDateTime;
@@ -8,8 +9,8 @@ class QDateTime;
 // "M_D_h_m_s", each number in decimal without leading zeros: 09:05:03 on 7 March gives
 // "3_7_9_5_3". It carries no year and is unique only to the second.
 QString timestampName(const QDateTime &when);
-// The window's name for a video: timestampName() with ".flv", as in "3_7_9_5_3.flv".
-QString timestampFileName(const QDateTime &when);
+// The window's name for a video: timestampName() with `extension`, as in "3_7_9_5_3.flv" for "flv".
+QString timestampFileName(const QDateTime &when, QLatin1StringView extension);
 
 // A video id as it may stand in a file name, never two ids alike: letters, digits, "-" and "_" stay,
 // the UTF-8 bytes of every other character are written "%XX" ("." too, so that no name is ".." or

@@ -77,7 +77,8 @@ SavePolicy::ExistingFile SavePolicy::lookAtName(const QString &path, bool replac
     return {Verdict::AlreadySaved};
 }
 
-bool SavePolicy::create(VideoFile &file, const QString &folder, const QDateTime &when, QString *error)
+bool SavePolicy::create(VideoFile &file, const QString &folder, const QDateTime &when,
+                        QLatin1StringView extension, QString *error)
 {
-    return file.create(folder, timestampFileName(when), error);
+    return file.create(folder, timestampFileName(when, extension), error);
 }

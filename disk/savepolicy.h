@@ -1,6 +1,7 @@
 // Where a finished video is saved and how it gets there, the same for the window and the headless mode.
 #pragma once
 
+#include <QLatin1StringView>
 #include <QSet>
 #include <QString>
 
@@ -41,8 +42,10 @@ public:
         QString refusal{}; // Refused: the whole failure, naming the file and what it is
     };
     static ExistingFile lookAtName(const QString &path, bool replace);
-    // Creates the file that a body is copied into, in `folder` under the video's name for `when`.
-    static bool create(VideoFile &file, const QString &folder, const QDateTime &when, QString *error);
+    // Creates the file that a body is copied into, in `folder` under the video's name for `when`, with
+    // the service's `extension`.
+    static bool create(VideoFile &file, const QString &folder, const QDateTime &when,
+                       QLatin1StringView extension, QString *error);
 
 private:
     QString m_preferred;

@@ -6,8 +6,7 @@
 #include "download/segmentedfetch.h"
 #include "net/ratebudget.h"
 #include "net/retrypolicy.h"
-#include "resolve/token.h"
-#include "resolve/watchaddress.h"
+#include "resolve/videoservice.h"
 #include "texts/messages.h"
 
 #include <QDateTime>
@@ -20,8 +19,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The window's videos are FLV files, and so are the parts of both programs.
-const QString partExtension = u".flv"_s;
+// The parts of both programs take the extension of the service's videos.
+QString partExtension()
+{
+    return u'.' + VideoService::videoExtension;
+}
 
 } // namespace
 
@@ -133,9 +135,10 @@ void VideoDownload::Private::resolveToken(bool newTry)
         startedOver = false;
     }
     received = 0;
-    tokenPage = std::make_unique<Fetch>(network, FetchRequest{.url = QUrl(videoPageAddress(service, videoId)),
-                                                              .timeout = options.timeout,
-                                                              .minimumRate = options.minimumRate});
+    tokenPage = std::make_unique<Fetch>(
+        network, FetchRequest{.url = QUrl(VideoService::videoPageAddress(service, videoId)),
+                              .timeout = options.timeout,
+                              .minimumRate = options.minimumRate});
     connect(tokenPage.get(), &Fetch::answered, q, &VideoDownload::answered);
     connect(tokenPage.get(), &Fetch::finished, q, [this](const FetchResult &page) { onTokenPage(page); });
     tokenPage->start();
@@ -150,7 +153,8 @@ void VideoDownload::Private::onTokenPage(const FetchResult &page)
         Q_EMIT q->tokenPageReached(page);
         return;
     }
-    const std::optional<QString> token = extractToken(page.finalUrl.toString(QUrl::FullyEncoded));
+    const std::optional<QString> token =
+        VideoService::extractToken(page.finalUrl.toString(QUrl::FullyEncoded));
     if (!token) {
         if (page.succeeded())
             fail(messages::noVideo());
@@ -159,7 +163,7 @@ void VideoDownload::Private::onTokenPage(const FetchResult &page)
                         retryAfterPause(page.header("Retry-After"), QDateTime::currentDateTimeUtc()));
         return;
     }
-    startVideo(QUrl(videoFileAddress(service, videoId, *token)));
+    startVideo(QUrl(VideoService::videoFileAddress(service, videoId, *token)));
 }
 
 // The folders, and the part kept for this video, at the first video request: after a start over the
@@ -173,7 +177,7 @@ bool VideoDownload::Private::preparePart(QString *error)
     const QString folder = target == Target::Destination ? QFileInfo(destination).path() : partFolder;
     const QString path = partPathIn(folder, videoId);
     QString note;
-    const PartFile::Options partOptions{.name = idForFileName(videoId) + partExtension + u".part"_s,
+    const PartFile::Options partOptions{.name = idForFileName(videoId) + partExtension() + u".part"_s,
                                         .continueKept = options.continueKept,
                                         .keep = options.keepPart,
                                         .longestAge = options.longestPartAge};
@@ -470,7 +474,7 @@ void VideoDownload::setBodySink(BodySink sink)
 
 QString VideoDownload::partPathIn(const QString &folder, const QString &videoId)
 {
-    return partPathFor(QDir(folder).filePath(idForFileName(videoId) + partExtension));
+    return partPathFor(QDir(folder).filePath(idForFileName(videoId) + partExtension()));
 }
 
 QString VideoDownload::videoId() const

@@ -1,8 +1,7 @@
 // Building the "/v/" and the get_video addresses from a service address, an id and a token.
 #include "fuzz/addresschecks.h"
 #include "fuzz/fuzzsupport.h"
-#include "resolve/token.h"
-#include "resolve/watchaddress.h"
+#include "resolve/videoservice.h"
 
 #include <algorithm>
 
@@ -14,8 +13,9 @@ constexpr std::uint8_t separator = 0xFF;
 
 void checkAddresses(const QString &service, const QString &videoId, const QString &token)
 {
-    fuzz::checkVideoPageAddress(service, videoId, videoPageAddress(service, videoId));
-    fuzz::checkVideoFileAddress(service, videoId, token, videoFileAddress(service, videoId, token));
+    fuzz::checkVideoPageAddress(service, videoId, VideoService::videoPageAddress(service, videoId));
+    fuzz::checkVideoFileAddress(service, videoId, token,
+                                VideoService::videoFileAddress(service, videoId, token));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Reading a watch address: which refusal, which id, and the "/v/" address built from an accepted one.
 #include "fuzz/addresschecks.h"
 #include "fuzz/fuzzsupport.h"
+#include "resolve/videoservice.h"
 #include "resolve/watchaddress.h"
 #include "texts/messages.h"
 
@@ -43,7 +44,8 @@ void checkWatchAddress(const QString &text, const QString &service)
     fuzz::require(fuzz::view(parsed.videoId) == *modelId,
                   "the id runs from the first watch?v= to the next = or & or the end",
                   {{"text", text}, {"id", parsed.videoId}});
-    fuzz::checkVideoPageAddress(service, parsed.videoId, videoPageAddress(service, parsed.videoId));
+    fuzz::checkVideoPageAddress(service, parsed.videoId,
+                                VideoService::videoPageAddress(service, parsed.videoId));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "resolve/headlessaddress.h"
 
+#include "resolve/videoservice.h"
 #include "texts/messages.h"
 
 #include <QUrl>
@@ -67,14 +68,15 @@ HeadlessAddress parseHeadlessAddress(const QString &given)
         return {argument, {}, {}};
     const QUrl url(argument);
     if (isWebAddressWithHost(argument, url)) {
+        const QString idPrefix = VideoService::idParameter + u'=';
         for (const QStringView parameter : rawQuery(argument).split(u'&')) {
-            if (!parameter.startsWith(u"v=") || parameter.size() <= 2)
+            if (!parameter.startsWith(idPrefix) || parameter.size() <= idPrefix.size())
                 continue;
-            const QStringView id = parameter.sliced(2);
+            const QStringView id = parameter.sliced(idPrefix.size());
             if (holdsSpaceOrControl(id))
                 return {{}, messages::idWithSpaceOrControl(), {}};
             return {id.toString(), {}, serviceOf(url)};
         }
     }
-    return {{}, messages::notWatchAddress(), {}};
+    return {{}, messages::notWatchAddress(VideoService::watchAddressForm()), {}};
 }

@@ -1,4 +1,4 @@
-// The Download action's reading of a watch-page address, and the service's "/v/" address of an id.
+// The Download action's reading of a watch-page address.
 #pragma once
 
 #include <QString>
@@ -12,11 +12,6 @@ struct WatchAddress
 };
 
 // Whitespace at either end (QChar::isSpace) is no part of the address and is left out first. Then
-// checks in order: not empty, begins with "http" in any letter case, holds "watch?v=" (exact case)
-// with at least one character after it. The id runs from there to the next "=" or "&" or the end.
+// checks in order: not empty, begins with "http" in any letter case, holds an id where a watch
+// address has it (VideoService::idInWatchAddress()).
 WatchAddress parseWatchAddress(const QString &boxText);
-
-// `service` + "/v/" + the id as one path segment, without a query. The id is in address form, so
-// valid escapes stay as they are; anything that could add a segment, a query, a fragment or a
-// parent step is encoded.
-QString videoPageAddress(const QString &service, const QString &videoId);

@@ -60,10 +60,10 @@ QString unsupportedService(const QString &given, ServiceFault fault)
         .arg(withoutCredentials(given), reason());
 }
 
-QString notWatchAddress()
+QString notWatchAddress(const QString &watchAddressForm)
 {
-    return translation::translate("Download",
-                                  "not a watch address (expected http(s)://HOST/watch?v=ID or an id)");
+    return translation::translate("Download", "not a watch address (expected %1 or an id)")
+        .arg(watchAddressForm);
 }
 
 QString idWithSpaceOrControl()

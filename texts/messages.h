@@ -33,7 +33,8 @@ enum class ServiceFault {
 };
 QString unsupportedService(const QString &given, ServiceFault fault);
 // An argument that is neither a watch address nor a video id.
-QString notWatchAddress();
+// `watchAddressForm` shows how a watch address is written.
+QString notWatchAddress(const QString &watchAddressForm);
 // A watch address whose id holds whitespace or a control character.
 QString idWithSpaceOrControl();
 // Said after what is in the way of a video's file, when --force-overwrites would replace it.

@@ -40,8 +40,8 @@
         <translation>Nicht unterstützte Dienstadresse &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>not a watch address (expected http(s)://HOST/watch?v=ID or an id)</source>
-        <translation>keine Watch-Adresse (erwartet: http(s)://HOST/watch?v=ID oder eine ID)</translation>
+        <source>not a watch address (expected %1 or an id)</source>
+        <translation>keine Watch-Adresse (erwartet: %1 oder eine ID)</translation>
     </message>
     <message>
         <source>the video id in this address holds a space or a control character, which no id has</source>

@@ -40,8 +40,8 @@
         <translation>Dirección de servicio no admitida &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>not a watch address (expected http(s)://HOST/watch?v=ID or an id)</source>
-        <translation>no es una dirección de vídeo (se espera http(s)://HOST/watch?v=ID o un id)</translation>
+        <source>not a watch address (expected %1 or an id)</source>
+        <translation>no es una dirección de vídeo (se espera %1 o un id)</translation>
     </message>
     <message>
         <source>the video id in this address holds a space or a control character, which no id has</source>

@@ -40,8 +40,8 @@
         <translation>Adresse de service non prise en charge &quot;%1&quot; : %2</translation>
     </message>
     <message>
-        <source>not a watch address (expected http(s)://HOST/watch?v=ID or an id)</source>
-        <translation>pas une adresse de vidéo (attendu : http(s)://HÔTE/watch?v=ID ou un id)</translation>
+        <source>not a watch address (expected %1 or an id)</source>
+        <translation>pas une adresse de vidéo (attendu : %1 ou un id)</translation>
     </message>
     <message>
         <source>the video id in this address holds a space or a control character, which no id has</source>

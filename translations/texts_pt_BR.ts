@@ -40,8 +40,8 @@
         <translation>Endereço de serviço não suportado &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>not a watch address (expected http(s)://HOST/watch?v=ID or an id)</source>
-        <translation>não é um endereço de vídeo (esperado http(s)://HOST/watch?v=ID ou um id)</translation>
+        <source>not a watch address (expected %1 or an id)</source>
+        <translation>não é um endereço de vídeo (esperado %1 ou um id)</translation>
     </message>
     <message>
         <source>the video id in this address holds a space or a control character, which no id has</source>

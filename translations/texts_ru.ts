@@ -40,8 +40,8 @@
         <translation>Неподдерживаемый адрес сервиса &quot;%1&quot;: %2</translation>
     </message>
     <message>
-        <source>not a watch address (expected http(s)://HOST/watch?v=ID or an id)</source>
-        <translation>не адрес видео (ожидается http(s)://HOST/watch?v=ID или id)</translation>
+        <source>not a watch address (expected %1 or an id)</source>
+        <translation>не адрес видео (ожидается %1 или id)</translation>
     </message>
     <message>
         <source>the video id in this address holds a space or a control character, which no id has</source>

@@ -40,8 +40,8 @@
         <translation>不支持的服务地址 &quot;%1&quot;：%2</translation>
     </message>
     <message>
-        <source>not a watch address (expected http(s)://HOST/watch?v=ID or an id)</source>
-        <translation>不是视频地址（应为 http(s)://HOST/watch?v=ID 或一个 id）</translation>
+        <source>not a watch address (expected %1 or an id)</source>
+        <translation>不是视频地址（应为 %1 或一个 id）</translation>
     </message>
     <message>
         <source>the video id in this address holds a space or a control character, which no id has</source>

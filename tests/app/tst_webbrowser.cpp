@@ -1,7 +1,7 @@
 // The hidden browser against a loopback service: what it requests, where it ends, how it fails.
 #include "app/webbrowser.h"
 #include "net/network.h"
-#include "resolve/watchaddress.h"
+#include "resolve/videoservice.h"
 #include "tests/support/loopbackserver.h"
 
 #include <QSignalSpy>
@@ -127,7 +127,7 @@ void TestWebBrowser::requestsVideoPage()
     QFETCH(QString, videoId);
     QFETCH(QString, target);
 
-    const QString address = videoPageAddress(m_service->base(), videoId);
+    const QString address = VideoService::videoPageAddress(m_service->base(), videoId);
     m_browser->Navigate(address);
     QTRY_COMPARE(m_completions->count(), 1);
     QCOMPARE(m_completions->at(0).at(0).value<QObject *>(), m_browser.get());

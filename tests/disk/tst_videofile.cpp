@@ -125,7 +125,7 @@ void TestVideoFile::timestampName()
 {
     QFETCH(QDateTime, when);
     QFETCH(QString, name);
-    QCOMPARE(timestampFileName(when), name);
+    QCOMPARE(timestampFileName(when, "flv"_L1), name);
 }
 
 void TestVideoFile::candidateName_data()

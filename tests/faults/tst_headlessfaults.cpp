@@ -11,6 +11,7 @@
 // cannot be told from a whole one by any client.
 #include "commandline/messages_commandline.h"
 #include "disk/downloadfolder.h"
+#include "resolve/videoservice.h"
 #include "tests/support/faultrows.h"
 #include "tests/support/headlessrun.h"
 #include "tests/support/serviceprocess.h"
@@ -249,7 +250,7 @@ private Q_SLOTS:
         const QDateTime now = QDateTime::currentDateTime();
         QStringList taken;
         for (int second = -1; second <= 60; ++second) {
-            QFile file(output.filePath(timestampFileName(now.addSecs(second))));
+            QFile file(output.filePath(timestampFileName(now.addSecs(second), VideoService::videoExtension)));
             QVERIFY(file.open(QIODevice::WriteOnly) && file.write("taken") == 5);
             taken << QFileInfo(file).fileName();
         }

@@ -1,6 +1,6 @@
 // The token in the address the browser reached, the video file's address and the service setting.
 #include "resolve/serviceaddress.h"
-#include "resolve/token.h"
+#include "resolve/videoservice.h"
 
 #include <QTest>
 #include <QUrl>
@@ -51,7 +51,7 @@ void TestToken::extractsToken()
     QFETCH(bool, found);
     QFETCH(QString, token);
 
-    const std::optional<QString> extracted = extractToken(address);
+    const std::optional<QString> extracted = VideoService::extractToken(address);
     QCOMPARE(extracted.has_value(), found);
     if (found)
         QCOMPARE(*extracted, token);
@@ -59,10 +59,11 @@ void TestToken::extractsToken()
 
 void TestToken::fileAddressKeepsPlainValues()
 {
-    QCOMPARE(videoFileAddress(u"http://127.0.0.1:8080"_s, u"dQw4w9WgXcQ"_s, u"vjVQa1PpcFO"_s),
+    QCOMPARE(VideoService::videoFileAddress(u"http://127.0.0.1:8080"_s, u"dQw4w9WgXcQ"_s, u"vjVQa1PpcFO"_s),
              u"http://127.0.0.1:8080/get_video?video_id=dQw4w9WgXcQ&t=vjVQa1PpcFO"_s);
-    QCOMPARE(videoFileAddress(u"http://h/"_s, u"a-b_c"_s, u""_s), u"http://h/get_video?video_id=a-b_c&t="_s);
-    QCOMPARE(videoFileAddress(u"http://h"_s, u"a%2Fb"_s, u"x/y?z%3D"_s),
+    QCOMPARE(VideoService::videoFileAddress(u"http://h/"_s, u"a-b_c"_s, u""_s),
+             u"http://h/get_video?video_id=a-b_c&t="_s);
+    QCOMPARE(VideoService::videoFileAddress(u"http://h"_s, u"a%2Fb"_s, u"x/y?z%3D"_s),
              u"http://h/get_video?video_id=a%2Fb&t=x/y?z%3D"_s);
 }
 
@@ -89,7 +90,8 @@ void TestToken::fileAddressHoldsExactlyTwoParameters()
     QFETCH(QString, decodedId);
     QFETCH(QString, decodedToken);
 
-    const QUrl url(videoFileAddress(u"http://127.0.0.1:8080"_s, videoId, token), QUrl::StrictMode);
+    const QUrl url(VideoService::videoFileAddress(u"http://127.0.0.1:8080"_s, videoId, token),
+                   QUrl::StrictMode);
     QVERIFY2(url.isValid(), qPrintable(url.errorString()));
     QCOMPARE(url.host(), u"127.0.0.1"_s);
     QCOMPARE(url.path(), u"/get_video"_s);

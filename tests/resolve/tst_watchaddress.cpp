@@ -1,4 +1,5 @@
 // The Download action's reading of a watch address, and the "/v/" address the browser is sent to.
+#include "resolve/videoservice.h"
 #include "resolve/watchaddress.h"
 #include "texts/messages.h"
 
@@ -95,7 +96,7 @@ void TestWatchAddress::pageAddressKeepsPlainIds()
     QFETCH(QString, videoId);
     QFETCH(QString, address);
 
-    QCOMPARE(videoPageAddress(service, videoId), address);
+    QCOMPARE(VideoService::videoPageAddress(service, videoId), address);
 }
 
 void TestWatchAddress::pageAddressHoldsIdAsOneSegment_data()
@@ -126,7 +127,7 @@ void TestWatchAddress::pageAddressHoldsIdAsOneSegment()
     QFETCH(QString, videoId);
     QFETCH(QString, segment);
 
-    const QUrl url(videoPageAddress(u"http://127.0.0.1:8080"_s, videoId), QUrl::StrictMode);
+    const QUrl url(VideoService::videoPageAddress(u"http://127.0.0.1:8080"_s, videoId), QUrl::StrictMode);
     QVERIFY2(url.isValid(), qPrintable(url.errorString()));
     QCOMPARE(url.scheme(), u"http"_s);
     QCOMPARE(url.host(), u"127.0.0.1"_s);
