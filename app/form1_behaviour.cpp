@@ -116,10 +116,9 @@ void Form1::stopKeepingPart()
     skipIfFails([this] { setWindowTitle(messages::windowCaption()); });
 }
 
+// Whatever the window shows: a transfer may still run after a later Download's lookup failed.
 void Form1::stopForSessionEnd()
 {
-    if (Downloading != True)
-        return;
     stopKeepingPart();
     Downloading = False;
     enterIdleState();
