@@ -72,6 +72,15 @@ public:
     // a running download going on, and the window comes to the front. Empty: it only comes forward.
     void takeHandedOverAddress(const QString &address);
 
+    // Ends the program as a close the user confirmed does, without asking: for a signal that asks
+    // the program to end (SIGTERM at a logout, SIGHUP, Ctrl-C). A download under way stops, what
+    // arrived kept as its part with its details up to date, which a later Download continues.
+    void endWithoutQuestion();
+    // For a session manager about to end the session (a logout, a shutdown): a download under way
+    // stops as above, without asking, and the window is free again. The program goes on, as the
+    // session manager expects; the session may yet be cancelled, and if not, it ends the program.
+    void stopForSessionEnd();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -112,6 +121,8 @@ private:
     void showProgressCaption(qint64 received, qint64 total);
 
     // Window behaviour.
+    // The steps of a confirmed close before the program ends.
+    void stopKeepingPart();
     void imgDown1_MouseMove();
     void imgMini_Click();
     void txtURL_Click();

@@ -94,12 +94,32 @@ void Form1::closeEvent(QCloseEvent *event)
             return;
         }
     }
+    event->accept();
+    endWithoutQuestion();
+}
+
+// Not through close(): a close already under way, its question still open, would swallow a second
+// one, and a signal that comes while the question waits must still end the program.
+void Form1::endWithoutQuestion()
+{
+    stopKeepingPart();
+    skipIfFails([this] { m_options.hooks.endProgram(); });
+}
+
+void Form1::stopKeepingPart()
+{
     // Neither the token step nor the transfer may go on to save a video the user gave up; what
     // arrived stays as the video's part, which a later Download continues.
     skipIfFails([this] { wb.Stop(); });
     skipIfFails([this] { Inet1.Execute(QStringLiteral("QUIT")); });
     skipIfFails([this] { m_taskbarProgress.end(); });
     skipIfFails([this] { setWindowTitle(messages::windowCaption()); });
-    event->accept();
-    skipIfFails([this] { m_options.hooks.endProgram(); });
+}
+
+// Whatever the window shows: a transfer may still run after a later Download's lookup failed.
+void Form1::stopForSessionEnd()
+{
+    stopKeepingPart();
+    Downloading = False;
+    enterIdleState();
 }

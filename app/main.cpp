@@ -3,6 +3,7 @@
 #include "app/form1.h"
 #include "app/messages_window.h"
 #include "app/singlewindow.h"
+#include "app/systemend.h"
 #include "commandline/commandline.h"
 #include "commandline/messages_commandline.h"
 #include "commandline/optiontable.h"
@@ -48,8 +49,9 @@ int showWindow(int argc, char *argv[], const CommandLine &line, Terminal &termin
     if (!address.isEmpty())
         window.txtURL->setText(address);
     QObject::connect(&single, &SingleWindow::handedOver, &window, &Form1::takeHandedOverAddress);
+    const SystemEnd systemEnd(window);
     window.show();
-    return QApplication::exec();
+    return systemEnd.exitStatus(QApplication::exec());
 }
 
 // The folder the window saves in, chosen and made exactly as its first save does, so that a script
@@ -81,5 +83,6 @@ int main(int argc, char *argv[])
         return *status;
     if (line.showDownloadFolder)
         return showDownloadFolder(argc, argv, terminal);
-    return showWindow(argc, argv, line, terminal);
+    // Everything of the window is cleaned up by now: its part, its connections, the application.
+    return endAsInterrupted(showWindow(argc, argv, line, terminal));
 }

@@ -3,8 +3,8 @@
 #include "cli/addressservice.h"
 #include "cli/downloadarchive.h"
 #include "cli/downloadjob.h"
-#include "cli/interruptwatcher.h"
 #include "commandline/messages_commandline.h"
+#include "commandline/platform/interruptwatcher.h"
 #include "net/network.h"
 
 #include <QTimer>

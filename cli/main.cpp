@@ -1,11 +1,11 @@
 // vantrel, the command-line program: downloads the watch addresses it is given without a window, or,
 // given none, hands its command line on to the window program.
-#include "cli/interruptwatcher.h"
 #include "cli/runheadless.h"
 #include "cli/windowprogram.h"
 #include "commandline/commandline.h"
 #include "commandline/messages_commandline.h"
 #include "commandline/optiontable.h"
+#include "commandline/platform/interruptwatcher.h"
 #include "commandline/terminal.h"
 #include "net/network.h"
 #include "texts/messages.h"

@@ -2,8 +2,8 @@
 
 #include "cli/downloadarchive.h"
 #include "cli/downloadqueue.h"
-#include "cli/interruptwatcher.h"
 #include "commandline/messages_commandline.h"
+#include "commandline/platform/interruptwatcher.h"
 #include "commandline/terminal.h"
 #include "net/network.h"
 #include "texts/messages.h"

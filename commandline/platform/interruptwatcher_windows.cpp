@@ -1,4 +1,4 @@
-#include "cli/interruptwatcher.h"
+#include "commandline/platform/interruptwatcher.h"
 
 #include <QWinEventNotifier>
 

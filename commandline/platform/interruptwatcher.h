@@ -1,6 +1,8 @@
-// Turns Ctrl-C (SIGINT), SIGTERM and SIGHUP into a Qt signal on the main thread, so a download can stop
-// cleanly instead of leaving files behind. On Windows the same is done for the console's Ctrl-C,
-// Ctrl-Break and its closing (cli/platform/interruptwatcher_windows.cpp).
+// Turns Ctrl-C (SIGINT), SIGTERM and SIGHUP into a Qt signal on the main thread, so that either program
+// can stop its download cleanly, keeping or removing its files, instead of dying with them half
+// written. On Windows the same is done for the console's Ctrl-C, Ctrl-Break and its closing
+// (commandline/platform/interruptwatcher_windows.cpp); the window program, which has no console of its
+// own there, hears of a logoff through its session manager instead.
 #pragma once
 
 #include <QObject>
