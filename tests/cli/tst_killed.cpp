@@ -126,6 +126,8 @@ private Q_SLOTS:
         QTemporaryDir folder;
         QProcess first;
         startVantrel(first, nginx.baseAddress(), folder.path(), {u"-N"_s, u"4"_s}, id);
+        if (QTest::currentTestFailed())
+            return;
         QString error;
         const std::optional<PartInfo> details = interruptOnceKept(
             first, SIGINT, folder.filePath(id + u".flv.part"_s), 2, video, keptWait, &error);
