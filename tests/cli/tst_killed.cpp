@@ -119,9 +119,11 @@ private Q_SLOTS:
     void severalRangesContinuedOnOneFromNginx()
     {
         QTemporaryDir videos;
-        // nginx sends videos whose names start with "slow" at 100 KiB/s a connection.
+        // nginx sends videos whose names start with "slow" at 100 KiB/s a connection. Three pieces of
+        // the smallest size and a few bytes over: the second run, on one connection, is done in 30 s.
         const QString id = u"slowranges"_s;
-        const QByteArray video = writeVideo(videos.path(), id, rangedVideoSize);
+        constexpr qint64 size = 3 * 1024 * 1024 + 7;
+        const QByteArray video = writeVideo(videos.path(), id, size);
         ForeignServer nginx(ForeignServer::Kind::Nginx, videos.path());
         QTemporaryDir folder;
         QProcess first;
@@ -135,7 +137,7 @@ private Q_SLOTS:
         qint64 kept = 0;
         for (const auto &[begin, end] : details->done)
             kept += end - begin;
-        QVERIFY2(kept > 0 && kept < rangedVideoSize, qPrintable(QString::number(kept)));
+        QVERIFY2(kept > 0 && kept < size, qPrintable(QString::number(kept)));
 
         const qsizetype before = nginx.sentBodies().size();
         QProcess next;
@@ -150,9 +152,9 @@ private Q_SLOTS:
             ranges.append(body.range);
             sent += body.bytes;
         }
-        const QString fault = continuationFault(ranges, details->done, rangedVideoSize);
+        const QString fault = continuationFault(ranges, details->done, size);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
-        QCOMPARE(kept + sent, rangedVideoSize);
+        QCOMPARE(kept + sent, size);
     }
 };
 
