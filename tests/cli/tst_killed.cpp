@@ -60,14 +60,6 @@ class TestKilled final : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-#ifdef Q_OS_WIN
-        QSKIP(
-            "stops vantrel with POSIX signals, against servers on POSIX sockets and nginx by its Unix path");
-#endif
-    }
-
     // The server sends part of each answer, then holds it; once the details name what every
     // connection brought, the run is stopped, and the next one, the server now answering in full,
     // asks for the missing ranges alone, each from its first byte.
