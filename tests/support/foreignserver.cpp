@@ -1,5 +1,7 @@
 #include "tests/support/foreignserver.h"
 
+#include "tests/support/serviceprocess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTcpServer>
@@ -46,6 +48,8 @@ http {
     access_log %1/access.log hops;
     log_format protocols '$server_protocol';
     access_log %1/protocols.log protocols;
+    log_format bodies '$uri $status $body_bytes_sent $http_range';
+    access_log %1/bodies.log bodies;
     client_body_temp_path %1/body;
     proxy_temp_path %1/proxy;
     fastcgi_temp_path %1/fastcgi;
@@ -158,6 +162,21 @@ QStringList ForeignServer::requests() const
         lines << request;
     }
     return lines;
+}
+
+QList<ForeignServer::SentBody> ForeignServer::sentBodies() const
+{
+    QList<SentBody> bodies;
+    for (const QByteArray &line : fileBytes(m_root.filePath(u"bodies.log"_s)).split('\n')) {
+        const QList<QByteArray> fields = line.split(' ');
+        if (fields.size() != 4)
+            continue;
+        bodies.append({.path = QString::fromLatin1(fields[0]),
+                       .status = fields[1].toInt(),
+                       .bytes = fields[2].toLongLong(),
+                       .range = fields[3] == "-" ? QByteArray() : fields[3]});
+    }
+    return bodies;
 }
 
 QStringList ForeignServer::protocols() const

@@ -6,6 +6,8 @@
 
 #include "tests/support/testcertificates.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -31,6 +33,16 @@ public:
     QStringList requests() const;
     // nginx: the protocol of every request answered, in order: "HTTP/1.1", "HTTP/2.0".
     QStringList protocols() const;
+
+    // nginx: what each answer's body carried, in order of the requests' ends.
+    struct SentBody
+    {
+        QString path; // the query left out
+        int status = 0;
+        qint64 bytes = 0;   // of the body alone, as nginx counts them sent
+        QByteArray range{}; // the Range asked for; empty without one
+    };
+    QList<SentBody> sentBodies() const;
 
 private:
     void startNginx(const QString &videoDirectory, const std::optional<ServerIdentity> &tls);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 using namespace std::chrono_literals;
+using namespace Qt::StringLiterals;
 
 QByteArray makeRangedVideo()
 {
@@ -23,7 +24,11 @@ HostileAnswer rangedMessage(QByteArrayView status, const QByteArrayList &fields,
 
 std::optional<std::pair<qint64, qint64>> askedRange(const HostileRequest &request, qint64 size)
 {
-    const QByteArray range = request.field("Range").value_or(QByteArray());
+    return askedRange(request.field("Range").value_or(QByteArray()), size);
+}
+
+std::optional<std::pair<qint64, qint64>> askedRange(const QByteArray &range, qint64 size)
+{
     if (!range.startsWith("bytes="))
         return std::nullopt;
     const QList<QByteArray> ends = range.sliced(6).split('-');
@@ -52,6 +57,15 @@ HostileAnswer honestAnswer(const HostileRequest &request, const QByteArray &vide
     return partialAnswer(video.sliced(first, last - first + 1), first, tag, total);
 }
 
+HostileAnswer heldAnswer(const HostileRequest &request, const QByteArray &video, qint64 bodyBytes)
+{
+    HostileAnswer answer = honestAnswer(request, video);
+    answer.sendOnly = answer.bytes.indexOf("\r\n\r\n") + 4 + bodyBytes;
+    // Waits for a next request on the connection, which the client never sends while the body lacks.
+    answer.end = HostileAnswer::End::KeepAlive;
+    return answer;
+}
+
 std::optional<QByteArray> rangeAskedAgain(const QList<HostileRequest> &requests,
                                           const QList<std::pair<qint64, qint64>> &done)
 {
@@ -66,6 +80,46 @@ std::optional<QByteArray> rangeAskedAgain(const QList<HostileRequest> &requests,
         }
     }
     return std::nullopt;
+}
+
+QString continuationFault(const QByteArrayList &ranges, const QList<std::pair<qint64, qint64>> &done,
+                          qint64 size)
+{
+    QList<std::pair<qint64, qint64>> asked;
+    for (const QByteArray &range : ranges) {
+        const auto interval = askedRange(range, size);
+        if (!interval)
+            return u"a request for the whole body"_s;
+        for (const auto &[first, end] : done) {
+            if (interval->first < end && interval->second >= first)
+                return u"Range: %1 asks for bytes the part holds (%2 to %3)"_s.arg(QString::fromLatin1(range))
+                    .arg(first)
+                    .arg(end);
+        }
+        asked.append(*interval);
+    }
+    // The missing ranges lie between the sorted done ones, and after the last.
+    QList<std::pair<qint64, qint64>> held = done;
+    std::sort(held.begin(), held.end());
+    qint64 missingFrom = 0;
+    held.append({size, size});
+    for (const auto &[first, end] : held) {
+        const bool askedFor = std::any_of(asked.cbegin(), asked.cend(), [missingFrom](const auto &interval) {
+            return interval.first == missingFrom;
+        });
+        if (first > missingFrom && !askedFor)
+            return u"no request for the missing bytes from %1 to %2"_s.arg(missingFrom).arg(first);
+        missingFrom = std::max(missingFrom, end);
+    }
+    return {};
+}
+
+QByteArrayList rangeFields(const QList<HostileRequest> &requests)
+{
+    QByteArrayList ranges;
+    for (const HostileRequest &request : requests)
+        ranges.append(request.field("Range").value_or(QByteArray()));
+    return ranges;
 }
 
 HostileAnswer pacedWhole(const QByteArray &video)
