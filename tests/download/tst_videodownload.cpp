@@ -148,14 +148,15 @@ class TestVideoDownload final : public QObject
         return options;
     }
 
-    // Runs a download, observed by `record`, until its one result, which it gives.
+    // Runs a download, observed by `record`, until its one result, which it hands over: the body goes
+    // with the caller's copy.
     static VideoDownloadResult finish(DownloadRecord &record, const std::function<void()> &begin)
     {
         begin();
         if (!record.waitForResult(20'000) || record.results.size() != 1)
             return {.cause = u"no single result"_s};
         QTest::qWait(50); // nothing more comes
-        return record.results.size() == 1 ? record.results[0]
+        return record.results.size() == 1 ? std::exchange(record.results[0], {})
                                           : VideoDownloadResult{.cause = u"two results"_s};
     }
 
