@@ -1,6 +1,7 @@
 #include "app/inet.h"
 
 #include "disk/spoolfile.h"
+#include "download/downloadobserver.h"
 #include "download/videodownload.h"
 #include "net/fetch.h"
 #include "net/webaddress.h"
@@ -22,12 +23,17 @@ constexpr std::chrono::days longestKeptPartAge{7};
 
 } // namespace
 
-struct Inet::Private
+// What the download core tells the transfer control: the progress, passed on, and the end of a Get.
+struct Inet::Private final : DownloadObserver
 {
-    Private(Network &network, QString service, VideoIdSource videoId)
-        : network(network), service(std::move(service)), videoId(std::move(videoId))
+    Private(Inet *owner, Network &network, QString service, VideoIdSource videoId)
+        : q(owner), network(network), service(std::move(service)), videoId(std::move(videoId))
     {}
 
+    void progress(qint64 received, qint64 total) override { Q_EMIT q->progress(received, total); }
+    void ended(const VideoDownloadResult &result) override;
+
+    Inet *q;
     Network &network;
     const QString service;
     const VideoIdSource videoId;
@@ -42,8 +48,34 @@ struct Inet::Private
     quint64 gets = 0; // Gets started or quit, so that a late completion of an earlier one is not told
 };
 
+void Inet::Private::ended(const VideoDownloadResult &result)
+{
+    running = false;
+    if (result.outcome == VideoDownloadResult::Outcome::Interrupted)
+        return; // by QUIT, which tells nothing
+    short state = icResponseCompleted;
+    if (result.succeeded())
+        this->result = result;
+    else {
+        error = result.cause;
+        state = icError;
+    }
+    // Told once the download has let go of its part (its lock and details) and of everything but the
+    // body held here: the body's file goes as soon as the last of it is read out, before the handler
+    // goes on.
+    QMetaObject::invokeMethod(
+        q,
+        [this, state, get = gets] {
+            if (get != gets)
+                return;
+            download.reset();
+            Q_EMIT q->StateChanged(state);
+        },
+        Qt::QueuedConnection);
+}
+
 Inet::Inet(Network &network, QString service, VideoIdSource videoId, QObject *parent)
-    : QObject(parent), d(std::make_unique<Private>(network, std::move(service), std::move(videoId)))
+    : QObject(parent), d(std::make_unique<Private>(this, network, std::move(service), std::move(videoId)))
 {}
 
 Inet::~Inet() = default;
@@ -81,31 +113,7 @@ bool Inet::Execute(const QString &operation)
                                                                  .acceptEmptyBody = true,
                                                                  .longestPartAge = longestKeptPartAge});
         d->download->setPartFolder(d->partFolder);
-        connect(d->download.get(), &VideoDownload::progress, this, &Inet::progress);
-        connect(d->download.get(), &VideoDownload::finished, this, [this](const VideoDownloadResult &result) {
-            d->running = false;
-            if (result.outcome == VideoDownloadResult::Outcome::Interrupted)
-                return; // by QUIT, which tells nothing
-            short state = icResponseCompleted;
-            if (result.succeeded())
-                d->result = result;
-            else {
-                d->error = result.cause;
-                state = icError;
-            }
-            // Told once the download has let go of its part (its lock and details) and of everything
-            // but the body held here: the body's file goes as soon as the last of it is read out,
-            // before the handler goes on.
-            QMetaObject::invokeMethod(
-                this,
-                [this, state, get = d->gets] {
-                    if (get != d->gets)
-                        return;
-                    d->download.reset();
-                    Q_EMIT StateChanged(state);
-                },
-                Qt::QueuedConnection);
-        });
+        d->download->addObserver(*d);
         d->running = true;
         d->download->fetchVideo(address);
         return true;

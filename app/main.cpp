@@ -45,7 +45,7 @@ int showWindow(int argc, char *argv[], const CommandLine &line, Terminal &termin
                   .service = line.download.service,
                   .programFolder = QApplication::applicationDirPath(),
                   .hooks = desktopHooks(),
-                  .connections = line.download.connections});
+                  .connections = line.download.video.connections});
     if (!address.isEmpty())
         window.txtURL->setText(address);
     QObject::connect(&single, &SingleWindow::handedOver, &window, &Form1::takeHandedOverAddress);

@@ -1,45 +1,40 @@
 #include "app/webbrowser.h"
 
-#include "net/fetch.h"
+#include "download/tokenpage.h"
 
 struct WebBrowser::Private
 {
-    explicit Private(Network &network) : network(network) {}
+    explicit Private(Network &network) : page(network) {}
 
-    Network &network;
-    std::unique_ptr<Fetch> navigation; // the one under way
-    std::chrono::milliseconds timeout = defaultTransferTimeout;
+    TokenPage page; // the core's loader of the token page, so that both programs reach the token alike
     QString lastFailure;
 };
 
 WebBrowser::WebBrowser(Network &network, QObject *parent)
     : QObject(parent), d(std::make_unique<Private>(network))
-{}
+{
+    connect(&d->page, &TokenPage::ended, this, [this](const TokenPageEnd &end) {
+        d->lastFailure = end.page.cause;
+        Q_EMIT DocumentComplete(this, end.reachedAddress());
+    });
+}
 
 WebBrowser::~WebBrowser() = default;
 
 void WebBrowser::Navigate(const QString &address)
 {
     d->lastFailure.clear();
-    // The body is dropped as it arrives: only the address the navigation ends at counts.
-    d->navigation =
-        std::make_unique<Fetch>(d->network, FetchRequest{.url = QUrl(address), .timeout = d->timeout});
-    connect(d->navigation.get(), &Fetch::finished, this, [this](const FetchResult &result) {
-        d->navigation.release()->deleteLater();
-        d->lastFailure = result.cause;
-        Q_EMIT DocumentComplete(this, result.finalUrl.toString(QUrl::FullyEncoded));
-    });
-    d->navigation->start();
+    d->page.load(address);
 }
 
 void WebBrowser::Stop()
 {
-    d->navigation.reset();
+    d->page.stop();
 }
 
 void WebBrowser::setTimeout(std::chrono::milliseconds timeout)
 {
-    d->timeout = timeout;
+    d->page.setTimeout(timeout);
 }
 
 QString WebBrowser::lastFailure() const

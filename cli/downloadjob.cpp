@@ -10,9 +10,9 @@
 #include <QFileInfo>
 
 DownloadJob::DownloadJob(Network &network, const DownloadOptions &options, OutputFolder &folder,
-                         const QString &address, QObject *parent)
+                         const QString &address, HeadlessAddress parsed, QObject *parent)
     : QObject(parent), m_network(network), m_options(options), m_outputFolder(folder), m_given(address),
-      m_address(parseHeadlessAddress(address))
+      m_address(std::move(parsed))
 {
     m_started.start();
     if (!m_address.accepted())
@@ -45,21 +45,8 @@ void DownloadJob::start()
             }
         }
     }
-    const SavePolicy::WhenTaken whenTaken = m_options.forceOverwrites ? SavePolicy::WhenTaken::Replace
-                                            : m_options.outputName.namesTime()
-                                                ? SavePolicy::WhenTaken::NextFreeName
-                                                : SavePolicy::WhenTaken::Keep;
     m_download =
-        std::make_unique<VideoDownload>(m_network, m_options.service, m_address.videoId,
-                                        VideoDownloadOptions{.timeout = m_options.timeout,
-                                                             .minimumRate = m_options.minimumRate,
-                                                             .tries = m_options.tries,
-                                                             .firstRetryPause = m_options.firstRetryPause,
-                                                             .bytesPerSecond = m_options.bytesPerSecond,
-                                                             .connections = m_options.connections,
-                                                             .continueKept = m_options.keepPartial,
-                                                             .keepPart = m_options.keepPartial,
-                                                             .whenTaken = whenTaken});
+        std::make_unique<VideoDownload>(m_network, m_options.service, m_address.videoId, m_options.video);
     if (m_options.toStandardOutput) {
         m_download->setBodySink(m_sink);
     } else {
@@ -69,16 +56,10 @@ void DownloadJob::start()
                    (!path.contains(u'/') || prepareFolder(QFileInfo(path).path(), error));
         });
     }
-    VideoDownload *download = m_download.get();
-    connect(download, &VideoDownload::answered, this, &DownloadJob::answered);
-    connect(download, &VideoDownload::videoStarted, this, &DownloadJob::videoStarted);
-    connect(download, &VideoDownload::progress, this, &DownloadJob::progress);
-    connect(download, &VideoDownload::videoEnded, this, &DownloadJob::videoEnded);
-    connect(download, &VideoDownload::note, this, &DownloadJob::note);
-    connect(download, &VideoDownload::remark, this, &DownloadJob::remark);
-    connect(download, &VideoDownload::retrying, this, &DownloadJob::retrying);
-    connect(download, &VideoDownload::finished, this, &DownloadJob::onDownloaded);
-    download->start();
+    if (m_report)
+        m_download->addObserver(*m_report);
+    m_download->addObserver(*this);
+    m_download->start();
 }
 
 void DownloadJob::skip()
@@ -96,7 +77,7 @@ void DownloadJob::interrupt()
         finish({.interrupted = true});
 }
 
-void DownloadJob::onDownloaded(const VideoDownloadResult &result)
+void DownloadJob::ended(const VideoDownloadResult &result)
 {
     AddressOutcome outcome{.bytes = result.size, .httpStatus = result.httpStatus};
     switch (result.outcome) {

@@ -5,6 +5,7 @@
 
 #include "commandline/addressoutcome.h"
 #include "commandline/options.h"
+#include "download/downloadobserver.h"
 #include "resolve/headlessaddress.h"
 
 #include <QElapsedTimer>
@@ -18,12 +19,13 @@ class OutputFolder;
 class VideoDownload;
 struct VideoDownloadResult;
 
-class DownloadJob final : public QObject
+class DownloadJob final : public QObject, private DownloadObserver
 {
     Q_OBJECT
 public:
+    // `address` as given, and as read (parseHeadlessAddress()).
     DownloadJob(Network &network, const DownloadOptions &options, OutputFolder &folder,
-                const QString &address, QObject *parent = nullptr);
+                const QString &address, HeadlessAddress parsed, QObject *parent = nullptr);
     ~DownloadJob() override;
 
     // Where the video's bytes go with -o -: handed over as they arrive; false, with the cause in
@@ -33,6 +35,8 @@ public:
     // Empty when the address holds none.
     QString videoId() const { return m_address.videoId; }
     void setVideoSink(VideoSink sink) { m_sink = std::move(sink); }
+    // Told of the download as it goes, before the job ends; none: nothing is told. It outlives the job.
+    void setReport(DownloadObserver *report) { m_report = report; }
 
     void start();
     // Ends at once as skipped: the video was saved before.
@@ -43,23 +47,11 @@ public:
     void interrupt();
 
 Q_SIGNALS:
-    // The headers of one request or redirection hop arrived.
-    void answered(const QUrl &url, int status);
-    // The video's body: its start (continuing `resumedFrom` bytes kept before), its growth and its
-    // end, whatever the end.
-    void videoStarted(qint64 resumedFrom);
-    void progress(qint64 received, qint64 total);
-    void videoEnded();
-    // About this address: a kept part that cannot be used or kept.
-    void note(const QString &text);
-    // What the user may want to know that is no failure, such as a part kept for the next run.
-    void remark(const QString &text);
-    // About this address: why it is tried again, and when.
-    void retrying(const QString &text);
     void finished(const AddressOutcome &outcome);
 
 private:
-    void onDownloaded(const VideoDownloadResult &result);
+    // The download's result, made the address's outcome.
+    void ended(const VideoDownloadResult &result) override;
     void finish(AddressOutcome outcome);
 
     Network &m_network;
@@ -68,6 +60,7 @@ private:
     QString m_given; // the address as given
     HeadlessAddress m_address;
     VideoSink m_sink;
+    DownloadObserver *m_report = nullptr;
     std::unique_ptr<VideoDownload> m_download;
     QElapsedTimer m_started;
     bool m_stopped = false; // interrupted or finished

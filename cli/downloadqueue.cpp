@@ -3,6 +3,7 @@
 #include "cli/addressservice.h"
 #include "cli/downloadarchive.h"
 #include "cli/downloadjob.h"
+#include "cli/runreport.h"
 #include "commandline/messages_commandline.h"
 #include "commandline/platform/interruptwatcher.h"
 #include "net/network.h"
@@ -61,7 +62,7 @@ void DownloadQueue::stop(int exitStatus)
     if (m_feed)
         m_feed->stop();
     for (const QString &address : notReached) {
-        DownloadJob notReached(m_network, m_options, m_folder, address);
+        DownloadJob notReached(m_network, m_options, m_folder, address, parseHeadlessAddress(address));
         connect(&notReached, &DownloadJob::finished, this, &DownloadQueue::addressFinished);
         notReached.interrupt();
     }
@@ -91,32 +92,25 @@ void DownloadQueue::startNext()
         return;
     }
     const QString address = next->address;
-    const AddressService service = serviceFor(parseHeadlessAddress(address), m_options);
+    const HeadlessAddress parsed = parseHeadlessAddress(address);
+    const AddressService service = serviceFor(parsed, m_options);
     m_jobOptions = m_options;
     m_jobOptions.service = service.address;
-    if (!service.passedOver.isEmpty())
-        Q_EMIT serviceChosen(address, messages::serviceGivenWins(service.address, m_options.serviceGivenBy,
-                                                                 service.passedOver));
-    m_job = std::make_unique<DownloadJob>(m_network, m_jobOptions, m_folder, address);
+    m_job = std::make_unique<DownloadJob>(m_network, m_jobOptions, m_folder, address, parsed);
     DownloadJob *job = m_job.get();
     job->setVideoSink(m_sink);
-    const qsizetype count = m_feed->total();
-    const QString label = count != 1 ? messages::progressLabel(m_number, count, job->videoId()) : QString();
-    connect(job, &DownloadJob::answered, this, [this](const QUrl &url, int status) {
-        Q_EMIT answered(url, status);
-        const QList<QByteArray> sent = m_network.requestHeaders().shownFor(url, QUrl(m_jobOptions.service));
-        if (!sent.isEmpty())
-            Q_EMIT sentHeaders(sent);
-    });
-    connect(job, &DownloadJob::videoStarted, this,
-            [this, label](qint64 resumedFrom) { Q_EMIT videoStarted(label, resumedFrom); });
-    connect(job, &DownloadJob::progress, this, &DownloadQueue::progress);
-    connect(job, &DownloadJob::videoEnded, this, &DownloadQueue::videoEnded);
-    connect(job, &DownloadJob::note, this,
-            [this, address](const QString &text) { Q_EMIT note(address, text); });
-    connect(job, &DownloadJob::retrying, this,
-            [this, address](const QString &text) { Q_EMIT retrying(address, text); });
-    connect(job, &DownloadJob::remark, this, &DownloadQueue::remark);
+    if (m_report) {
+        // The label names the address in the progress line when there are several, e.g. "[2/5] ID",
+        // or "[2] ID" while their count is not known.
+        const qsizetype count = m_feed->total();
+        m_report->beginAddress(
+            address, count != 1 ? messages::progressLabel(m_number, count, job->videoId()) : QString(),
+            service.address);
+        if (!service.passedOver.isEmpty())
+            m_report->serviceChosen(
+                messages::serviceGivenWins(service.address, m_options.serviceGivenBy, service.passedOver));
+        job->setReport(m_report);
+    }
     connect(job, &DownloadJob::finished, this, &DownloadQueue::onJobFinished);
     if (m_archive && !job->videoId().isEmpty() && m_archive->contains(job->videoId()))
         job->skip();

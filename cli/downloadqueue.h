@@ -16,6 +16,7 @@
 
 class DownloadArchive;
 class Network;
+class RunReport;
 
 class DownloadQueue final : public QObject
 {
@@ -28,6 +29,8 @@ public:
 
     // With -o -: where the video's bytes go.
     void setVideoSink(DownloadJob::VideoSink sink) { m_sink = std::move(sink); }
+    // Told of each address's download as it goes; none: nothing is told. It outlives the queue.
+    void setReport(RunReport *report) { m_report = report; }
     // Starts with the first address as soon as there is one; finished() tells the exit status once all
     // were tried. The feed is opened already.
     void start(std::unique_ptr<AddressFeed> feed);
@@ -40,21 +43,6 @@ public:
     void abort();
 
 Q_SIGNALS:
-    // What the current job reports, for the terminal.
-    void answered(const QUrl &url, int status);
-    // Header lines of the user's that went with that request (see RequestHeaders::shownFor()).
-    void sentHeaders(const QList<QByteArray> &lines);
-    // Which service the address is asked at, where it is not the one the address names.
-    void serviceChosen(const QString &address, const QString &text);
-    // The label names the address in the progress line when there are several, e.g. "[2/5] ID", or
-    // "[2] ID" while their count is not known;
-    // `resumedFrom` bytes were kept before.
-    void videoStarted(const QString &label, qint64 resumedFrom);
-    void progress(qint64 received, qint64 total);
-    void videoEnded();
-    void note(const QString &address, const QString &text);
-    void retrying(const QString &address, const QString &text);
-    void remark(const QString &text);
     // Once per address, in order, those read but not reached included.
     void addressFinished(const AddressOutcome &outcome);
     void finished(int exitStatus);
@@ -75,6 +63,7 @@ private:
     DownloadArchive *m_archive;
     OutputFolder m_folder;
     DownloadJob::VideoSink m_sink;
+    RunReport *m_report = nullptr;
     std::unique_ptr<AddressFeed> m_feed;
     qsizetype m_number = 0;        // of the address under way, from 1
     bool m_waitingForFeed = false; // for the next address of a batch

@@ -2,6 +2,7 @@
 
 #include "cli/downloadarchive.h"
 #include "cli/downloadqueue.h"
+#include "cli/runreport.h"
 #include "commandline/messages_commandline.h"
 #include "commandline/platform/interruptwatcher.h"
 #include "commandline/terminal.h"
@@ -30,23 +31,9 @@ int runHeadless(const CommandLine &line, Network &network, Terminal &terminal)
     terminal.setQuiet(line.download.quiet);
     terminal.setNewline(line.newline);
     terminal.setProgressShown(line.progress);
+    RunReport report(terminal, network, line.verbose);
     DownloadQueue queue(network, line.download, line.archiveFile.isEmpty() ? nullptr : &archive);
-    QObject::connect(&queue, &DownloadQueue::videoStarted, &queue,
-                     [&terminal](const QString &label, qint64 resumedFrom) {
-                         terminal.beginProgress(label, resumedFrom);
-                     });
-    QObject::connect(&queue, &DownloadQueue::progress, &queue,
-                     [&terminal](qint64 received, qint64 total) { terminal.progress(received, total); });
-    QObject::connect(&queue, &DownloadQueue::videoEnded, &queue, [&terminal] { terminal.endProgress(); });
-    QObject::connect(&queue, &DownloadQueue::note, &queue,
-                     [&terminal](const QString &address, const QString &text) {
-                         terminal.note(messages::aboutAddress(address, text));
-                     });
-    QObject::connect(
-        &queue, &DownloadQueue::retrying, &queue,
-        [&terminal](const QString &address, const QString &text) { terminal.retrying(address, text); });
-    QObject::connect(&queue, &DownloadQueue::remark, &queue,
-                     [&terminal](const QString &text) { terminal.note(text); });
+    queue.setReport(&report);
     if (line.download.toStandardOutput) {
         terminal.setVideoOnStandardOutput();
         queue.setVideoSink(
@@ -59,18 +46,6 @@ int runHeadless(const CommandLine &line, Network &network, Terminal &terminal)
                          if (terminal.outputFailed())
                              queue.abort();
                      });
-    if (line.verbose) {
-        QObject::connect(&queue, &DownloadQueue::answered, &queue,
-                         [&terminal, &network](const QUrl &url, int status) {
-                             terminal.request(url, status, proxyFor(network.proxies(), url));
-                         });
-        QObject::connect(&queue, &DownloadQueue::sentHeaders, &queue,
-                         [&terminal](const QList<QByteArray> &lines) { terminal.sentHeaders(lines); });
-        QObject::connect(&queue, &DownloadQueue::serviceChosen, &queue,
-                         [&terminal](const QString &address, const QString &text) {
-                             terminal.aboutAddress(address, text);
-                         });
-    }
     InterruptWatcher interrupts;
     QObject::connect(&interrupts, &InterruptWatcher::interrupted, &queue, &DownloadQueue::interrupt);
     QObject::connect(&queue, &DownloadQueue::finished, QCoreApplication::instance(), &QCoreApplication::exit);

@@ -90,6 +90,16 @@ void checkNameForEachVideo(const QCommandLineParser &parser, CommandLine &line)
         line.error = messages::outputTemplateNamesOneFile(parser.value(u"output"_s));
 }
 
+// A name taken by the time the video is whole: --force-overwrites replaces the file; a name made of
+// the clock was free when the download began, so another is found; a name made of the video's id is
+// this video saved meanwhile, which is kept.
+SavePolicy::WhenTaken whenNameTaken(const DownloadOptions &options)
+{
+    if (options.forceOverwrites)
+        return SavePolicy::WhenTaken::Replace;
+    return options.outputName.namesTime() ? SavePolicy::WhenTaken::NextFreeName : SavePolicy::WhenTaken::Keep;
+}
+
 // The first argument, before any "--", for which `match` gives a name; empty for none.
 template <typename Match>
 QString firstArgumentNaming(const QStringList &arguments, Match match)
@@ -173,6 +183,7 @@ CommandLine readOptions(const QStringList &arguments, const QProcessEnvironment 
         if (!line.error.isEmpty())
             return line;
     }
+    line.download.video.whenTaken = whenNameTaken(line.download);
     checkNameForEachVideo(parser, line);
     if (line.error.isEmpty() && line.batchFiles.contains(u"-"_s) && standardInputIsClosed())
         line.error = messages::batchFileNotRead(u"-"_s, messages::standardInputClosed());

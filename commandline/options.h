@@ -4,10 +4,9 @@
 #pragma once
 
 #include "commandline/outputtemplate.h"
-#include "net/fetch.h"
+#include "download/videodownload.h"
 #include "net/proxysettings.h"
 #include "net/requestheaders.h"
-#include "net/retrypolicy.h"
 #include "net/trustsettings.h"
 
 #include <QString>
@@ -26,18 +25,13 @@ struct DownloadOptions
     bool toStandardOutput = false; // -o -: the video's bytes on stdout, with no file, part or resume
     bool forceOverwrites = false;  // a file of the video's name is replaced (once the new one is whole)
     bool quiet = false;            // no progress, and no word of the tries to come
-    // A failed or interrupted download is kept as NAME.part, which the next run continues;
-    // --no-continue starts over instead, removing such a part.
-    bool keepPartial = true;
-    bool abortOnError = false; // no address is tried after the first that failed
-    std::chrono::milliseconds timeout = defaultTransferTimeout;    // without progress, before a step fails
-    int tries = defaultTries;                                      // of one address, for passing failures
-    std::chrono::milliseconds firstRetryPause = ::firstRetryPause; // doubled after every further failure
-    qint64 bytesPerSecond = 0;               // the highest rate of a video's body; 0: unlimited
-    qint64 minimumRate = defaultMinimumRate; // the lowest a connection may keep up for a whole time-out
-    // The connections one video is fetched on (-N, VANTREL_CONNECTIONS). One by default: a service
-    // with single-use tokens refuses every other.
-    int connections = 1;
+    bool abortOnError = false;     // no address is tried after the first that failed
+    // What every video's download is handed whole: --timeout, --retries, --limit-rate, --min-rate,
+    // -N (VANTREL_CONNECTIONS; one by default, as a service with single-use tokens refuses every
+    // other), --no-continue (continueKept and keepPart: a failed or interrupted download is kept as
+    // NAME.part, which the next run continues, unless it starts over, removing such a part), and
+    // whenTaken, which follows --force-overwrites and the name's time fields (see readOptions()).
+    VideoDownloadOptions video{};
 };
 
 struct CommandLine

@@ -88,7 +88,7 @@ void readTimeoutOption(const GivenOption &given, CommandLine &line)
         line.error = messages::badTimeout(text);
         return;
     }
-    line.download.timeout = milliseconds;
+    line.download.video.timeout = milliseconds;
 }
 
 void readTriesOption(const GivenOption &given, CommandLine &line)
@@ -101,7 +101,7 @@ void readTriesOption(const GivenOption &given, CommandLine &line)
         line.error = messages::badTries(given.value());
         return;
     }
-    line.download.tries = tries;
+    line.download.video.tries = tries;
 }
 
 void readLimitRateOption(const GivenOption &given, CommandLine &line)
@@ -113,7 +113,7 @@ void readLimitRateOption(const GivenOption &given, CommandLine &line)
         line.error = messages::badRate(given.value());
         return;
     }
-    line.download.bytesPerSecond = *rate;
+    line.download.video.bytesPerSecond = *rate;
 }
 
 // -N, else VANTREL_CONNECTIONS: the connections one video is fetched on. An empty variable is unset.
@@ -129,17 +129,17 @@ void readConnectionsOption(const GivenOption &given, CommandLine &line)
         line.error = messages::badConnections(given.isSet() ? u"--connections"_s : variable, text);
         return;
     }
-    line.download.connections = connections;
+    line.download.video.connections = connections;
 }
 
 // --min-rate: a rate as --limit-rate takes it, or 0 for no floor. Without it the floor is the default,
 // or half of a lower --limit-rate, which a limited body keeps up however its bursts fall.
 void readMinimumRateOption(const GivenOption &given, CommandLine &line)
 {
-    const qint64 limit = line.download.bytesPerSecond;
+    const qint64 limit = line.download.video.bytesPerSecond;
     if (!given.isSet()) {
         if (limit > 0)
-            line.download.minimumRate = std::min(defaultMinimumRate, limit / 2);
+            line.download.video.minimumRate = std::min(defaultMinimumRate, limit / 2);
         return;
     }
     const QString text = given.value();
@@ -149,7 +149,7 @@ void readMinimumRateOption(const GivenOption &given, CommandLine &line)
     else if (limit > 0 && *rate > limit)
         line.error = messages::minimumRateAboveLimit();
     else
-        line.download.minimumRate = *rate;
+        line.download.video.minimumRate = *rate;
 }
 
 void readProxyOption(const GivenOption &given, CommandLine &line)
@@ -359,7 +359,7 @@ std::vector<OptionDeclaration> declareOptions()
          {},
          QT_TRANSLATE_NOOP("CommandLine", "start over instead of continuing a kept NAME.part, and keep none"),
          ListedBy::vantrel,
-         [](CommandLine &line) { line.download.keepPartial = false; }},
+         [](CommandLine &line) { line.download.video.continueKept = line.download.video.keepPart = false; }},
         // What resuming took before it was the default; scripts that give it keep working.
         {{u"c"_s, u"continue"_s},
          {},

@@ -3,7 +3,9 @@
 #include "disk/downloadfolder.h"
 #include "disk/partfile.h"
 #include "disk/spoolfile.h"
+#include "download/downloadobserver.h"
 #include "download/segmentedfetch.h"
+#include "download/tokenpage.h"
 #include "net/ratebudget.h"
 #include "net/retrypolicy.h"
 #include "resolve/videoservice.h"
@@ -12,7 +14,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
-#include <QSignalBlocker>
 #include <QTimer>
 
 using namespace Qt::StringLiterals;
@@ -41,8 +42,22 @@ struct VideoDownload::Private
         : q(owner), network(network), service(std::move(service)), videoId(std::move(videoId)),
           options(std::move(options)),
           rate(this->options.bytesPerSecond > 0 ? std::make_shared<RateBudget>(this->options.bytesPerSecond)
-                                                : nullptr)
-    {}
+                                                : nullptr),
+          tokenPage(network)
+    {
+        tokenPage.setTimeout(this->options.timeout);
+        tokenPage.setMinimumRate(this->options.minimumRate);
+    }
+
+    // Tells every observer, in the order they were added. The last may destroy the download from
+    // ended(): nothing of it is touched after that.
+    template <typename Report>
+    void tellObservers(const Report &report) const
+    {
+        const QList<DownloadObserver *> all = observers;
+        for (DownloadObserver *observer : all)
+            report(*observer);
+    }
 
     QString spoolFolder() const;
     // The floor is the body's: connections that share a rate each keep up their share of it.
@@ -52,7 +67,7 @@ struct VideoDownload::Private
     }
     bool keepsPart() const { return target == Target::Destination || target == Target::PartFolder; }
     void resolveToken(bool newTry);
-    void onTokenPage(const FetchResult &page);
+    void onTokenPage(const TokenPageEnd &end);
     bool preparePart(QString *error);
     void startVideo(const QUrl &address);
     void onVideo(const FetchResult &video);
@@ -82,8 +97,9 @@ struct VideoDownload::Private
     FolderPreparation prepareFolders;
     QString partFolder;
     BodySink sink;
+    QList<DownloadObserver *> observers;
+    TokenPage tokenPage;
     // The requests under way, each dropped once it has finished.
-    std::unique_ptr<Fetch> tokenPage;
     std::unique_ptr<Fetch> video;
     std::unique_ptr<SegmentedFetch> pieces; // the further connections, while they fetch
     FetchResult firstAnswer;                // the first connection's, while the others go on
@@ -99,7 +115,6 @@ struct VideoDownload::Private
     PartFile part;
     QTimer retryTimer;
     bool partOpened = false;
-    bool onlyTokenPage = false; // resolveTokenPage(): the token page's end is all
     bool running = false;
     bool resumeTold = false;
     bool startedOver = false; // the body started over from nothing in this try
@@ -135,26 +150,14 @@ void VideoDownload::Private::resolveToken(bool newTry)
         startedOver = false;
     }
     received = 0;
-    tokenPage = std::make_unique<Fetch>(
-        network, FetchRequest{.url = QUrl(VideoService::videoPageAddress(service, videoId)),
-                              .timeout = options.timeout,
-                              .minimumRate = options.minimumRate});
-    connect(tokenPage.get(), &Fetch::answered, q, &VideoDownload::answered);
-    connect(tokenPage.get(), &Fetch::finished, q, [this](const FetchResult &page) { onTokenPage(page); });
-    tokenPage->start();
+    tokenPage.load(VideoService::videoPageAddress(service, videoId));
 }
 
-void VideoDownload::Private::onTokenPage(const FetchResult &page)
+void VideoDownload::Private::onTokenPage(const TokenPageEnd &end)
 {
-    tokenPage.release()->deleteLater();
+    const FetchResult &page = end.page;
     httpStatus = page.status;
-    if (onlyTokenPage) {
-        running = false;
-        Q_EMIT q->tokenPageReached(page);
-        return;
-    }
-    const std::optional<QString> token =
-        VideoService::extractToken(page.finalUrl.toString(QUrl::FullyEncoded));
+    const std::optional<QString> &token = end.token;
     if (!token) {
         if (page.succeeded())
             fail(messages::noVideo());
@@ -183,7 +186,7 @@ bool VideoDownload::Private::preparePart(QString *error)
                                         .longestAge = options.longestPartAge};
     partOpened = part.open(path, partOptions, &note, error);
     if (!note.isEmpty())
-        Q_EMIT q->note(note);
+        tellObservers([&](DownloadObserver &o) { o.note(note); });
     return partOpened;
 }
 
@@ -211,12 +214,13 @@ void VideoDownload::Private::startVideo(const QUrl &address)
     } else if (keepsPart()) {
         request = part.continuing(std::move(request));
     }
-    Q_EMIT q->videoStarted(request.partial ? request.partial->size() : 0);
+    tellObservers(
+        [&](DownloadObserver &o) { o.videoStarted(request.partial ? request.partial->size() : 0); });
     videoAddress = request.url;
     video = std::make_unique<Fetch>(network, std::move(request));
     connect(video.get(), &Fetch::answered, q, [this](const QUrl &url, int status) {
         videoStatus = status;
-        Q_EMIT q->answered(url, status);
+        tellObservers([&](DownloadObserver &o) { o.answered(url, status); });
     });
     if (options.connections > 1 && keepsPart() && !piecesFailed)
         connect(video.get(), &Fetch::bodyOpened, q,
@@ -230,9 +234,11 @@ void VideoDownload::Private::startVideo(const QUrl &address)
         // Said once, when the first bytes that continue what an earlier download kept have been taken.
         if (videoStatus == 206 && part.keptSize() > 0 && !resumeTold) {
             resumeTold = true;
-            Q_EMIT q->remark(messages::resuming(videoId, part.keptSize(), part.keptTotal(), part.path()));
+            tellObservers([&](DownloadObserver &o) {
+                o.remark(messages::resuming(videoId, part.keptSize(), part.keptTotal(), part.path()));
+            });
         }
-        Q_EMIT q->progress(bytes, whole);
+        tellObservers([&](DownloadObserver &o) { o.progress(bytes, whole); });
     });
     connect(video.get(), &Fetch::finished, q, [this](const FetchResult &result) { onVideo(result); });
     video->start();
@@ -249,7 +255,7 @@ void VideoDownload::Private::onVideo(const FetchResult &answer)
         onFirstPieceEnded(answer);
         return;
     }
-    Q_EMIT q->videoEnded();
+    tellObservers([](DownloadObserver &o) { o.videoEnded(); });
     if (answer.outcome == FetchResult::Outcome::Cancelled) {
         part.hold(answer);
         return;
@@ -303,9 +309,10 @@ void VideoDownload::Private::startPieces(const FetchResult &answer)
     });
     connect(pieces.get(), &SegmentedFetch::progress, q, [this](qint64 done, qint64 whole) {
         received = done;
-        Q_EMIT q->progress(done, whole);
+        tellObservers([&](DownloadObserver &o) { o.progress(done, whole); });
     });
-    connect(pieces.get(), &SegmentedFetch::note, q, &VideoDownload::remark);
+    connect(pieces.get(), &SegmentedFetch::note, q,
+            [this](const QString &text) { tellObservers([&](DownloadObserver &o) { o.remark(text); }); });
     connect(pieces.get(), &SegmentedFetch::finished, q,
             [this](bool whole, const QString &cause, bool passing) { onPiecesEnded(whole, cause, passing); });
     pieces->start();
@@ -335,7 +342,7 @@ void VideoDownload::Private::onPiecesEnded(bool whole, const QString &cause, boo
 void VideoDownload::Private::endPieces()
 {
     const PiecesEnd end = *std::exchange(piecesEnd, std::nullopt);
-    Q_EMIT q->videoEnded();
+    tellObservers([](DownloadObserver &o) { o.videoEnded(); });
     QString error;
     if (end.whole && firstAnswer.body && firstAnswer.body->finishWriting(&error)) {
         pieces.release()->deleteLater(); // its signal may be on the way here
@@ -399,7 +406,7 @@ void VideoDownload::Private::retryOrFail(const QString &cause, bool passing,
         return;
     }
     const auto pause = requestedPause.value_or(retryPause(options.firstRetryPause, attempt));
-    Q_EMIT q->retrying(messages::retrying(cause, pause));
+    tellObservers([&](DownloadObserver &o) { o.retrying(messages::retrying(cause, pause)); });
     retryTimer.start(pause);
 }
 
@@ -410,9 +417,9 @@ qint64 VideoDownload::Private::keepPart(bool tell)
     if (!tell)
         return kept;
     if (!keptAll)
-        Q_EMIT q->note(error);
+        tellObservers([&](DownloadObserver &o) { o.note(error); });
     else if (kept > 0)
-        Q_EMIT q->remark(messages::partKept(kept, part.path()));
+        tellObservers([&](DownloadObserver &o) { o.remark(messages::partKept(kept, part.path())); });
     return kept;
 }
 
@@ -432,7 +439,7 @@ void VideoDownload::Private::finish(VideoDownloadResult result)
         result.partPath = part.path();
         result.kept = kept;
     }
-    Q_EMIT q->finished(result);
+    tellObservers([&](DownloadObserver &o) { o.ended(result); });
 }
 
 VideoDownload::VideoDownload(Network &network, QString service, QString videoId, VideoDownloadOptions options,
@@ -445,11 +452,15 @@ VideoDownload::VideoDownload(Network &network, QString service, QString videoId,
         if (d->running)
             d->resolveToken(true);
     });
+    connect(&d->tokenPage, &TokenPage::answered, this, [this](const QUrl &url, int status) {
+        d->tellObservers([&](DownloadObserver &o) { o.answered(url, status); });
+    });
+    connect(&d->tokenPage, &TokenPage::ended, this, [this](const TokenPageEnd &end) { d->onTokenPage(end); });
 }
 
 VideoDownload::~VideoDownload()
 {
-    const QSignalBlocker silent(this);
+    d->observers.clear();
     interrupt();
 }
 
@@ -472,6 +483,11 @@ void VideoDownload::setBodySink(BodySink sink)
     d->sink = std::move(sink);
 }
 
+void VideoDownload::addObserver(DownloadObserver &observer)
+{
+    d->observers.append(&observer);
+}
+
 QString VideoDownload::partPathIn(const QString &folder, const QString &videoId)
 {
     return partPathFor(QDir(folder).filePath(idForFileName(videoId) + partExtension()));
@@ -490,21 +506,11 @@ void VideoDownload::start()
     d->resolveToken(true);
 }
 
-void VideoDownload::resolveTokenPage()
-{
-    if (d->running)
-        return;
-    d->running = true;
-    d->onlyTokenPage = true;
-    d->resolveToken(true);
-}
-
 void VideoDownload::fetchVideo(const QUrl &videoAddress)
 {
     if (d->running)
         return;
     d->running = true;
-    d->onlyTokenPage = false;
     d->attempt = 1;
     d->startedOver = false;
     d->startVideo(videoAddress);
@@ -515,14 +521,10 @@ void VideoDownload::interrupt()
     if (!d->running)
         return;
     d->retryTimer.stop();
-    d->tokenPage.reset();
+    d->tokenPage.stop();
     if (d->video)
         d->video->cancel(); // onVideo() holds what arrived
     d->holdPieces();        // what the other connections brought
-    if (d->onlyTokenPage) {
-        d->running = false;
-        return;
-    }
     d->keepPart(true);
     d->finish({.outcome = VideoDownloadResult::Outcome::Interrupted, .size = d->received});
 }

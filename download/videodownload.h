@@ -1,8 +1,8 @@
 // One video of the service downloaded without a window: its "/v/" address resolved to a token, the
 // video fetched into a part beside where it goes, passing failures tried again continuing what
-// arrived, and exactly one result at the end. Both programs download through it: the command line
-// whole (start()), the window in its two steps (resolveTokenPage(), then fetchVideo() with the address
-// its own handler made of the token).
+// arrived, and exactly one result at the end, all told to its observers (DownloadObserver). Both
+// programs download through it: the command line whole (start()), the window from the address its
+// hidden browser made of the token (fetchVideo()); both resolve the token through TokenPage.
 #pragma once
 
 #include "disk/savepolicy.h"
@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+class DownloadObserver;
 class Network;
 class SpoolFile;
 
@@ -86,7 +87,6 @@ struct VideoDownloadResult
 
     bool succeeded() const { return outcome == Outcome::Saved; }
 };
-Q_DECLARE_METATYPE(VideoDownloadResult)
 
 class VideoDownload final : public QObject
 {
@@ -104,7 +104,7 @@ public:
     // `network` must outlive the download.
     VideoDownload(Network &network, QString service, QString videoId, VideoDownloadOptions options,
                   QObject *parent = nullptr);
-    // Ends a download under way without finished(), keeping what arrived as interrupt() does.
+    // Ends a download under way telling no observer, keeping what arrived as interrupt() does.
     ~VideoDownload() override;
     Q_DISABLE_COPY_MOVE(VideoDownload)
 
@@ -116,44 +116,24 @@ public:
     void setPartFolder(const QString &folder);
     void setBodySink(BodySink sink);
 
+    // Told of the download, after those added before; before the download starts. `observer` must
+    // outlive the download, or its end.
+    void addObserver(DownloadObserver &observer);
+
     // The part of this video in `folder`: "ID.flv.part", the id written as in file names (see
     // idForFileName()), the same for both programs whatever name the video is saved under.
     static QString partPathIn(const QString &folder, const QString &videoId);
 
     // The whole download: the token page, then the video, tried again as the options allow.
     void start();
-    // Only the first step: the "/v/" address with its redirections; tokenPageReached() tells where it
-    // ended, and nothing follows. Passing failures are not tried again here.
-    void resolveTokenPage();
-    // Only the second step, from the video's address: a try after the first resolves a fresh token
-    // itself. finished() ends it.
+    // Only the video, from its address: a try after the first resolves a fresh token itself. The
+    // observers' ended() ends it.
     void fetchVideo(const QUrl &videoAddress);
     // Stops at once, keeping what arrived as the part (unless the options keep nothing), and ends with
-    // finished(Interrupted) before it returns. Nothing once the download has finished.
+    // the observers' ended(Interrupted) before it returns. Nothing once the download has finished.
     void interrupt();
 
     QString videoId() const;
-
-Q_SIGNALS:
-    // resolveTokenPage() only: the token page's request ended, at `page.finalUrl` (the last address
-    // reached, also when it failed).
-    void tokenPageReached(const FetchResult &page);
-    // The headers of one request or redirection hop arrived.
-    void answered(const QUrl &url, int status);
-    // The video's body: its start (continuing `resumedFrom` bytes kept before), its growth and its
-    // end, whatever the end. `total` is the whole body's size, -1 when unknown.
-    void videoStarted(qint64 resumedFrom);
-    void progress(qint64 received, qint64 total);
-    void videoEnded();
-    // About this video: a kept part that cannot be used or kept.
-    void note(const QString &text);
-    // What the user may want to know that is no failure: a part continued from an earlier download,
-    // a part kept for the next one.
-    void remark(const QString &text);
-    // Why the video is tried again, and when.
-    void retrying(const QString &text);
-    // Exactly once per start() or fetchVideo(), whatever the end.
-    void finished(const VideoDownloadResult &result);
 
 private:
     struct Private;

@@ -40,10 +40,13 @@ class TestCommandLine : public QObject
         flag(!line.download.outputFolder.isEmpty(), u"folder="_s + line.download.outputFolder);
         flag(line.download.toStandardOutput, u"stdout"_s);
         flag(line.download.forceOverwrites, u"force"_s);
-        flag(!line.download.keepPartial, u"no-continue"_s);
-        flag(line.download.bytesPerSecond != 0, u"rate="_s + QString::number(line.download.bytesPerSecond));
-        flag(line.download.minimumRate != defaultMinimumRate,
-             u"min-rate="_s + QString::number(line.download.minimumRate));
+        flag(!line.download.video.continueKept, u"no-continue"_s);
+        // --no-continue keeps no part either: the two go together.
+        flag(line.download.video.keepPart != line.download.video.continueKept, u"keep-part-alone"_s);
+        flag(line.download.video.bytesPerSecond != 0,
+             u"rate="_s + QString::number(line.download.video.bytesPerSecond));
+        flag(line.download.video.minimumRate != defaultMinimumRate,
+             u"min-rate="_s + QString::number(line.download.video.minimumRate));
         flag(!line.batchFiles.isEmpty(), u"batch="_s + line.batchFiles.join(u','));
         flag(!line.addresses.isEmpty(), u"addresses="_s + line.addresses.join(u','));
         flag(!line.help && !line.version && line.opensWindow(), u"window"_s);
@@ -387,8 +390,8 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(line.error, QString());
-        QCOMPARE(line.download.timeout.count(), timeoutMs);
-        QCOMPARE(line.download.tries, tries);
+        QCOMPARE(line.download.video.timeout.count(), timeoutMs);
+        QCOMPARE(line.download.video.tries, tries);
         QCOMPARE(line.addresses, QStringList{u"a"_s});
     }
 

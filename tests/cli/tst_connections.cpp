@@ -57,7 +57,7 @@ private Q_SLOTS:
                 continue;
             }
             QCOMPARE(read.error, QString());
-            QCOMPARE(read.download.connections, connections);
+            QCOMPARE(read.download.video.connections, connections);
         }
     }
 };

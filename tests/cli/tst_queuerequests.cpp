@@ -35,7 +35,7 @@ class TestQueueRequests : public QObject
         DownloadQueue download(network, {.service = server.baseAddress(),
                                          .outputFolder = outputFolder,
                                          .quiet = true,
-                                         .firstRetryPause = std::chrono::milliseconds(10)});
+                                         .video = {.firstRetryPause = std::chrono::milliseconds(10)}});
         InProcessRun run;
         connect(&download, &DownloadQueue::addressFinished, &download,
                 [&run](const AddressOutcome &outcome) { run.outcomes << outcome; });

@@ -5,11 +5,11 @@
 #include "disk/partfile.h"
 #include "download/videodownload.h"
 #include "net/network.h"
+#include "tests/support/downloadrecord.h"
 #include "tests/support/hostileserver.h"
 #include "tests/support/rangeanswers.h"
 
 #include <QFile>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -46,15 +46,16 @@ class TestSegmented final : public QObject
         server.answer("/file/clip.flv", std::move(file));
     }
 
-    static VideoDownloadResult run(VideoDownload &download)
+    // Runs `download`, observed by `record`, until its one result, which it gives.
+    static VideoDownloadResult run(VideoDownload &download, DownloadRecord &record)
     {
-        QSignalSpy finished(&download, &VideoDownload::finished);
+        download.addObserver(record);
         download.start();
-        if (!finished.wait(60'000) || finished.size() != 1)
+        if (!record.waitForResult(60'000) || record.results.size() != 1)
             return {.cause = u"no single result"_s};
         QTest::qWait(50);
-        return finished.size() == 1 ? finished[0][0].value<VideoDownloadResult>()
-                                    : VideoDownloadResult{.cause = u"two results"_s};
+        return record.results.size() == 1 ? record.results[0]
+                                          : VideoDownloadResult{.cause = u"two results"_s};
     }
 
 private Q_SLOTS:
@@ -139,20 +140,18 @@ private Q_SLOTS:
         });
         QTemporaryDir folder;
         const QString path = folder.filePath(u"clip.flv"_s);
+        DownloadRecord record;
         VideoDownload download(
             m_network, server.baseAddress(), segVideoId,
             {.timeout = 2s, .firstRetryPause = 10ms, .bytesPerSecond = rate, .connections = 4});
         download.setDestination(path);
-        QSignalSpy remarks(&download, &VideoDownload::remark);
-        const VideoDownloadResult result = run(download);
+        const VideoDownloadResult result = run(download, record);
         QVERIFY2(result.succeeded(), qPrintable(result.cause));
         QCOMPARE(readWhole(path), video);
         QVERIFY(!QFile::exists(VideoDownload::partPathIn(folder.path(), segVideoId)));
         if (!lostBecause.isEmpty()) {
-            QStringList told;
-            for (const QList<QVariant> &remark : remarks)
-                told << remark[0].toString();
-            QVERIFY2(told.join(u'\n').contains(lostBecause), qPrintable(told.join(u'\n')));
+            const QString told = record.remarks.join(u'\n');
+            QVERIFY2(told.contains(lostBecause), qPrintable(told));
         }
         // The token once, and every piece asked where the first answer came from.
         const qsizetype tries = server.requestsFor("/v/" + segVideoId.toLatin1()).size();
@@ -176,15 +175,15 @@ private Q_SLOTS:
         });
         QTemporaryDir folder;
         const QString path = folder.filePath(u"clip.flv"_s);
+        DownloadRecord record;
         VideoDownload download(
             m_network, server.baseAddress(), segVideoId,
             {.timeout = 1s, .minimumRate = 1 << 20, .tries = 1, .bytesPerSecond = 2 << 20, .connections = 4});
         download.setDestination(path);
-        QSignalSpy remarks(&download, &VideoDownload::remark);
-        const VideoDownloadResult result = run(download);
+        const VideoDownloadResult result = run(download, record);
         QVERIFY2(result.succeeded(), qPrintable(result.cause));
         QCOMPARE(readWhole(path), video);
-        QVERIFY2(remarks.isEmpty(), qPrintable(remarks.value(0).value(0).toString()));
+        QVERIFY2(record.remarks.isEmpty(), qPrintable(record.remarks.value(0)));
         QVERIFY(server.requestsFor("/file/clip.flv").size() >= 4);
     }
 
@@ -207,18 +206,18 @@ private Q_SLOTS:
         const QString path = folder.filePath(u"clip.flv"_s);
         const QString partPath = VideoDownload::partPathIn(folder.path(), segVideoId);
         {
+            DownloadRecord record;
             VideoDownload download(m_network, server.baseAddress(), segVideoId,
                                    {.timeout = 20s, .connections = 4});
             download.setDestination(path);
-            QSignalSpy progress(&download, &VideoDownload::progress);
-            QSignalSpy finished(&download, &VideoDownload::finished);
+            download.addObserver(record);
             download.start();
             // Further connections count their bytes once written, a buffer at a time.
-            QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last()[0].toLongLong() >= 4 * 256 * 1024,
-                                     20'000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                !record.progressTold.isEmpty() && record.progressTold.last().first >= 4 * 256 * 1024, 20'000);
             download.interrupt();
-            QCOMPARE(finished.size(), 1);
-            const auto result = finished[0][0].value<VideoDownloadResult>();
+            QCOMPARE(record.results.size(), 1);
+            const VideoDownloadResult result = record.results[0];
             QCOMPARE(result.outcome, VideoDownloadResult::Outcome::Interrupted);
         }
         QFile infoFile(partInfoPath(partPath));
@@ -233,9 +232,10 @@ private Q_SLOTS:
 
         slow = false;
         const qsizetype before = server.requestsFor("/file/clip.flv").size();
+        DownloadRecord againRecord;
         VideoDownload again(m_network, server.baseAddress(), segVideoId, {.timeout = 20s, .connections = 4});
         again.setDestination(path);
-        const VideoDownloadResult result = run(again);
+        const VideoDownloadResult result = run(again, againRecord);
         QVERIFY2(result.succeeded(), qPrintable(result.cause));
         QCOMPARE(readWhole(path), video);
         // Nothing done is asked for again.

@@ -1,18 +1,23 @@
 // The download core against a scripted server: when a download continues a kept part, when it starts
 // over, when it tries again and when it gives up; the empty-body rule; an interrupt that keeps what
-// arrived; and the window's two steps, whose body is handed over whole, its size known after a 206.
+// arrived; and the window's two steps, the token page then the video, whose body is handed over whole,
+// its size known after a 206, and whose tries after the first resolve a fresh token.
 #include "disk/partfile.h"
 #include "disk/spoolfile.h"
+#include "download/tokenpage.h"
 #include "download/videodownload.h"
 #include "net/network.h"
+#include "resolve/videoservice.h"
+#include "resolve/watchaddress.h"
+#include "tests/support/downloadrecord.h"
 #include "tests/support/hostileserver.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QRegularExpression>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 
 using namespace std::chrono_literals;
 using namespace Qt::StringLiterals;
@@ -143,25 +148,19 @@ class TestVideoDownload final : public QObject
         return options;
     }
 
-    // Runs `download` until its one result, which it gives.
-    static VideoDownloadResult finish(VideoDownload &download, const std::function<void()> &begin)
+    // Runs a download, observed by `record`, until its one result, which it hands over: the body goes
+    // with the caller's copy.
+    static VideoDownloadResult finish(DownloadRecord &record, const std::function<void()> &begin)
     {
-        QSignalSpy finished(&download, &VideoDownload::finished);
         begin();
-        if (!finished.wait(20'000) || finished.size() != 1)
+        if (!record.waitForResult(20'000) || record.results.size() != 1)
             return {.cause = u"no single result"_s};
         QTest::qWait(50); // nothing more comes
-        return finished.size() == 1 ? finished[0][0].value<VideoDownloadResult>()
-                                    : VideoDownloadResult{.cause = u"two results"_s};
+        return record.results.size() == 1 ? std::exchange(record.results[0], {})
+                                          : VideoDownloadResult{.cause = u"two results"_s};
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        qRegisterMetaType<VideoDownloadResult>();
-        qRegisterMetaType<FetchResult>();
-    }
-
     // Each row: what an earlier download kept, the server's answers in order, and what the core asks
     // for, how it ends and what it leaves.
     void decisions_data()
@@ -254,17 +253,19 @@ private Q_SLOTS:
         }
         const QString destination = folder.filePath(u"saved.flv"_s);
         VideoDownloadResult result;
-        int resumeRemarks = 0;
+        DownloadRecord record;
         {
             VideoDownload download(
                 m_network, server.baseAddress(), videoId,
                 quick({.tries = 3, .continueKept = continueKept, .longestPartAge = 7 * 24h}));
             download.setDestination(destination);
-            connect(&download, &VideoDownload::remark, this, [&resumeRemarks](const QString &text) {
-                resumeRemarks += text.startsWith(u"clip: resuming at 39% (39.1 KiB kept in"_s) ? 1 : 0;
-            });
-            result = finish(download, [&] { download.start(); });
+            download.addObserver(record);
+            result = finish(record, [&] { download.start(); });
         } // its lock goes with it
+        const auto resumeRemarks =
+            std::count_if(record.remarks.cbegin(), record.remarks.cend(), [](const QString &text) {
+                return text.startsWith(u"clip: resuming at 39% (39.1 KiB kept in"_s);
+            });
         QCOMPARE(rangesAsked(server), ranges);
         // Every range asks for the rest of the version that the part holds, and of that alone.
         for (const HostileRequest &request : server.requestsFor("/get_video")) {
@@ -314,10 +315,12 @@ private Q_SLOTS:
         HostileServer server;
         serve(server, {u"empty"_s});
         QTemporaryDir folder;
+        DownloadRecord record;
         VideoDownload download(m_network, server.baseAddress(), videoId,
                                quick({.acceptEmptyBody = accepted}));
         download.setDestination(folder.filePath(u"saved.flv"_s));
-        const VideoDownloadResult result = finish(download, [&] { download.start(); });
+        download.addObserver(record);
+        const VideoDownloadResult result = finish(record, [&] { download.start(); });
         QCOMPARE(result.succeeded(), accepted);
         QCOMPARE(QFileInfo::exists(folder.filePath(u"saved.flv"_s)), accepted);
         QCOMPARE(rangesAsked(server).size(), 1); // an empty answer is not tried again
@@ -333,15 +336,16 @@ private Q_SLOTS:
         stalled.end = HostileAnswer::End::KeepAlive; // the rest never comes
         server.answer("/get_video", stalled);
         QTemporaryDir folder;
+        DownloadRecord record;
         VideoDownload download(m_network, server.baseAddress(), videoId, quick());
         download.setPartFolder(folder.path());
-        QSignalSpy finished(&download, &VideoDownload::finished);
-        QSignalSpy progress(&download, &VideoDownload::progress);
+        download.addObserver(record);
         download.start();
-        QTRY_VERIFY_WITH_TIMEOUT(!progress.isEmpty() && progress.last()[0].toLongLong() == cutAt, 10'000);
+        QTRY_VERIFY_WITH_TIMEOUT(!record.progressTold.isEmpty() && record.progressTold.last().first == cutAt,
+                                 10'000);
         download.interrupt();
-        QCOMPARE(finished.size(), 1);
-        const auto result = finished[0][0].value<VideoDownloadResult>();
+        QCOMPARE(record.results.size(), 1);
+        const VideoDownloadResult result = record.results[0];
         QCOMPARE(result.outcome, VideoDownloadResult::Outcome::Interrupted);
         QCOMPARE(result.kept, cutAt);
         const QString part = VideoDownload::partPathIn(folder.path(), videoId);
@@ -351,12 +355,12 @@ private Q_SLOTS:
         QVERIFY(info);
         QCOMPARE(info->done, (QList<PartInfo::Range>{{0, cutAt}}));
         download.interrupt();
-        QCOMPARE(finished.size(), 1);
+        QCOMPARE(record.results.size(), 1);
     }
 
-    // The window's steps: the token page's final address, then the video from an address made of it,
-    // continuing the part in its folder; the body is handed over whole, its size known after a 206,
-    // and goes with its last holder.
+    // The window's steps: the token page's final address, read as the window's browser reads it, then
+    // the video from the address made of its token, continuing the part in its folder; the body is
+    // handed over whole, its size known after a 206, and goes with its last holder.
     void windowSteps()
     {
         HostileServer server;
@@ -367,18 +371,24 @@ private Q_SLOTS:
         writeAll(partInfoPath(part),
                  PartInfo{.total = videoSize, .etag = etag, .done = {{0, cutAt}}}.toJson());
 
-        VideoDownload resolver(m_network, server.baseAddress(), videoId, quick());
-        QSignalSpy reached(&resolver, &VideoDownload::tokenPageReached);
-        resolver.resolveTokenPage();
-        QVERIFY(reached.wait(10'000));
+        TokenPage resolver(m_network);
+        QList<TokenPageEnd> reached;
+        connect(&resolver, &TokenPage::ended, this, [&reached](const TokenPageEnd &end) { reached << end; });
+        resolver.load(VideoService::videoPageAddress(server.baseAddress(), videoId));
+        QVERIFY(QTest::qWaitFor([&reached] { return !reached.isEmpty(); }, 10'000));
+        QTest::qWait(50); // nothing more comes
         QCOMPARE(reached.size(), 1);
-        const QUrl page = reached[0][0].value<FetchResult>().finalUrl;
-        QVERIFY2(page.toString().contains(u"&t=tok123"_s), qPrintable(page.toString()));
+        const QString page = reached[0].reachedAddress();
+        QVERIFY2(page.contains(u"&t=tok123"_s), qPrintable(page));
+        QCOMPARE(reached[0].token, u"tok123"_s);
 
+        DownloadRecord record;
         auto download = std::make_unique<VideoDownload>(m_network, server.baseAddress(), videoId, quick());
         download->setPartFolder(folder.path());
-        const QUrl video(server.baseAddress() + u"/get_video?video_id=clip&t=tok123"_s);
-        VideoDownloadResult result = finish(*download, [&] { download->fetchVideo(video); });
+        download->addObserver(record);
+        const QUrl video(VideoService::videoFileAddress(server.baseAddress(), videoId, *reached[0].token));
+        QCOMPARE(video, QUrl(server.baseAddress() + u"/get_video?video_id=clip&t=tok123"_s));
+        VideoDownloadResult result = finish(record, [&] { download->fetchVideo(video); });
         download.reset(); // the body outlives the download
         QVERIFY2(result.succeeded(), qPrintable(result.cause));
         QCOMPARE(rangesAsked(server), QStringList{u"bytes=40000-"_s});
@@ -392,6 +402,28 @@ private Q_SLOTS:
         result.body.reset();
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList());
+    }
+
+    // A try of the window's download after the first resolves a fresh token through the token page,
+    // as the window's browser did, and asks for the video with that token, not the stale one.
+    void windowRetryResolvesAFreshToken()
+    {
+        HostileServer server;
+        serve(server, {u"503"_s, u"whole"_s});
+        QTemporaryDir folder;
+        DownloadRecord record;
+        VideoDownload download(m_network, server.baseAddress(), videoId, quick());
+        download.setPartFolder(folder.path());
+        download.addObserver(record);
+        const VideoDownloadResult result = finish(record, [&] {
+            download.fetchVideo(QUrl(VideoService::videoFileAddress(server.baseAddress(), videoId, u"old"_s)));
+        });
+        QVERIFY2(result.succeeded(), qPrintable(result.cause));
+        QCOMPARE(server.requestsFor("/v/" + videoId.toLatin1()).size(), 1);
+        const QList<HostileRequest> videoRequests = server.requestsFor("/get_video");
+        QCOMPARE(videoRequests.size(), 2);
+        QVERIFY2(videoRequests[0].target.endsWith("&t=old"), videoRequests[0].target.constData());
+        QVERIFY2(videoRequests[1].target.endsWith("&t=tok123"), videoRequests[1].target.constData());
     }
 };
 
