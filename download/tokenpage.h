@@ -16,8 +16,9 @@ class Network;
 
 struct TokenPageEnd
 {
-    FetchResult page;               // `finalUrl` is the last address reached, also when the load failed
-    std::optional<QString> token{}; // read from that address (VideoService::extractToken()); nullopt when it has none
+    FetchResult page; // `finalUrl` is the last address reached, also when the load failed
+    std::optional<QString>
+        token{}; // read from that address (VideoService::extractToken()); nullopt when it has none
 
     // The last address reached, as the browser reports it.
     QString reachedAddress() const { return page.finalUrl.toString(QUrl::FullyEncoded); }

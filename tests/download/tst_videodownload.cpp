@@ -416,7 +416,8 @@ private Q_SLOTS:
         download.setPartFolder(folder.path());
         download.addObserver(record);
         const VideoDownloadResult result = finish(record, [&] {
-            download.fetchVideo(QUrl(VideoService::videoFileAddress(server.baseAddress(), videoId, u"old"_s)));
+            download.fetchVideo(
+                QUrl(VideoService::videoFileAddress(server.baseAddress(), videoId, u"old"_s)));
         });
         QVERIFY2(result.succeeded(), qPrintable(result.cause));
         QCOMPARE(server.requestsFor("/v/" + videoId.toLatin1()).size(), 1);
