@@ -1,5 +1,6 @@
 #include "app/webbrowser.h"
 
+#include "download/downloaddefaults.h"
 #include "net/fetch.h"
 
 struct WebBrowser::Private

@@ -1,13 +1,12 @@
 // What a command line asks for, read once: the download options that a headless run hands to every
-// job, inside the options of the program as a whole. Every default is written here, or in transfer
-// where the window shares it.
+// job, inside the options of the program as a whole. Every default is written here, or in
+// download/downloaddefaults.h where the window shares it.
 #pragma once
 
 #include "commandline/outputtemplate.h"
-#include "net/fetch.h"
+#include "download/downloaddefaults.h"
 #include "net/proxysettings.h"
 #include "net/requestheaders.h"
-#include "net/retrypolicy.h"
 #include "net/trustsettings.h"
 
 #include <QString>
@@ -37,7 +36,7 @@ struct DownloadOptions
     qint64 minimumRate = defaultMinimumRate; // the lowest a connection may keep up for a whole time-out
     // The connections one video is fetched on (-N, VANTREL_CONNECTIONS). One by default: a service
     // with single-use tokens refuses every other.
-    int connections = 1;
+    int connections = defaultConnections;
 };
 
 struct CommandLine

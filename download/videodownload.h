@@ -1,13 +1,13 @@
 // One video of the service downloaded without a window: its "/v/" address resolved to a token, the
 // video fetched into a part beside where it goes, passing failures tried again continuing what
 // arrived, and exactly one result at the end. Both programs download through it: the command line
-// whole (start()), the window in its two steps (resolveTokenPage(), then fetchVideo() with the address
-// its own handler made of the token).
+// whole (start()), the window only the video (fetchVideo(), with the address it made of the token
+// that its own browser resolved).
 #pragma once
 
 #include "disk/savepolicy.h"
+#include "download/downloaddefaults.h"
 #include "net/fetch.h"
-#include "net/retrypolicy.h"
 
 #include <QObject>
 #include <QString>
@@ -33,7 +33,7 @@ struct VideoDownloadOptions
     qint64 bytesPerSecond = 0; // the highest rate of the body, all its connections together; 0: unlimited
     // The connections the body may be fetched on at once, where the server allows ranges of one
     // version of it (see SegmentedFetch).
-    int connections = 1;
+    int connections = defaultConnections;
     // A part kept by an earlier download of the same video is continued; otherwise it is replaced.
     bool continueKept = true;
     // A download that ends unfinished (failed, interrupted) leaves what arrived as the part, which a
