@@ -3,7 +3,6 @@
 // links that are never followed, and names too long for a file system.
 #include "disk/partfile.h"
 #include "disk/spoolfile.h"
-#include "net/fetch.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -42,21 +41,17 @@ QStringList entries(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
-// A video's answer as Fetch ends it: `size` bytes of a body of `whole` in a spool in `folder`.
-FetchResult answerWith(const QString &folder, qint64 size, const QList<FetchResult::Header> &headers,
-                       qint64 whole = total)
+// A video's answer as the part takes it: `size` bytes of a body of `whole`, begun with `headers`.
+void writeAnswer(PartFile &file, qint64 size, const QList<std::pair<QByteArray, QByteArray>> &headers,
+                 qint64 whole = total)
 {
+    QByteArray etag;
+    QByteArray date;
+    for (const auto &[name, value] : headers)
+        (name == "ETag" ? etag : date) = value;
+    file.begin(whole, etag, date);
     QString error;
-    std::shared_ptr<SpoolFile> body = SpoolFile::create(folder, &error);
-    const QByteArray bytes(size, 'v');
-    if (body)
-        body->append(bytes.constData(), size, &error);
-    FetchResult result;
-    result.status = 200;
-    result.headers = headers;
-    result.body = body;
-    result.expectedSize = whole;
-    return result;
+    QVERIFY2(file.write(0, QByteArray(size, 'v'), &error), qPrintable(error));
 }
 
 } // namespace
@@ -186,13 +181,11 @@ private Q_SLOTS:
                 const std::optional<PartInfo> written = PartInfo::fromJson(readAll(partInfoPath(part)));
                 QVERIFY(written);
                 QCOMPARE(written->total, -1);
-                const FetchRequest request = file.continuing({});
-                QVERIFY(!request.partial);
+                QCOMPARE(file.firstGap().first, 0);
             } else {
-                const FetchRequest request = file.continuing({});
-                QCOMPARE(request.partial->size(), continued);
-                QCOMPARE(request.validator, QByteArray(R"("v1")"));
-                QCOMPARE(request.partialTotal, total);
+                QCOMPARE(file.firstGap().first, continued);
+                QCOMPARE(file.validator(), QByteArray(R"("v1")"));
+                QCOMPARE(file.total(), total);
             }
         } // neither kept nor saved: the details this download wrote go, with the lock
         // A part left alone stays; one taken up or replaced goes when it is neither kept nor saved.
@@ -228,7 +221,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, validator);
         QTemporaryDir folder;
         const QString part = folder.filePath(u"clip.flv.part"_s);
-        QList<FetchResult::Header> headers;
+        QList<std::pair<QByteArray, QByteArray>> headers;
         if (!etagField.isEmpty())
             headers.append({"ETag", etagField});
         if (!dateField.isEmpty())
@@ -239,7 +232,7 @@ private Q_SLOTS:
         {
             PartFile file;
             QVERIFY(file.open(part, {.name = u"clip.flv.part"_s}, &note, &error));
-            file.hold(answerWith(folder.path(), 300, headers));
+            writeAnswer(file, 300, headers);
             QVERIFY2(file.keep(&keptSize, &error), qPrintable(error));
         }
         QCOMPARE(keptSize, kept ? 300 : 0);
@@ -303,7 +296,7 @@ private Q_SLOTS:
             QVERIFY(file.open(part, {}, &note, &error));
             QVERIFY2(note.endsWith(u"it is a symbolic link; starting over"_s), qPrintable(note));
             QCOMPARE(file.keptSize(), 0);
-            file.hold(answerWith(folder.path(), 300, {{"ETag", R"("v2")"}}));
+            writeAnswer(file, 300, {{"ETag", R"("v2")"}});
             QVERIFY2(file.keep(&kept, &error), qPrintable(error));
         }
         QCOMPARE(kept, 300);
@@ -407,7 +400,7 @@ private Q_SLOTS:
             QVERIFY2(file.open(part, {}, &note, &error), qPrintable(error));
             QVERIFY2(note.contains(u"starting over"_s), qPrintable(note));
             QCOMPARE(file.keptSize(), 0);
-            QVERIFY(!file.continuing({}).partial);
+            QCOMPARE(file.firstGap().first, 0);
         }
         // Another name of a file may be replaced by a file of the download's own, never written through.
         if (kind == u"hard link") {
@@ -450,7 +443,7 @@ private Q_SLOTS:
         {
             PartFile file;
             QVERIFY2(file.open(part, {.name = fullName}, &note, &error), qPrintable(error));
-            file.hold(answerWith(folder.path(), 300, {}));
+            writeAnswer(file, 300, {});
             QVERIFY2(file.keep(&kept, &error), qPrintable(error));
         }
         QCOMPARE(kept, 300);
