@@ -35,10 +35,6 @@ QString hiddenBeside(const QString &path, const QString &suffix)
     return path.left(slash + 1) + u'.' + path.sliced(slash + 1) + suffix;
 }
 
-// The details are rewritten this often as the body arrives: each time costs forcing the body onto the
-// disk, which at full speed must stay a small share of the time.
-constexpr qint64 flushInterval = 1000; // ms
-
 // A value that may go back into a request (If-Range): never one with a control byte.
 QByteArray sendable(const QByteArray &value)
 {
@@ -126,9 +122,10 @@ bool overwriteInPlace(const QString &path, const QByteArray &text)
     return file.write(padded) == padded.size() && file.flush() && syncData(int(file.handle()), &unsynced);
 }
 
-// The ranges a kept part holds, when it can be continued: its details tell its whole, it holds some
-// of it and not all, the file holds every range told, and it is recent enough. Format 1 told one
-// range from 0 that the part's size ended.
+// The ranges a kept part holds, when it can be continued: its details tell its whole, it holds its
+// first byte on and not all of it, the file holds every range told, and it is recent enough. Format 1
+// told one range from 0 that the part's size ended. Bytes past the ranges told may not have reached
+// the disk: they count for nothing.
 std::optional<RangeSet> continuable(const SpoolFile &body, const std::optional<PartInfo> &info,
                                     const QFileInfo &part, std::optional<std::chrono::seconds> longestAge)
 {
@@ -136,8 +133,8 @@ std::optional<RangeSet> continuable(const SpoolFile &body, const std::optional<P
         return std::nullopt;
     const bool sizeEndsIt = info->done == QList<PartInfo::Range>{{0, 0}};
     const RangeSet done = sizeEndsIt ? RangeSet({{0, body.size()}}) : RangeSet(info->done);
-    if (done.isEmpty() || done.bytes() >= info->total || done.ranges().constLast().second > info->total ||
-        part.size() < done.ranges().constLast().second)
+    if (done.isEmpty() || done.heldFromStart() == 0 || done.bytes() >= info->total ||
+        done.ranges().constLast().second > info->total || part.size() < done.ranges().constLast().second)
         return std::nullopt;
     const QDateTime lastWritten = part.lastModified();
     if (longestAge && lastWritten.secsTo(QDateTime::currentDateTime()) > longestAge->count())
@@ -241,6 +238,7 @@ bool PartFile::open(const QString &partPath, const Options &options, QString *no
     }
     m_path = partPath;
     m_keep = options.keep;
+    m_detailsInterval = options.detailsInterval;
     m_info = {.name = options.name};
     if (options.continueKept && partThere) {
         QString refusal;
@@ -251,12 +249,15 @@ bool PartFile::open(const QString &partPath, const Options &options, QString *no
             body = SpoolFile::open(partPath, &refusal);
         std::optional<RangeSet> done;
         if (!refusal.isEmpty()) {
-            // Left as they are, and the download starts over in a hidden spool beside them, which it
-            // cannot keep.
+            // Left as they are, and the download starts over in a hidden spool beside them; keeping
+            // it puts files of this download's own in their place, never writing through them.
             *note = messages::startingOver(refusal);
-            m_keep = false;
-            m_leftAlone = true;
+            removeInfo();
+            QString ignored;
+            if (m_keep)
+                writeInfo(&ignored);
             m_file = SpoolFile::create(part.path(), error);
+            m_sinceFlush.start();
             return m_file != nullptr;
         }
         if ((done = continuable(*body, info, part, options.longestAge))) {
@@ -319,7 +320,7 @@ bool PartFile::write(qint64 offset, QByteArrayView bytes, QString *error)
     if (!m_file || !m_file->writeAt(offset, bytes.data(), bytes.size(), error))
         return false;
     m_done.add({offset, offset + bytes.size()});
-    if (m_keep && m_sinceFlush.elapsed() >= flushInterval) {
+    if (m_keep && m_sinceFlush.elapsed() >= m_detailsInterval.count()) {
         QString ignored; // the details stay as they were: what they name is on the disk
         flush(&ignored);
     }
@@ -411,8 +412,6 @@ bool PartFile::writeInfo(QString *error)
 
 void PartFile::removeInfo()
 {
-    if (m_leftAlone)
-        return;
     removeOwnFile(partInfoPath(m_path));
     m_infoOurs = false;
 }

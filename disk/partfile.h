@@ -68,6 +68,9 @@ public:
         bool keep = true;
         // A part not written to for longer than this is started over.
         std::optional<std::chrono::seconds> longestAge{};
+        // How often the details are rewritten as the body arrives: each time forces the body onto
+        // the disk first, which at full speed must stay a small share of the time.
+        std::chrono::milliseconds detailsInterval{1000};
     };
 
     PartFile();
@@ -136,10 +139,10 @@ private:
     PartInfo m_info; // as the details on disk name it, but for the ranges written since
     RangeSet m_done; // the ranges written
     QElapsedTimer m_sinceFlush;
+    std::chrono::milliseconds m_detailsInterval{};
     qint64 m_keptSize = 0;
     bool m_keep = true;      // an unfinished download keeps the part
     bool m_infoOurs = false; // the details file there was written by this download
     bool m_finished = false; // kept or saved: the details stay, or are gone already
     bool m_foreignPart = false;
-    bool m_leftAlone = false; // a kept part was refused: it and its details stay as they are
 };

@@ -22,6 +22,15 @@ Q_DECLARE_METATYPE(std::optional<PartInfo>)
 
 namespace {
 
+// What a download does to its part: a body's bytes at `first` up to `end`, or the body started
+// anew by an answer (begin) or by a 200 to a range (startOver).
+struct PartStep
+{
+    enum Kind { Write, Begin, StartOver } kind = Write;
+    qint64 first = 0;
+    qint64 end = 0;
+};
+
 constexpr qint64 total = 1000;
 
 QByteArray readAll(const QString &path)
@@ -55,6 +64,8 @@ void writeAnswer(PartFile &file, qint64 size, const QList<std::pair<QByteArray, 
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(QList<PartStep>)
 
 class TestPartFile final : public QObject
 {
@@ -112,36 +123,41 @@ private Q_SLOTS:
         QTest::addColumn<bool>("continueKept");
         QTest::addColumn<bool>("opened");
         QTest::addColumn<qint64>("continued"); // bytes taken up
+        QTest::addColumn<qint64>("from");      // where the next request continues them
         const QByteArray details = PartInfo{.total = total, .etag = R"("v1")", .done = {{0, 400}}}.toJson();
-        QTest::newRow("nothing kept") << qint64(-1) << QByteArray() << 0 << true << true << qint64(0);
-        QTest::newRow("continued") << qint64(400) << details << 0 << true << true << qint64(400);
+        QTest::newRow("nothing kept")
+            << qint64(-1) << QByteArray() << 0 << true << true << qint64(0) << qint64(0);
+        QTest::newRow("continued") << qint64(400) << details << 0 << true << true << qint64(400)
+                                   << qint64(400);
         QTest::newRow("earlier format continued")
             << qint64(400) << QByteArray("{\"total\": 1000, \"validator\": \"\\\"v1\\\"\"}") << 0 << true
-            << true << qint64(400);
-        QTest::newRow("ended by its size, not by its details")
-            << qint64(450) << details << 0 << true << true << qint64(450);
+            << true << qint64(400) << qint64(400);
+        QTest::newRow("bytes past its details: only what they name")
+            << qint64(450) << details << 0 << true << true << qint64(400) << qint64(400);
         QTest::newRow("no details: left alone")
-            << qint64(400) << QByteArray() << 0 << true << false << qint64(0);
+            << qint64(400) << QByteArray() << 0 << true << false << qint64(0) << qint64(0);
         QTest::newRow("no details, not continued: replaced")
-            << qint64(400) << QByteArray() << 0 << false << true << qint64(0);
-        QTest::newRow("not continued: replaced") << qint64(400) << details << 0 << false << true << qint64(0);
-        QTest::newRow("too old: started over") << qint64(400) << details << 8 << true << true << qint64(0);
+            << qint64(400) << QByteArray() << 0 << false << true << qint64(0) << qint64(0);
+        QTest::newRow("not continued: replaced")
+            << qint64(400) << details << 0 << false << true << qint64(0) << qint64(0);
+        QTest::newRow("too old: started over")
+            << qint64(400) << details << 8 << true << true << qint64(0) << qint64(0);
         QTest::newRow("unreadable details: started over")
-            << qint64(400) << QByteArray("{") << 0 << true << true << qint64(0);
-        QTest::newRow("as long as the whole: started over")
-            << qint64(total) << details << 0 << true << true << qint64(0);
+            << qint64(400) << QByteArray("{") << 0 << true << true << qint64(0) << qint64(0);
+        QTest::newRow("as long as the whole, its details short of it: what they name")
+            << qint64(total) << details << 0 << true << true << qint64(400) << qint64(400);
         QTest::newRow("pieces of several connections: continued after the first range")
             << qint64(400)
             << PartInfo{.total = total, .etag = R"("v1")", .done = {{0, 100}, {300, 400}}}.toJson() << 0
-            << true << true << qint64(100);
+            << true << true << qint64(200) << qint64(100);
         QTest::newRow("pieces past the file's end: started over")
             << qint64(400)
             << PartInfo{.total = total, .etag = R"("v1")", .done = {{0, 100}, {300, 450}}}.toJson() << 0
-            << true << true << qint64(0);
+            << true << true << qint64(0) << qint64(0);
         QTest::newRow("pieces without the start: started over")
             << qint64(400)
             << PartInfo{.total = total, .etag = R"("v1")", .done = {{100, 200}, {300, 400}}}.toJson() << 0
-            << true << true << qint64(0);
+            << true << true << qint64(0) << qint64(0);
     }
 
     void keptParts()
@@ -152,6 +168,7 @@ private Q_SLOTS:
         QFETCH(bool, continueKept);
         QFETCH(bool, opened);
         QFETCH(qint64, continued);
+        QFETCH(qint64, from);
         QTemporaryDir folder;
         const QString part = folder.filePath(u"clip.flv.part"_s);
         const QByteArray kept(qMax<qint64>(partSize, 0), 'k');
@@ -183,7 +200,7 @@ private Q_SLOTS:
                 QCOMPARE(written->total, -1);
                 QCOMPARE(file.firstGap().first, 0);
             } else {
-                QCOMPARE(file.firstGap().first, continued);
+                QCOMPARE(file.firstGap().first, from);
                 QCOMPARE(file.validator(), QByteArray(R"("v1")"));
                 QCOMPARE(file.total(), total);
             }
@@ -450,6 +467,56 @@ private Q_SLOTS:
         const std::optional<PartInfo> info = PartInfo::fromJson(readAll(partInfoPath(part)));
         QVERIFY(info);
         QCOMPARE(info->name, fullName);
+    }
+
+    // The details, rewritten after every write here, name exactly the ranges written since the body
+    // last began, never one that went with a start over, and each holds the bytes written there.
+    void detailsNameOnlyWrittenRanges_data()
+    {
+        QTest::addColumn<QList<PartStep>>("steps");
+        using enum PartStep::Kind;
+        QTest::newRow("in order") << QList<PartStep>{{Write, 0, 100}, {Write, 100, 300}, {Write, 300, 301}};
+        QTest::newRow("pieces of several connections") << QList<PartStep>{
+            {Write, 500, 600}, {Write, 0, 100}, {Write, 100, 200}, {Write, 600, 1000}, {Write, 200, 500}};
+        QTest::newRow("a 200 to a range starts over")
+            << QList<PartStep>{{Write, 0, 300}, {Write, 700, 800}, {StartOver}, {Write, 0, 50}};
+        QTest::newRow("another answer begins anew")
+            << QList<PartStep>{{Write, 0, 300}, {Begin}, {Write, 0, 10}, {Write, 400, 410}};
+    }
+
+    void detailsNameOnlyWrittenRanges()
+    {
+        QFETCH(QList<PartStep>, steps);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"clip.flv.part"_s);
+        PartFile part;
+        QString note;
+        QString error;
+        QVERIFY2(part.open(path, {.detailsInterval = std::chrono::milliseconds(0)}, &note, &error),
+                 qPrintable(error));
+        part.begin(total, R"("v1")", {});
+        QByteArray body(total, '\0'); // what the part must hold where the details say
+        QList<PartInfo::Range> written;
+        for (const PartStep &step : steps) {
+            if (step.kind == PartStep::Write) {
+                const QByteArray bytes(step.end - step.first, char('a' + written.size() % 26));
+                QVERIFY2(part.write(step.first, bytes, &error), qPrintable(error));
+                body.replace(step.first, bytes.size(), bytes);
+                written.append({step.first, step.end});
+            } else {
+                if (step.kind == PartStep::Begin)
+                    part.begin(total, R"("v1")", {});
+                else
+                    QVERIFY2(part.startOver(&error), qPrintable(error));
+                written.clear();
+            }
+            const std::optional<PartInfo> info = PartInfo::fromJson(readAll(partInfoPath(path)));
+            QVERIFY(info);
+            QCOMPARE(info->done, RangeSet(written).ranges());
+            const QByteArray held = readAll(path);
+            for (const auto &[first, end] : info->done)
+                QCOMPARE(held.mid(first, end - first), body.mid(first, end - first));
+        }
     }
 };
 
