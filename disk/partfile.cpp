@@ -317,8 +317,14 @@ void PartFile::begin(qint64 total, const QByteArray &etag, const QByteArray &las
 
 bool PartFile::write(qint64 offset, QByteArrayView bytes, QString *error)
 {
-    if (!m_file || !m_file->writeAt(offset, bytes.data(), bytes.size(), error))
+    if (!m_file)
         return false;
+    if (!m_file->writeAt(offset, bytes.data(), bytes.size(), error)) {
+        // What the disk took before it refused the rest is held all the same, and can be kept.
+        if (m_file->position() > offset)
+            m_done.add({offset, std::min(m_file->position(), offset + bytes.size())});
+        return false;
+    }
     m_done.add({offset, offset + bytes.size()});
     if (m_keep && m_sinceFlush.elapsed() >= m_detailsInterval.count()) {
         QString ignored; // the details stay as they were: what they name is on the disk

@@ -21,6 +21,9 @@ using namespace Qt::StringLiterals;
 // Large enough that reading back a big body costs few system calls; a multiple of the 1024-byte
 // chunks callers ask for.
 static constexpr qint64 readBufferSize = 1024 * 1024;
+// Each write is flushed at once anyway; unbuffered, a write the disk refused leaves nothing pending
+// that would make every later flush fail too, and what was written before can still be kept.
+static constexpr QIODevice::OpenMode openMode = QIODevice::ReadWrite | QIODevice::Unbuffered;
 
 QString spoolFileName(qint64 processId)
 {
@@ -43,7 +46,7 @@ std::unique_ptr<SpoolFile> SpoolFile::create(const QString &directory, QString *
                 break;
             continue;
         }
-        if (!spool->m_file.open(handle, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
+        if (!spool->m_file.open(handle, openMode, QFileDevice::AutoCloseHandle)) {
             cause = spool->m_file.errorString();
             break;
         }
@@ -73,7 +76,7 @@ std::unique_ptr<SpoolFile> SpoolFile::open(const QString &path, QString *error, 
         *error = messages::fileFailure("use", path, cause);
         return nullptr;
     }
-    if (!spool->m_file.open(file.handle(), QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
+    if (!spool->m_file.open(file.handle(), openMode, QFileDevice::AutoCloseHandle)) {
         *error = messages::spoolNotReadBack(path, spool->m_file.errorString());
         return nullptr;
     }
@@ -100,7 +103,7 @@ std::unique_ptr<SpoolFile> SpoolFile::createAt(const QString &path, QString *err
         *error = messages::fileFailure("create", path, cause);
         return nullptr;
     }
-    if (!file->m_file.open(handle, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
+    if (!file->m_file.open(handle, openMode, QFileDevice::AutoCloseHandle)) {
         *error = messages::fileFailure("create", path, file->m_file.errorString());
         return nullptr;
     }

@@ -47,6 +47,8 @@ public:
     bool resumeAt(qint64 at, QString *error);
     // The system's cause of the last failed write, such as "No space left on device"; empty for none.
     QString writeFailure() const { return m_writeFailure; }
+    // Where the last write ended: after a failed one, at the end of what the disk took of it.
+    qint64 position() const { return m_file.pos(); }
     // Forces what was written onto the disk, so that a crash loses none of it.
     bool syncData(QString *error);
     // Empties the file, for a body that starts over.

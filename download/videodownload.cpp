@@ -94,8 +94,9 @@ struct VideoDownload::Private
     qint64 bodySize() const;
     void startVideo(const QUrl &address);
     void onVideo(const FetchResult &video);
-    // Further connections, once the video's first answer allows them.
-    void startPieces(const FetchResult &answer);
+    // Further connections, once the video's first answer allows them: at most `connections`, the
+    // first one included.
+    void startPieces(const FetchResult &answer, int connections);
     void onFirstPieceEnded(const FetchResult &answer);
     void onPiecesEnded(bool whole, const QString &cause, bool passing);
     void endPieces();
@@ -291,8 +292,11 @@ void VideoDownload::Private::bodyOpened(const FetchResult &answer)
         return;
     if (answer.range != RangeAnswer::Continued)
         part.begin(answer.expectedSize, answer.header("ETag"), answer.header("Last-Modified"));
-    if (!piecesFailed && (options.connections > 1 || leavesGaps(answer)))
-        startPieces(answer);
+    // The gaps after the first are fetched on one connection at least, even after several failed.
+    if (leavesGaps(answer))
+        startPieces(answer, piecesFailed ? 1 : options.connections);
+    else if (!piecesFailed && options.connections > 1)
+        startPieces(answer, options.connections);
 }
 
 qint64 VideoDownload::Private::bodySize() const
@@ -324,6 +328,13 @@ void VideoDownload::Private::onVideo(const FetchResult &answer)
     if (answer.outcome == FetchResult::Outcome::Cancelled)
         return; // the part holds what arrived
     if (answer.succeeded()) {
+        // The range ended where the part holds the next one, and no further connection was allowed
+        // to fetch what follows (an answer without validators): the next gap is asked for at once,
+        // with a fresh token, as a token serves one request. Each round holds more, so it ends.
+        if (keepsPart() && part.total() > 0 && part.heldBytes() < part.total()) {
+            resolveToken(false);
+            return;
+        }
         save();
         return;
     }
@@ -347,7 +358,7 @@ void VideoDownload::Private::onVideo(const FetchResult &answer)
                 retryAfterPause(answer.header("Retry-After"), QDateTime::currentDateTimeUtc()));
 }
 
-void VideoDownload::Private::startPieces(const FetchResult &answer)
+void VideoDownload::Private::startPieces(const FetchResult &answer, int connections)
 {
     if (!SegmentedFetch::allows(answer))
         return;
@@ -362,7 +373,7 @@ void VideoDownload::Private::startPieces(const FetchResult &answer)
                       .timeout = options.timeout,
                       .minimumRate = connectionFloor(),
                       .rate = rate};
-    pieces = std::make_unique<SegmentedFetch>(network, std::move(base), *bodySink, done, options.connections);
+    pieces = std::make_unique<SegmentedFetch>(network, std::move(base), *bodySink, done, connections);
     video->endBodyAt(pieces->firstEnd());
     connect(pieces.get(), &SegmentedFetch::firstEndMoved, q, [this](qint64 end) {
         if (video)
