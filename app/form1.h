@@ -12,6 +12,7 @@
 #include "app/textbox.h"
 #include "app/webbrowser.h"
 #include "disk/savepolicy.h"
+#include "download/downloaddefaults.h"
 #include "net/fetch.h"
 
 #include <QWidget>

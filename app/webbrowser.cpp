@@ -1,6 +1,7 @@
 #include "app/webbrowser.h"
 
 #include "download/tokenpage.h"
+#include "download/downloaddefaults.h"
 
 struct WebBrowser::Private
 {

@@ -1,8 +1,7 @@
 // The command line's texts, in the catalogue's context "CommandLine".
 #include "commandline/messages_commandline.h"
 
-#include "download/pieceplan.h"
-#include "net/fetch.h"
+#include "download/downloaddefaults.h"
 #include "net/proxysettings.h"
 #include "net/retrypolicy.h"
 #include "texts/addressdisplay.h"

@@ -1,6 +1,6 @@
 // What a command line asks for, read once: the download options that a headless run hands to every
-// job, inside the options of the program as a whole. Every default is written here, or in transfer
-// where the window shares it.
+// job, inside the options of the program as a whole. Every default is written here, or in
+// download/downloaddefaults.h where the window shares it.
 #pragma once
 
 #include "commandline/outputtemplate.h"

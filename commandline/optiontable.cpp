@@ -2,7 +2,7 @@
 
 #include "commandline/byterate.h"
 #include "commandline/messages_commandline.h"
-#include "download/pieceplan.h"
+#include "download/downloaddefaults.h"
 #include "net/requestheaders.h"
 #include "resolve/serviceaddress.h"
 #include "texts/translation.h"

@@ -1,11 +1,10 @@
 #include "disk/partfile.h"
 
+#include "disk/platform/filedescriptor.h"
 #include "disk/platform/renamefile.h"
 #include "disk/private/ownregularfile.h"
 #include "disk/private/partlock.h"
 #include "disk/spoolfile.h"
-#include "download/pieceplan.h"
-#include "net/private/answerheaders.h"
 #include "texts/messages.h"
 
 #include <QCryptographicHash>
@@ -39,7 +38,9 @@ QString hiddenBeside(const QString &path, const QString &suffix)
 // A value that may go back into a request (If-Range): never one with a control byte.
 QByteArray sendable(const QByteArray &value)
 {
-    return isSafeHeaderValue(value) ? value : QByteArray();
+    const bool safe = std::none_of(value.begin(), value.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+    return safe ? value : QByteArray();
 }
 
 std::optional<QByteArray> readOwnFile(const QString &path, QString *refusal)
@@ -79,7 +80,9 @@ bool replaceFile(const QString &path, const QByteArray &text, QString *error)
     QString written;
     {
         QTemporaryFile file(path + u".XXXXXX"_s);
-        if (!file.open() || file.write(text) != text.size() || !file.flush()) {
+        QString unsynced;
+        if (!file.open() || file.write(text) != text.size() || !file.flush() ||
+            !syncData(int(file.handle()), &unsynced)) {
             *error = messages::partDetailsNotKept(path, file.errorString());
             if (file.isOpen())
                 file.remove();
@@ -115,31 +118,28 @@ bool overwriteInPlace(const QString &path, const QByteArray &text)
         return false;
     QByteArray padded = text;
     padded.append(room - text.size(), ' ');
-    return file.write(padded) == padded.size() && file.flush();
+    QString unsynced;
+    return file.write(padded) == padded.size() && file.flush() && syncData(int(file.handle()), &unsynced);
 }
 
-// Whether the details tell ranges that several connections wrote, rather than one from 0 that the
-// part's size ends.
-bool holdsPieces(const PartInfo &info)
+// The ranges a kept part holds, when it can be continued: its details tell its whole, it holds its
+// first byte on and not all of it, the file holds every range told, and it is recent enough. Format 1
+// told one range from 0 that the part's size ended. Bytes past the ranges told may not have reached
+// the disk: they count for nothing.
+std::optional<RangeSet> continuable(const SpoolFile &body, const std::optional<PartInfo> &info,
+                                    const QFileInfo &part, std::optional<std::chrono::seconds> longestAge)
 {
-    return info.done.size() > 1 || (info.done.size() == 1 && info.done[0].first != 0);
-}
-
-// Whether a kept part can be continued: its details tell its whole, it holds a range from 0 (ended
-// by its size when it is the only one), short of the whole, the file holds every range told, and it
-// is recent enough.
-bool continues(const SpoolFile &body, const std::optional<PartInfo> &info, const QFileInfo &part,
-               std::optional<std::chrono::seconds> longestAge)
-{
-    if (!info || info->total <= 0 || info->done.isEmpty() || info->done[0].first != 0)
-        return false;
-    if (body.size() <= 0 || body.size() >= info->total)
-        return false;
-    if (holdsPieces(*info) &&
-        (part.size() < info->done.constLast().second || info->done.constLast().second > info->total))
-        return false;
+    if (!info || info->total <= 0 || info->done.isEmpty())
+        return std::nullopt;
+    const bool sizeEndsIt = info->done == QList<PartInfo::Range>{{0, 0}};
+    const RangeSet done = sizeEndsIt ? RangeSet({{0, body.size()}}) : RangeSet(info->done);
+    if (done.isEmpty() || done.heldFromStart() == 0 || done.bytes() >= info->total ||
+        done.ranges().constLast().second > info->total || part.size() < done.ranges().constLast().second)
+        return std::nullopt;
     const QDateTime lastWritten = part.lastModified();
-    return !longestAge || lastWritten.secsTo(QDateTime::currentDateTime()) <= longestAge->count();
+    if (longestAge && lastWritten.secsTo(QDateTime::currentDateTime()) > longestAge->count())
+        return std::nullopt;
+    return done;
 }
 
 } // namespace
@@ -215,15 +215,15 @@ PartFile::PartFile() = default;
 
 PartFile::~PartFile()
 {
-    if (!m_path.isEmpty() && !m_done) {
-        m_body.reset();
+    if (!m_path.isEmpty() && !m_finished) {
+        m_file.reset(); // a part not kept goes
         removeInfo();
     }
 }
 
 bool PartFile::open(const QString &partPath, const Options &options, QString *note, QString *error)
 {
-    m_lock = PartLock::take(partPath, error);
+    m_lock = PartLock::take(partLockPath(partPath), error);
     if (!m_lock)
         return false;
     const QString infoPath = partInfoPath(partPath);
@@ -238,121 +238,169 @@ bool PartFile::open(const QString &partPath, const Options &options, QString *no
     }
     m_path = partPath;
     m_keep = options.keep;
+    m_detailsInterval = options.detailsInterval;
     m_info = {.name = options.name};
     if (options.continueKept && partThere) {
         QString refusal;
         const std::optional<QByteArray> text = readOwnFile(infoPath, &refusal);
         const std::optional<PartInfo> info = text ? PartInfo::fromJson(*text) : std::nullopt;
         std::unique_ptr<SpoolFile> body;
-        // Pieces: the next request continues after the first range; the others stay where they are.
-        const qint64 continueAt = info && holdsPieces(*info) ? info->done[0].second : -1;
         if (refusal.isEmpty())
-            body = SpoolFile::open(partPath, &refusal, continueAt);
+            body = SpoolFile::open(partPath, &refusal);
+        std::optional<RangeSet> done;
         if (!refusal.isEmpty()) {
-            // Left as they are, and the download starts over.
+            // Left as they are, and the download starts over in a hidden spool beside them; keeping
+            // it puts files of this download's own in their place, never writing through them.
             *note = messages::startingOver(refusal);
-        } else if (continues(*body, info, part, options.longestAge)) {
-            m_keptSize = body->size();
-            m_body = std::move(body);
+            removeInfo();
+            QString ignored;
+            if (m_keep)
+                writeInfo(&ignored);
+            m_file = SpoolFile::create(part.path(), error);
+            m_sinceFlush.start();
+            return m_file != nullptr;
+        }
+        if ((done = continuable(*body, info, part, options.longestAge))) {
+            m_file = std::move(body);
+            m_done = *done;
+            m_keptSize = m_done.bytes();
             m_info.total = info->total;
             m_info.etag = info->etag;
             m_info.lastModified = info->lastModified;
-            m_info.done = holdsPieces(*info) ? PiecePlan(info->total, info->done).done()
-                                             : QList<PartInfo::Range>{{0, m_keptSize}};
+            m_info.done = m_done.ranges();
             m_infoOurs = true;
+            m_sinceFlush.start();
             return true;
         }
         // A part that cannot be continued goes with `body`, and the download starts over.
     } else if (partThere) {
         removeOwnFile(partPath);
     }
+    return makeAfresh(error);
+}
+
+bool PartFile::makeAfresh(QString *error)
+{
+    m_file.reset();
+    m_done.clear();
+    m_keptSize = 0;
+    m_info = {.name = m_info.name};
     removeInfo();
     // Written before any byte of the body, while the disk has room.
     QString ignored;
-    if (options.keep)
+    if (m_keep)
         writeInfo(&ignored);
+    m_file = SpoolFile::createAt(m_path, error);
+    m_sinceFlush.start();
+    return m_file != nullptr;
+}
+
+PartFile::Range PartFile::firstGap() const
+{
+    if (m_done.isEmpty() || m_info.total <= 0)
+        return {0, -1};
+    return m_done.gapFrom(0, m_info.total);
+}
+
+void PartFile::begin(qint64 total, const QByteArray &etag, const QByteArray &lastModified)
+{
+    const bool weak = etag.startsWith("W/");
+    m_info.etag = weak ? QByteArray() : sendable(etag);
+    m_info.lastModified = sendable(lastModified);
+    m_info.total = weak ? -1 : total;
+    m_done.clear();
+    m_info.done.clear();
+    QString ignored;
+    if (m_keep)
+        writeInfo(&ignored);
+}
+
+bool PartFile::write(qint64 offset, QByteArrayView bytes, QString *error)
+{
+    if (!m_file)
+        return false;
+    if (!m_file->writeAt(offset, bytes.data(), bytes.size(), error)) {
+        // What the disk took before it refused the rest is held all the same, and can be kept.
+        if (m_file->position() > offset)
+            m_done.add({offset, std::min(m_file->position(), offset + bytes.size())});
+        return false;
+    }
+    m_done.add({offset, offset + bytes.size()});
+    if (m_keep && m_sinceFlush.elapsed() >= m_detailsInterval.count()) {
+        QString ignored; // the details stay as they were: what they name is on the disk
+        flush(&ignored);
+    }
     return true;
 }
 
-FetchRequest PartFile::continuing(FetchRequest request)
+bool PartFile::startOver(QString *error)
 {
-    request.partial = std::move(m_body);
-    request.validator = m_info.validator();
-    request.partialTotal = m_info.total;
-    return request;
-}
-
-void PartFile::hold(const FetchResult &video)
-{
-    const bool began = video.range == RangeAnswer::NotAsked || video.range == RangeAnswer::Restarted;
-    const bool answered = video.status >= 200 && video.status <= 299;
-    if (answered && began) {
-        // A weak ETag says that the bytes may differ: such a body cannot be continued.
-        const QByteArray tag = video.header("ETag");
-        const bool weak = tag.startsWith("W/");
-        m_info.etag = weak ? QByteArray() : sendable(tag);
-        m_info.lastModified = sendable(video.header("Last-Modified"));
-        m_info.total = weak ? -1 : video.expectedSize;
-        m_info.done.clear();
-    }
-    if (!video.body || video.body->size() == 0 || m_info.total <= 0 || video.body->size() >= m_info.total) {
-        m_body.reset();
-        return;
-    }
-    m_body = video.body;
-}
-
-void PartFile::holdPieces(const FetchResult &video, const std::shared_ptr<SpoolFile> &body,
-                          const QList<PartInfo::Range> &done)
-{
-    hold(video);
+    m_done.clear();
+    m_info.done.clear();
+    // The details first: they must never name bytes of the body that went.
     QString ignored;
-    if (!body || done.isEmpty() || done[0].first != 0 || !body->resumeAt(done[0].second, &ignored)) {
-        m_body.reset();
-        return;
-    }
-    m_info.done = done;
-    m_body = body;
+    if (m_keep)
+        writeInfo(&ignored);
+    return m_file && m_file->clear(error);
+}
+
+QString PartFile::writeFailure() const
+{
+    return m_file ? m_file->writeFailure() : QString();
 }
 
 void PartFile::drop()
 {
-    m_body.reset();
+    QString ignored;
+    begin(-1, {}, {});
+    if (m_file)
+        m_file->clear(&ignored);
     m_keptSize = 0;
-    m_info = {.name = m_info.name};
+}
+
+bool PartFile::flush(QString *error)
+{
+    m_sinceFlush.start();
+    if (!m_file->syncData(error))
+        return false;
+    m_info.done = m_done.ranges();
+    return writeInfo(error);
 }
 
 bool PartFile::keep(qint64 *kept, QString *error)
 {
     *kept = 0;
-    if (m_path.isEmpty() || m_done)
+    if (m_path.isEmpty() || m_finished)
         return true;
-    if (!m_body || !m_keep) {
-        m_body.reset();
+    if (!m_file || !m_keep || m_done.isEmpty() || m_info.total <= 0) {
+        m_file.reset();
         removeInfo();
         return true;
     }
-    // The details first: a part without them could not be continued, and is not kept.
-    // Ranges that other connections wrote stay done besides what the part's size ends.
-    m_info.done = PiecePlan(m_info.total, m_info.done + QList<PartInfo::Range>{{0, m_body->size()}}).done();
-    const bool done = writeInfo(error) && m_body->keepAs(m_path, error);
+    // The details name only what is on the disk: a part without them could not be continued.
+    const bool done = flush(error) && m_file->keepAs(m_path, error);
     if (done) {
-        // What reached the disk: after a failed write, fewer bytes than were handed over.
-        *kept = std::min(m_body->size(), QFileInfo(m_path).size());
-        m_done = true;
+        *kept = m_done.bytes();
+        m_finished = true;
     } else {
         removeInfo();
     }
-    m_body.reset(); // a body not kept goes
+    m_file.reset(); // a body not kept goes
     return done;
 }
 
-void PartFile::saved()
+std::unique_ptr<SpoolFile> PartFile::takeWhole(QString *error)
 {
-    if (m_path.isEmpty())
-        return;
+    if (!m_file) {
+        *error = messages::spoolNotReadBack(m_path, {});
+        return nullptr;
+    }
+    m_file->markWritten(std::max(m_info.total, m_done.bytes()));
+    if (!m_file->finishWriting(error))
+        return nullptr;
     removeInfo();
-    m_done = true;
+    m_finished = true;
+    return std::move(m_file);
 }
 
 bool PartFile::writeInfo(QString *error)

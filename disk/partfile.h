@@ -5,9 +5,11 @@
 // be, they take a short name made from a hash of the full one, which the details record.
 #pragma once
 
-#include "net/fetch.h"
+#include "disk/rangeset.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QElapsedTimer>
 #include <QList>
 #include <QString>
 
@@ -37,8 +39,8 @@ struct PartInfo
     qint64 total = -1;         // the size of the whole body; -1 while unknown
     QByteArray etag{};         // a strong ETag of the answer the body began with; empty when none came
     QByteArray lastModified{}; // its Last-Modified date; empty when none came
-    // The byte ranges written, in order. One connection writes one range from 0, which the part's
-    // size then ends: what it holds arrived in order.
+    // The byte ranges written and forced onto the disk, in order. Format 1 knew one range from 0,
+    // which the part's size ended: read as {0, 0}.
     QList<Range> done{};
 
     // What asks for the rest of this body (If-Range): the ETag, else the date; empty for neither.
@@ -48,76 +50,99 @@ struct PartInfo
     static std::optional<PartInfo> fromJson(const QByteArray &text);
 };
 
+// The one owner of a download's part for the whole download: it makes or opens the file, takes every
+// byte written to it, records the ranges written and keeps the details up to date as the body arrives,
+// naming only ranges already forced onto the disk, so that a crash or a power cut leaves a part that
+// the next download continues.
 class PartFile final
 {
 public:
+    using Range = PartInfo::Range;
     struct Options
     {
         // The part's full name, recorded in the details (its file's name may be a hash of it).
         QString name{};
         // Take up what an earlier download kept; else replace it.
         bool continueKept = true;
-        // An unfinished download will be kept (keep()): its details are written before the body.
+        // An unfinished download will be kept (keep()): the details are written as the body arrives.
         bool keep = true;
         // A part not written to for longer than this is started over.
         std::optional<std::chrono::seconds> longestAge{};
+        // How often the details are rewritten as the body arrives: each time forces the body onto
+        // the disk first, which at full speed must stay a small share of the time.
+        std::chrono::milliseconds detailsInterval{1000};
     };
 
     PartFile();
-    // Removes what this download wrote of the details unless it was kept.
+    // Removes the part and its details unless they were kept or the video saved.
     ~PartFile();
     Q_DISABLE_COPY_MOVE(PartFile)
 
     // Before the first request: locks the part at `partPath` and takes what an earlier download kept
-    // there, or removes it. False, with *error saying why, when another process holds it, the lock
-    // cannot be used, or a "NAME.part" without details is there (another program's, which is left as
-    // it is). A kept part or details that are no regular file of the user's alone are left untouched,
-    // *note says so, and the download starts over. The details are written first, before any byte
-    // of the body, so that a full disk later still leaves a part that can be continued.
+    // there, or makes it afresh. False, with *error saying why, when another process holds it, the
+    // lock cannot be used, the part cannot be made, or a "NAME.part" without details is there
+    // (another program's, which is left as it is). A kept part or details that are no regular file of
+    // the user's alone are left untouched, *note says so, and the download starts over. The details
+    // are written first, before any byte of the body, so that a full disk later still leaves a part
+    // that can be continued.
     bool open(const QString &partPath, const Options &options, QString *note, QString *error);
 
-    // What an earlier download left and this one continues: its size and whole; 0 and -1 for none.
+    // What an earlier download left and this one continues: the bytes of all its ranges and its
+    // whole; 0 and -1 for none.
     qint64 keptSize() const { return m_keptSize; }
     qint64 keptTotal() const { return m_keptSize > 0 ? m_info.total : -1; }
+    // The whole body's size and what asks for the rest of this body (If-Range); -1 and empty when
+    // unknown.
+    qint64 total() const { return m_info.total; }
+    QByteArray validator() const { return m_info.validator(); }
+    // The ranges the part holds, in order, and their bytes.
+    QList<Range> doneRanges() const { return m_done.ranges(); }
+    qint64 heldBytes() const { return m_done.bytes(); }
+    // The first stretch missing, from the first missing byte to the next range held (or the whole's
+    // end); {0, -1} while nothing is held or the whole is unknown.
+    Range firstGap() const;
 
-    // The request for the video, continuing what arrived so far; the body goes to the request and
-    // comes back with its answer through hold().
-    FetchRequest continuing(FetchRequest request);
-    // Keeps what arrived for the next try, with what continuing it needs: the whole size, and the
-    // validators of the answer that the body began with.
-    void hold(const FetchResult &video);
-    // The rest cannot be had as asked: the next request asks for the whole video.
+    // The body began anew (an answer without a range, or a 200 to one): its whole size and
+    // validators. A weak ETag says the bytes may differ: such a body is not continued.
+    void begin(qint64 total, const QByteArray &etag, const QByteArray &lastModified);
+    // Bytes of the body at `offset`. False, with the cause in *error, when the disk refused them.
+    bool write(qint64 offset, QByteArrayView bytes, QString *error);
+    // What the part held is void: the body starts over from its first byte.
+    bool startOver(QString *error);
+    // The system's cause of the last failed write, such as "No space left on device"; empty for none.
+    QString writeFailure() const;
+    // The rest cannot be had as asked: what is held goes, and the next request asks for the whole.
     void drop();
-    // Keeps what several connections brought into `body` for the next try: the ranges `done` of the
-    // body `video` began (its whole size and validators). The next request continues after the
-    // first range.
-    void holdPieces(const FetchResult &video, const std::shared_ptr<SpoolFile> &body,
-                    const QList<PartInfo::Range> &done);
-    // The ranges that the part holds, for further connections to fetch only the others.
-    QList<PartInfo::Range> doneRanges() const { return m_info.done; }
 
-    // A download that ends unfinished leaves its body and details for a later one; *kept is the size
+    // A download that ends unfinished leaves its body and details for a later one; *kept is the bytes
     // left, 0 when nothing was. False, with *error saying why, when they cannot be kept: then nothing
-    // is, not even the part continued, since a part without its details could not be continued.
+    // is, since a part without its details could not be continued.
     bool keep(qint64 *kept, QString *error);
+    // The body is whole: the details go and the file is handed over, read from its first byte, to be
+    // placed or read out; it goes with its last holder. Null, with the cause, when it cannot be read.
+    std::unique_ptr<SpoolFile> takeWhole(QString *error);
     // The part's path; empty unless opened.
     QString path() const { return m_path; }
     // open() failed on a "NAME.part" without details, which replacing it (not continuing) would not.
     bool foundForeignPart() const { return m_foreignPart; }
-    // The video was saved: the details are done with.
-    void saved();
 
 private:
+    bool makeAfresh(QString *error);
+    // Forces the body onto the disk, then writes the details naming what it holds.
+    bool flush(QString *error);
     bool writeInfo(QString *error);
     void removeInfo();
 
     QString m_path; // of the part; empty unless opened
     std::unique_ptr<PartLock> m_lock;
-    std::shared_ptr<SpoolFile> m_body;
-    PartInfo m_info;
+    std::unique_ptr<SpoolFile> m_file;
+    PartInfo m_info; // as the details on disk name it, but for the ranges written since
+    RangeSet m_done; // the ranges written
+    QElapsedTimer m_sinceFlush;
+    std::chrono::milliseconds m_detailsInterval{};
     qint64 m_keptSize = 0;
     bool m_keep = true;      // an unfinished download keeps the part
     bool m_infoOurs = false; // the details file there was written by this download
-    bool m_done = false;     // kept or saved: the details stay, or are gone already
+    bool m_finished = false; // kept or saved: the details stay, or are gone already
     bool m_foreignPart = false;
 };

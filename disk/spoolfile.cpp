@@ -21,6 +21,9 @@ using namespace Qt::StringLiterals;
 // Large enough that reading back a big body costs few system calls; a multiple of the 1024-byte
 // chunks callers ask for.
 static constexpr qint64 readBufferSize = 1024 * 1024;
+// Each write is flushed at once anyway; unbuffered, a write the disk refused leaves nothing pending
+// that would make every later flush fail too, and what was written before can still be kept.
+static constexpr QIODevice::OpenMode openMode = QIODevice::ReadWrite | QIODevice::Unbuffered;
 
 QString spoolFileName(qint64 processId)
 {
@@ -43,7 +46,7 @@ std::unique_ptr<SpoolFile> SpoolFile::create(const QString &directory, QString *
                 break;
             continue;
         }
-        if (!spool->m_file.open(handle, QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
+        if (!spool->m_file.open(handle, openMode, QFileDevice::AutoCloseHandle)) {
             cause = spool->m_file.errorString();
             break;
         }
@@ -73,7 +76,7 @@ std::unique_ptr<SpoolFile> SpoolFile::open(const QString &path, QString *error, 
         *error = messages::fileFailure("use", path, cause);
         return nullptr;
     }
-    if (!spool->m_file.open(file.handle(), QIODevice::ReadWrite, QFileDevice::AutoCloseHandle)) {
+    if (!spool->m_file.open(file.handle(), openMode, QFileDevice::AutoCloseHandle)) {
         *error = messages::spoolNotReadBack(path, spool->m_file.errorString());
         return nullptr;
     }
@@ -86,6 +89,26 @@ std::unique_ptr<SpoolFile> SpoolFile::open(const QString &path, QString *error, 
     spool->m_written = at;
     spool->m_kept = false;
     return spool;
+}
+
+std::unique_ptr<SpoolFile> SpoolFile::createAt(const QString &path, QString *error)
+{
+    std::unique_ptr<SpoolFile> file(new SpoolFile);
+    file->m_path = path;
+    file->m_kept = true; // nothing of ours to remove until it is made
+    // A new file only, with the mode the user's umask gives, which the video keeps once it is moved.
+    QString cause;
+    const int handle = createNewFile(path, &cause);
+    if (handle == -1) {
+        *error = messages::fileFailure("create", path, cause);
+        return nullptr;
+    }
+    if (!file->m_file.open(handle, openMode, QFileDevice::AutoCloseHandle)) {
+        *error = messages::fileFailure("create", path, file->m_file.errorString());
+        return nullptr;
+    }
+    file->m_kept = false;
+    return file;
 }
 
 SpoolFile::~SpoolFile()
@@ -123,15 +146,9 @@ bool SpoolFile::append(const char *data, qint64 size, QString *error)
     // A write at another place (writeAt) may have left the file's position there.
     if (m_file.pos() != m_written && !m_file.seek(m_written))
         return writeFailed(error);
-    for (qint64 done = 0; done < size;) {
-        const qint64 count = m_file.write(data + done, size - done);
-        if (count <= 0)
-            return writeFailed(error);
-        done += count;
-        m_written += count;
-    }
-    if (!m_file.flush() && !m_file.flush())
-        return writeFailed(error);
+    if (!writeHere(data, size, error))
+        return false;
+    m_written += size;
     return true;
 }
 
@@ -141,6 +158,11 @@ bool SpoolFile::writeAt(qint64 offset, const char *data, qint64 size, QString *e
     // and each seek costs a system call.
     if (m_file.pos() != offset && !m_file.seek(offset))
         return writeFailed(error);
+    return writeHere(data, size, error);
+}
+
+bool SpoolFile::writeHere(const char *data, qint64 size, QString *error)
+{
     for (qint64 done = 0; done < size;) {
         const qint64 count = m_file.write(data + done, size - done);
         if (count <= 0)
@@ -150,6 +172,16 @@ bool SpoolFile::writeAt(qint64 offset, const char *data, qint64 size, QString *e
     if (!m_file.flush() && !m_file.flush())
         return writeFailed(error);
     return true;
+}
+
+bool SpoolFile::syncData(QString *error)
+{
+    QString cause;
+    if (m_file.flush() && ::syncData(m_file.handle(), &cause))
+        return true;
+    m_writeFailure = cause.isEmpty() ? m_file.errorString() : cause;
+    *error = messages::spoolNotWritten(m_path, m_writeFailure);
+    return false;
 }
 
 bool SpoolFile::resumeAt(qint64 at, QString *error)

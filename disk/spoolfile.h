@@ -26,6 +26,9 @@ public:
     // Writing goes on at `continueAt` instead when given (a part whose later ranges arrived on other
     // connections), the bytes after it left in place.
     static std::unique_ptr<SpoolFile> open(const QString &path, QString *error, qint64 continueAt = -1);
+    // A new empty file under `path`, which must not exist (a part begun afresh); null, with the cause
+    // in *error, when it cannot be created. It goes with this object unless kept or moved.
+    static std::unique_ptr<SpoolFile> createAt(const QString &path, QString *error);
     // Removes the file unless it was kept or moved.
     ~SpoolFile();
     Q_DISABLE_COPY_MOVE(SpoolFile)
@@ -44,6 +47,10 @@ public:
     bool resumeAt(qint64 at, QString *error);
     // The system's cause of the last failed write, such as "No space left on device"; empty for none.
     QString writeFailure() const { return m_writeFailure; }
+    // Where the last write ended: after a failed one, at the end of what the disk took of it.
+    qint64 position() const { return m_file.pos(); }
+    // Forces what was written onto the disk, so that a crash loses none of it.
+    bool syncData(QString *error);
     // Empties the file, for a body that starts over.
     bool clear(QString *error);
     // Ends the writing; reading starts at the first byte.
@@ -65,6 +72,8 @@ public:
 private:
     SpoolFile() = default;
     bool writeFailed(QString *error);
+    // Writes all of `data` where the file stands, and flushes it.
+    bool writeHere(const char *data, qint64 size, QString *error);
     void refill();
 
     QString m_path;

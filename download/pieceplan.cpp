@@ -2,35 +2,14 @@
 
 #include <algorithm>
 
-PiecePlan::PiecePlan(qint64 total, const QList<Range> &done) : m_total(std::max<qint64>(total, 0))
-{
-    for (const Range &range : done)
-        markDone(range);
-}
-
-void PiecePlan::markDone(Range range)
-{
-    range.first = std::clamp<qint64>(range.first, 0, m_total);
-    range.second = std::clamp<qint64>(range.second, range.first, m_total);
-    if (range.first == range.second)
-        return;
-    QList<Range> merged;
-    for (const Range &held : std::as_const(m_done)) {
-        if (held.second < range.first || held.first > range.second) {
-            merged.append(held);
-            continue;
-        }
-        range = {std::min(range.first, held.first), std::max(range.second, held.second)};
-    }
-    merged.append(range);
-    std::sort(merged.begin(), merged.end());
-    m_done = std::move(merged);
-}
+PiecePlan::PiecePlan(qint64 total, const QList<Range> &done)
+    : m_total(std::max<qint64>(total, 0)), m_done(done, m_total)
+{}
 
 // The first stretch that is neither held nor fetched by a piece under way.
 std::optional<PiecePlan::Range> PiecePlan::firstUnclaimed() const
 {
-    QList<Range> claimed = m_done;
+    QList<Range> claimed = m_done.ranges();
     for (const Active &piece : m_active)
         claimed.append({piece.position, piece.end});
     std::sort(claimed.begin(), claimed.end());
@@ -70,7 +49,7 @@ qint64 PiecePlan::accept(int id, qint64 bytes)
     if (!piece || bytes <= 0)
         return 0;
     const qint64 taken = std::min(bytes, piece->end - piece->position);
-    markDone({piece->position, piece->position + taken});
+    m_done.add({piece->position, piece->position + taken});
     piece->position += taken;
     if (piece->position >= piece->end)
         m_active.removeIf([id](const Active &active) { return active.id == id; });
@@ -94,7 +73,7 @@ qint64 PiecePlan::extend(int id)
     if (!piece)
         return 0;
     qint64 end = m_total;
-    for (const Range &range : std::as_const(m_done)) {
+    for (const Range &range : m_done.ranges()) {
         if (range.first >= piece->end)
             end = std::min(end, range.first);
     }
@@ -109,14 +88,6 @@ qint64 PiecePlan::extend(int id)
 void PiecePlan::giveBack(int id)
 {
     m_active.removeIf([id](const Active &active) { return active.id == id; });
-}
-
-qint64 PiecePlan::doneBytes() const
-{
-    qint64 sum = 0;
-    for (const Range &range : m_done)
-        sum += range.second - range.first;
-    return sum;
 }
 
 int PiecePlan::underWay() const

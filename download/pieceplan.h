@@ -4,19 +4,18 @@
 // connections report what they took, and the plan says where each must stop.
 #pragma once
 
+#include "disk/rangeset.h"
+
 #include <QList>
 #include <QtGlobal>
 
 #include <optional>
 #include <utility>
 
-// The most connections one body is fetched on.
-inline constexpr int mostConnections = 16;
-
 class PiecePlan final
 {
 public:
-    using Range = std::pair<qint64, qint64>; // bytes [first, end)
+    using Range = RangeSet::Range; // bytes [first, end)
     struct Piece
     {
         int id = 0;
@@ -49,8 +48,8 @@ public:
 
     qint64 total() const { return m_total; }
     // The bytes held, as ordered ranges that do not touch, and their sum.
-    QList<Range> done() const { return m_done; }
-    qint64 doneBytes() const;
+    QList<Range> done() const { return m_done.ranges(); }
+    qint64 doneBytes() const { return m_done.bytes(); }
     bool complete() const { return doneBytes() == m_total; }
     // The pieces handed out and not yet finished or given back.
     int underWay() const;
@@ -62,13 +61,12 @@ private:
         qint64 position; // the next byte expected
         qint64 end;
     };
-    void markDone(Range range);
     std::optional<Range> firstUnclaimed() const;
     Active *find(int id);
     const Active *find(int id) const;
 
     qint64 m_total;
-    QList<Range> m_done;
+    RangeSet m_done;
     QList<Active> m_active;
     int m_nextId = 1;
 };

@@ -1,6 +1,6 @@
 #include "download/segmentedfetch.h"
 
-#include "disk/spoolfile.h"
+#include "net/bodysink.h"
 #include "texts/messages.h"
 
 #include <QTimer>
@@ -27,10 +27,10 @@ bool SegmentedFetch::allows(const FetchResult &answer)
            answer.header("Accept-Ranges").trimmed().compare("bytes", Qt::CaseInsensitive) == 0;
 }
 
-SegmentedFetch::SegmentedFetch(Network &network, PieceRequest base, std::shared_ptr<SpoolFile> spool,
+SegmentedFetch::SegmentedFetch(Network &network, PieceRequest base, BodySink &sink,
                                const QList<PiecePlan::Range> &done, int connections, QObject *parent)
-    : QObject(parent), m_network(network), m_base(std::move(base)), m_spool(std::move(spool)),
-      m_plan(m_base.total, done), m_allowed(std::max(1, connections))
+    : QObject(parent), m_network(network), m_base(std::move(base)), m_sink(sink), m_plan(m_base.total, done),
+      m_allowed(std::max(1, connections))
 {
     const std::optional<PiecePlan::Piece> first = m_plan.take();
     m_firstPiece = first ? first->id : 0;
@@ -198,7 +198,7 @@ bool SegmentedFetch::write(int id, HeldBytes &held, const char *data, qint64 siz
 {
     // A split never moves a piece's end below what it holds; should it, the rest is another's.
     const qint64 kept = std::min<qint64>(size, std::max<qint64>(0, m_plan.end(id) - held.position));
-    if (kept > 0 && !m_spool->writeAt(held.position, data, kept, cause))
+    if (kept > 0 && !m_sink.write(held.position, QByteArrayView(data, kept), cause))
         return false;
     const qint64 taken = m_plan.accept(id, kept);
     held.position += taken;
@@ -227,7 +227,6 @@ void SegmentedFetch::checkEnd()
         return;
     m_finished = true;
     if (m_plan.complete()) {
-        m_spool->markWritten(m_plan.total());
         Q_EMIT finished(true, {}, false);
         return;
     }

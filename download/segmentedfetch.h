@@ -1,6 +1,6 @@
 // The rest of one body fetched on several connections at once, beside the connection that brought
 // its first answer: the plan shares out the missing ranges, each further connection (PieceFetch)
-// writes its piece at its place in the one spool, and a connection that is refused or that answers
+// writes its piece at its place in the one sink, and a connection that is refused or that answers
 // with another version ends, leaving the download to fewer connections, never to a spliced file.
 #pragma once
 
@@ -13,8 +13,8 @@
 #include <memory>
 #include <vector>
 
+class BodySink;
 class Network;
-class SpoolFile;
 
 class SegmentedFetch final : public QObject
 {
@@ -25,10 +25,11 @@ public:
     static bool allows(const FetchResult &answer);
 
     // `base` names the address, the whole size and the validators of the first answer (its range is
-    // set per piece), and the rate all connections share; `done` is what the spool holds already. The first
-    // connection is under way and holds the first piece (firstEnd()). `network` must outlive this.
-    SegmentedFetch(Network &network, PieceRequest base, std::shared_ptr<SpoolFile> spool,
-                   const QList<PiecePlan::Range> &done, int connections, QObject *parent = nullptr);
+    // set per piece), and the rate all connections share; `done` is what the sink holds already. The
+    // first connection is under way and holds the first piece (firstEnd()). `network` and `sink` must
+    // outlive this.
+    SegmentedFetch(Network &network, PieceRequest base, BodySink &sink, const QList<PiecePlan::Range> &done,
+                   int connections, QObject *parent = nullptr);
     ~SegmentedFetch() override;
     Q_DISABLE_COPY_MOVE(SegmentedFetch)
 
@@ -53,7 +54,7 @@ Q_SIGNALS:
     void progress(qint64 done, qint64 total);
     // A connection ended without its piece; the download goes on with fewer.
     void note(const QString &text);
-    // Every byte is in the spool (whole), or no connection is left to fetch the rest (`cause`, and
+    // Every byte is in the sink (whole), or no connection is left to fetch the rest (`cause`, and
     // whether a later try may fetch it). Once.
     void finished(bool whole, const QString &cause, bool passing);
 
@@ -85,7 +86,7 @@ private:
 
     Network &m_network;
     PieceRequest m_base;
-    std::shared_ptr<SpoolFile> m_spool;
+    BodySink &m_sink;
     PiecePlan m_plan;
     int m_allowed;        // connections allowed, the first one included
     int m_firstPiece = 0; // 0 once the first connection ended

@@ -6,6 +6,7 @@
 #include "download/downloadobserver.h"
 #include "download/segmentedfetch.h"
 #include "download/tokenpage.h"
+#include "net/bodysink.h"
 #include "net/ratebudget.h"
 #include "net/retrypolicy.h"
 #include "resolve/videoservice.h"
@@ -25,6 +26,39 @@ QString partExtension()
 {
     return u'.' + VideoService::videoExtension;
 }
+
+// The part takes the body: every request and connection writes into it.
+class PartSink final : public BodySink
+{
+public:
+    explicit PartSink(PartFile &part) : m_part(part) {}
+    bool write(qint64 offset, QByteArrayView bytes, QString *error) override
+    {
+        return m_part.write(offset, bytes, error);
+    }
+    bool startOver(QString *error) override { return m_part.startOver(error); }
+
+private:
+    PartFile &m_part;
+};
+
+// A hidden spool takes the body, for a download that keeps no part.
+class SpoolSink final : public BodySink
+{
+public:
+    explicit SpoolSink(std::unique_ptr<SpoolFile> &spool) : m_spool(spool) {}
+    bool write(qint64 offset, QByteArrayView bytes, QString *error) override
+    {
+        if (!m_spool->writeAt(offset, bytes.data(), bytes.size(), error))
+            return false;
+        m_spool->markWritten(offset + bytes.size());
+        return true;
+    }
+    bool startOver(QString *error) override { return m_spool->clear(error); }
+
+private:
+    std::unique_ptr<SpoolFile> &m_spool;
+};
 
 } // namespace
 
@@ -59,7 +93,6 @@ struct VideoDownload::Private
             report(*observer);
     }
 
-    QString spoolFolder() const;
     // The floor is the body's: connections that share a rate each keep up their share of it.
     qint64 connectionFloor() const
     {
@@ -69,15 +102,23 @@ struct VideoDownload::Private
     void resolveToken(bool newTry);
     void onTokenPage(const TokenPageEnd &end);
     bool preparePart(QString *error);
+    // Where the body goes in this try: the part, a fresh spool, or the caller's sink.
+    bool prepareSink(QString *error);
+    // Whether the answer continues a part whose later ranges are held: the first connection stops at
+    // the first of them, and the others are fetched after it, gap by gap.
+    bool leavesGaps(const FetchResult &answer) const;
+    void bodyOpened(const FetchResult &answer);
+    qint64 bodySize() const;
     void startVideo(const QUrl &address);
     void onVideo(const FetchResult &video);
-    // Further connections, once the video's first answer allows them.
-    void startPieces(const FetchResult &answer);
+    // Further connections, once the video's first answer allows them: at most `connections`, the
+    // first one included.
+    void startPieces(const FetchResult &answer, int connections);
     void onFirstPieceEnded(const FetchResult &answer);
     void onPiecesEnded(bool whole, const QString &cause, bool passing);
     void endPieces();
     void holdPieces();
-    void save(const FetchResult &video);
+    void save();
     void retryOrFail(const QString &cause, bool passing,
                      std::optional<std::chrono::milliseconds> requestedPause);
     // Keeps what arrived as the part, telling so unless the caller tells it in its own words; the
@@ -99,10 +140,12 @@ struct VideoDownload::Private
     BodySink sink;
     QList<DownloadObserver *> observers;
     TokenPage tokenPage;
+    std::unique_ptr<::BodySink> bodySink; // what the requests write into
+    std::unique_ptr<SpoolFile> spool;     // the body of a download that keeps no part
     // The requests under way, each dropped once it has finished.
     std::unique_ptr<Fetch> video;
     std::unique_ptr<SegmentedFetch> pieces; // the further connections, while they fetch
-    FetchResult firstAnswer;                // the first connection's, while the others go on
+    FetchResult firstAnswer;                // the first connection's end, while the others go on
     struct PiecesEnd
     {
         bool whole;
@@ -127,21 +170,6 @@ struct VideoDownload::Private
     qint64 total = -1;   // of the whole body, as the server announced it
     QList<VideoDownloadResult::Header> headers; // of the video's last answer
 };
-
-QString VideoDownload::Private::spoolFolder() const
-{
-    // Spooling beside the video's file lets the finished body be renamed into place, not copied.
-    switch (target) {
-    case Target::Destination:
-        return QFileInfo(destination).path();
-    case Target::PartFolder:
-        return partFolder;
-    case Target::Body:
-    case Target::Sink:
-        break;
-    }
-    return QDir::tempPath();
-}
 
 void VideoDownload::Private::resolveToken(bool newTry)
 {
@@ -190,10 +218,34 @@ bool VideoDownload::Private::preparePart(QString *error)
     return partOpened;
 }
 
+bool VideoDownload::Private::prepareSink(QString *error)
+{
+    switch (target) {
+    case Target::Destination:
+    case Target::PartFolder:
+        if (!bodySink)
+            bodySink = std::make_unique<PartSink>(part);
+        return true;
+    case Target::Sink:
+        if (!bodySink)
+            bodySink = std::make_unique<StreamSink>([this](QByteArrayView bytes, QString *cause) {
+                written += bytes.size();
+                return sink(bytes, cause);
+            });
+        return true;
+    case Target::Body:
+        // Each try starts over: nothing of a spool is continued.
+        spool = SpoolFile::create(QDir::tempPath(), error);
+        bodySink = std::make_unique<SpoolSink>(spool);
+        return spool != nullptr;
+    }
+    return false;
+}
+
 void VideoDownload::Private::startVideo(const QUrl &address)
 {
     QString error;
-    if (!preparePart(&error)) {
+    if (!preparePart(&error) || !prepareSink(&error)) {
         finish({.outcome = VideoDownloadResult::Outcome::Failed,
                 .cause = error,
                 .foreignPart = part.foundForeignPart()});
@@ -202,29 +254,23 @@ void VideoDownload::Private::startVideo(const QUrl &address)
     FetchRequest request{.url = address,
                          .timeout = options.timeout,
                          .minimumRate = connectionFloor(),
-                         .spoolFolder = spoolFolder(),
+                         .sink = bodySink.get(),
                          .refuseWebPage = true,
                          .rate = rate};
-    if (target == Target::Sink) {
-        request.spoolFolder.clear();
-        request.bodySink = [this](QByteArrayView bytes, QString *error) {
-            written += bytes.size();
-            return sink(bytes, error);
-        };
-    } else if (keepsPart()) {
-        request = part.continuing(std::move(request));
-    }
-    tellObservers(
-        [&](DownloadObserver &o) { o.videoStarted(request.partial ? request.partial->size() : 0); });
+    // What the part holds is continued from its first missing byte, up to the next range it holds.
+    const PartFile::Range gap = keepsPart() ? part.firstGap() : PartFile::Range{0, -1};
+    if (gap.first > 0)
+        request.resume = {.from = gap.first, .validator = part.validator(), .total = part.total()};
+    tellObservers([&](DownloadObserver &o) { o.videoStarted(keepsPart() ? part.heldBytes() : 0); });
     videoAddress = request.url;
     video = std::make_unique<Fetch>(network, std::move(request));
+    if (gap.first > 0 && gap.second < part.total())
+        video->endBodyAt(gap.second);
     connect(video.get(), &Fetch::answered, q, [this](const QUrl &url, int status) {
         videoStatus = status;
         tellObservers([&](DownloadObserver &o) { o.answered(url, status); });
     });
-    if (options.connections > 1 && keepsPart() && !piecesFailed)
-        connect(video.get(), &Fetch::bodyOpened, q,
-                [this](const FetchResult &answer) { startPieces(answer); });
+    connect(video.get(), &Fetch::bodyOpened, q, [this](const FetchResult &answer) { bodyOpened(answer); });
     connect(video.get(), &Fetch::progress, q, [this](qint64 bytes, qint64 whole) {
         if (pieces) {
             pieces->firstReached(bytes); // which tells the progress of all connections
@@ -244,6 +290,38 @@ void VideoDownload::Private::startVideo(const QUrl &address)
     video->start();
 }
 
+bool VideoDownload::Private::leavesGaps(const FetchResult &answer) const
+{
+    return answer.range == RangeAnswer::Continued && part.firstGap().second < part.total();
+}
+
+void VideoDownload::Private::bodyOpened(const FetchResult &answer)
+{
+    if (!keepsPart())
+        return;
+    if (answer.range != RangeAnswer::Continued)
+        part.begin(answer.expectedSize, answer.header("ETag"), answer.header("Last-Modified"));
+    // The gaps after the first are fetched on one connection at least, even after several failed.
+    if (leavesGaps(answer))
+        startPieces(answer, piecesFailed ? 1 : options.connections);
+    else if (!piecesFailed && options.connections > 1)
+        startPieces(answer, options.connections);
+}
+
+qint64 VideoDownload::Private::bodySize() const
+{
+    switch (target) {
+    case Target::Destination:
+    case Target::PartFolder:
+        return part.heldBytes();
+    case Target::Body:
+        return spool ? spool->size() : 0;
+    case Target::Sink:
+        break;
+    }
+    return written;
+}
+
 void VideoDownload::Private::onVideo(const FetchResult &answer)
 {
     video.release()->deleteLater();
@@ -256,16 +334,21 @@ void VideoDownload::Private::onVideo(const FetchResult &answer)
         return;
     }
     tellObservers([](DownloadObserver &o) { o.videoEnded(); });
-    if (answer.outcome == FetchResult::Outcome::Cancelled) {
-        part.hold(answer);
-        return;
-    }
+    if (answer.outcome == FetchResult::Outcome::Cancelled)
+        return; // the part holds what arrived
     if (answer.succeeded()) {
-        save(answer);
+        // The range ended where the part holds the next one, and no further connection was allowed
+        // to fetch what follows (an answer without validators): the next gap is asked for at once,
+        // with a fresh token, as a token serves one request. Each round holds more, so it ends.
+        if (keepsPart() && part.total() > 0 && part.heldBytes() < part.total()) {
+            resolveToken(false);
+            return;
+        }
+        save();
         return;
     }
     if (answer.range == RangeAnswer::Refused && !startedOver) {
-        // The rest cannot be had as asked: the partial body goes, and the whole video is fetched once
+        // The rest cannot be had as asked: the part is emptied, and the whole video is fetched once
         // more, from a fresh token, within the same try. Asked without a range, it cannot be refused
         // again.
         startedOver = true;
@@ -273,10 +356,9 @@ void VideoDownload::Private::onVideo(const FetchResult &answer)
         resolveToken(false);
         return;
     }
-    part.hold(answer);
     // A disk that refuses the body: trying again would only fill it again.
-    const QString diskFailure = answer.body ? answer.body->writeFailure() : QString();
-    if (!diskFailure.isEmpty()) {
+    if (answer.sinkFailed && target != Target::Sink) {
+        const QString diskFailure = keepsPart() ? part.writeFailure() : spool->writeFailure();
         const qint64 kept = keepPart(false);
         fail(messages::downloadFailed(messages::videoNotWritten(diskFailure, kept, part.path())));
         return;
@@ -285,11 +367,11 @@ void VideoDownload::Private::onVideo(const FetchResult &answer)
                 retryAfterPause(answer.header("Retry-After"), QDateTime::currentDateTimeUtc()));
 }
 
-void VideoDownload::Private::startPieces(const FetchResult &answer)
+void VideoDownload::Private::startPieces(const FetchResult &answer, int connections)
 {
     if (!SegmentedFetch::allows(answer))
         return;
-    // What the part holds beyond where this answer continues, when it continues one.
+    // What the part holds, when this answer continues it.
     const QList<PartInfo::Range> done =
         answer.range == RangeAnswer::Continued ? part.doneRanges() : QList<PartInfo::Range>{};
     PieceRequest base{.url = answer.finalUrl,
@@ -300,8 +382,7 @@ void VideoDownload::Private::startPieces(const FetchResult &answer)
                       .timeout = options.timeout,
                       .minimumRate = connectionFloor(),
                       .rate = rate};
-    pieces =
-        std::make_unique<SegmentedFetch>(network, std::move(base), answer.body, done, options.connections);
+    pieces = std::make_unique<SegmentedFetch>(network, std::move(base), *bodySink, done, connections);
     video->endBodyAt(pieces->firstEnd());
     connect(pieces.get(), &SegmentedFetch::firstEndMoved, q, [this](qint64 end) {
         if (video)
@@ -343,42 +424,45 @@ void VideoDownload::Private::endPieces()
 {
     const PiecesEnd end = *std::exchange(piecesEnd, std::nullopt);
     tellObservers([](DownloadObserver &o) { o.videoEnded(); });
-    QString error;
-    if (end.whole && firstAnswer.body && firstAnswer.body->finishWriting(&error)) {
+    if (end.whole) {
         pieces.release()->deleteLater(); // its signal may be on the way here
-        save(std::exchange(firstAnswer, {}));
+        firstAnswer = {};
+        save();
         return;
     }
     holdPieces();
     piecesFailed = true;
-    retryOrFail(messages::downloadFailed(error.isEmpty() ? end.cause : error), end.passing && error.isEmpty(),
-                std::nullopt);
+    retryOrFail(messages::downloadFailed(end.cause), end.passing, std::nullopt);
 }
 
-// Stops every connection, holding what they brought for the next try.
+// Stops every connection; what they brought is in the part for the next try.
 void VideoDownload::Private::holdPieces()
 {
     if (!pieces)
         return;
     pieces->stop();
-    part.holdPieces(firstAnswer, firstAnswer.body, pieces->done());
     pieces.release()->deleteLater(); // its signal may be on the way here
     piecesEnd.reset();
     firstAnswer = {};
 }
 
-void VideoDownload::Private::save(const FetchResult &answer)
+void VideoDownload::Private::save()
 {
-    const qint64 size = answer.body ? answer.body->size() : written;
+    const qint64 size = bodySize();
     if (size == 0 && !options.acceptEmptyBody) {
         fail(messages::downloadFailed(messages::emptyAnswer()));
         return;
     }
     VideoDownloadResult result{.outcome = VideoDownloadResult::Outcome::Saved, .size = size};
+    QString error;
+    std::unique_ptr<SpoolFile> body = keepsPart() ? part.takeWhole(&error) : std::move(spool);
+    if (target != Target::Sink && (!body || (!keepsPart() && !body->finishWriting(&error)))) {
+        fail(messages::downloadFailed(error));
+        return;
+    }
     if (target == Target::Destination) {
-        QString error;
         QString path = destination;
-        const SavePolicy::Placed placed = SavePolicy::place(*answer.body, &path, options.whenTaken, &error);
+        const SavePolicy::Placed placed = SavePolicy::place(*body, &path, options.whenTaken, &error);
         if (placed == SavePolicy::Placed::Failed) {
             fail(error);
             return;
@@ -386,9 +470,8 @@ void VideoDownload::Private::save(const FetchResult &answer)
         result.path = path;
         result.nameTaken = placed == SavePolicy::Placed::NameTaken; // by a file that appeared meanwhile
     } else if (target != Target::Sink) {
-        result.body = answer.body;
+        result.body = std::move(body);
     }
-    part.saved();
     finish(std::move(result));
 }
 

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "disk/savepolicy.h"
+#include "download/downloaddefaults.h"
 #include "net/fetch.h"
-#include "net/retrypolicy.h"
 
 #include <QObject>
 #include <QString>
@@ -34,7 +34,7 @@ struct VideoDownloadOptions
     qint64 bytesPerSecond = 0; // the highest rate of the body, all its connections together; 0: unlimited
     // The connections the body may be fetched on at once, where the server allows ranges of one
     // version of it (see SegmentedFetch).
-    int connections = 1;
+    int connections = defaultConnections;
     // A part kept by an earlier download of the same video is continued; otherwise it is replaced.
     bool continueKept = true;
     // A download that ends unfinished (failed, interrupted) leaves what arrived as the part, which a

@@ -33,8 +33,7 @@ public:
 private:
     // The transfers under way: a request (or a piece of one) adds its connection there and takes it out
     // at its end.
-    friend class Fetch;
-    friend class PieceFetch;
+    friend class EasyTransfer;
     CurlMulti &multi();
 
     struct Private;

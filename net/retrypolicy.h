@@ -8,11 +8,8 @@
 #include <chrono>
 #include <optional>
 
-// Attempts of one address, unless the user asks for another number.
-inline constexpr int defaultTries = 4;
-// The pause before the second attempt, doubled before every further one, up to the longest.
-inline constexpr std::chrono::milliseconds firstRetryPause{1000};
-// Also the longest a server may ask for: a longer pause would only stall a run of many addresses.
+// The longest pause between two attempts, also the longest a server may ask for: a longer pause would
+// only stall a run of many addresses.
 inline constexpr std::chrono::milliseconds longestRetryPause{60'000};
 
 // The pause after `failedAttempts` (1 or more) failed attempts: `first`, doubled after every further

@@ -7,6 +7,9 @@
 // Writes all of `data`, going on after short writes; false, with the system's cause in *cause, at the
 // first failure.
 bool writeAll(int handle, const char *data, qint64 size, QString *cause);
+// Forces what was written through `handle` onto the disk (its data, and the size that reads it back),
+// so that a crash or a power cut after it returns loses none of it. False, with the cause, when not.
+bool syncData(int handle, QString *cause);
 // Closes the descriptor; a failure (a delayed write error) is a failed write, with its cause.
 bool closeDescriptor(int handle, QString *cause);
 

@@ -24,6 +24,19 @@ bool writeAll(int handle, const char *data, qint64 size, QString *cause)
     return true;
 }
 
+bool syncData(int handle, QString *cause)
+{
+#ifdef __APPLE__
+    const int synced = ::fsync(handle);
+#else
+    const int synced = ::fdatasync(handle);
+#endif
+    if (synced == 0)
+        return true;
+    *cause = lastSystemError();
+    return false;
+}
+
 bool closeDescriptor(int handle, QString *cause)
 {
     if (::close(handle) == 0)

@@ -32,6 +32,15 @@ bool writeAll(int handle, const char *data, qint64 size, QString *cause)
     return true;
 }
 
+bool syncData(int handle, QString *cause)
+{
+    // FlushFileBuffers on the descriptor's handle.
+    if (::_commit(handle) == 0)
+        return true;
+    *cause = libraryError();
+    return false;
+}
+
 bool closeDescriptor(int handle, QString *cause)
 {
     if (::_close(handle) == 0)

@@ -1,6 +1,5 @@
 #include "disk/private/partlock.h"
 
-#include "disk/partfile.h"
 #include "disk/platform/filelock.h"
 #include "texts/messages.h"
 
@@ -8,9 +7,9 @@
 
 using namespace Qt::StringLiterals;
 
-std::unique_ptr<PartLock> PartLock::take(const QString &partPath, QString *error)
+std::unique_ptr<PartLock> PartLock::take(const QString &lockPath, QString *error)
 {
-    const QString path = partLockPath(partPath);
+    const QString &path = lockPath;
     // A holder that ends removes the name before it lets go: whoever was waiting on the old file
     // then holds a lock nobody else sees, and opens the name again.
     for (int attempt = 0; attempt < 10; ++attempt) {

@@ -10,10 +10,10 @@
 class PartLock final
 {
 public:
-    // Locks the part at `partPath` through ".NAME.part.lock", a regular file of the user's opened
-    // without following a symbolic link. Null, with *error saying why, when another process holds
-    // it or the lock file cannot be used. The system drops the lock of a process that is gone.
-    static std::unique_ptr<PartLock> take(const QString &partPath, QString *error);
+    // Locks a part through its lock file at `lockPath` (".NAME.part.lock"), a regular file of the
+    // user's opened without following a symbolic link. Null, with *error saying why, when another process
+    // holds it or the lock file cannot be used. The system drops the lock of a process that is gone.
+    static std::unique_ptr<PartLock> take(const QString &lockPath, QString *error);
     // Removes the lock file, then lets the lock go.
     ~PartLock();
     Q_DISABLE_COPY_MOVE(PartLock)

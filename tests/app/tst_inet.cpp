@@ -50,6 +50,13 @@ struct Fixture
         return QDir(spoolDirectory.path())
             .entryList({QStringLiteral(".vantrel-*.part")}, QDir::Files | QDir::Hidden);
     }
+    // The files a body is written into: the video's part, from its first byte on.
+    QStringList bodyFiles() const
+    {
+        return QDir(spoolDirectory.path())
+            .entryList({QStringLiteral(".vantrel-*.part"), QStringLiteral("*.flv.part")},
+                       QDir::Files | QDir::Hidden);
+    }
     // Everything in the part folder: bodies, parts, their details and locks.
     QStringList folderFiles() const
     {
@@ -116,7 +123,7 @@ void TestInet::chunksReturnExactlyTheBody()
 
     QVERIFY(fixture.get(server.baseAddress() + u"/video"_s));
     QTRY_COMPARE(fixture.states, completed);
-    QCOMPARE(fixture.spoolFiles().size(), 1);
+    QCOMPARE(fixture.bodyFiles(), QStringList{u"abc.flv.part"_s});
     if (size > 0)
         QCOMPARE(fixture.progress.last(), std::make_pair(size, size));
 
@@ -282,7 +289,7 @@ void TestInet::quitStopsTransferAndKeepsPart()
 
     QVERIFY(fixture.get(server.baseAddress() + u"/endless"_s));
     QTRY_VERIFY(!fixture.progress.isEmpty() && fixture.progress.last().first == 256 * 1024);
-    QCOMPARE(fixture.spoolFiles().size(), 1);
+    QCOMPARE(fixture.bodyFiles(), QStringList{u"abc.flv.part"_s});
     QVERIFY(fixture.inet.Execute(u"QUIT"_s));
     QVERIFY(!fixture.inet.isBusy());
     QVERIFY(fixture.spoolFiles().isEmpty());
@@ -364,7 +371,7 @@ void TestInet::unreadBodyIsDiscarded()
     QTRY_COMPARE(completions, 1);
     QVERIFY(inet->Execute(u"Get"_s));
     QTRY_COMPARE(completions, 2);
-    QCOMPARE(fixture.spoolFiles().size(), 1);
+    QCOMPARE(fixture.bodyFiles(), QStringList{u"abc.flv.part"_s});
     inet.reset();
     QCOMPARE(fixture.folderFiles(), QStringList());
 }

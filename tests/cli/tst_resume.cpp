@@ -202,7 +202,8 @@ private Q_SLOTS:
         QTemporaryDir output;
         QProcess first;
         startVantrel(first, output.path(), firstOptions + QStringList{watch(id)}, {}, false);
-        QTRY_VERIFY_WITH_TIMEOUT(!filesInFolder(output.path()).filter(u".vantrel-"_s).isEmpty(), 10'000);
+        // The body goes into the part from its first byte.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(output.filePath(partName(id))), 10'000);
         QTest::qWait(500);
         ::kill(pid_t(first.processId()), signal);
         QVERIFY(first.waitForFinished(10'000));
@@ -244,7 +245,8 @@ private Q_SLOTS:
         QTemporaryDir output;
         QProcess first;
         startVantrel(first, output.path(), {address}, nginx.baseAddress());
-        QTRY_VERIFY_WITH_TIMEOUT(!filesInFolder(output.path()).filter(u".vantrel-"_s).isEmpty(), 10'000);
+        // The body goes into the part from its first byte.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(output.filePath(partName(u"slowclip"_s))), 10'000);
         QTest::qWait(500);
         ::kill(pid_t(first.processId()), SIGINT);
         QVERIFY(first.waitForFinished(10'000));
@@ -545,7 +547,8 @@ private Q_SLOTS:
         QTemporaryDir output;
         QProcess first;
         startVantrel(first, output.path(), clockName);
-        QTRY_VERIFY_WITH_TIMEOUT(!filesInFolder(output.path()).filter(u".vantrel-"_s).isEmpty(), 10'000);
+        // The body goes into the part from its first byte.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(output.filePath(partName(id))), 10'000);
         QTest::qWait(500);
         ::kill(pid_t(first.processId()), SIGINT);
         QVERIFY(first.waitForFinished(10'000));
@@ -618,7 +621,7 @@ private Q_SLOTS:
             return;
         }
         const qint64 kept = QFileInfo(part).size();
-        QVERIFY(kept > 0 && kept < clipSize);
+        QVERIFY2(kept > 0 && kept < clipSize, qPrintable(errors + QString::number(kept)));
         QCOMPARE(errors, cause + u"kept %1 in \"%2\"\n"_s.arg(messages::byteSize(double(kept)), part));
         QCOMPARE(filesInFolder(disk.path()), keptFiles(u"clip"_s));
         QVERIFY(fileBytes(part) == m_clip.left(kept));

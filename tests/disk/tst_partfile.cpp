@@ -3,7 +3,6 @@
 // links that are never followed, and names too long for a file system.
 #include "disk/partfile.h"
 #include "disk/spoolfile.h"
-#include "net/fetch.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -22,6 +21,15 @@ using namespace Qt::StringLiterals;
 Q_DECLARE_METATYPE(std::optional<PartInfo>)
 
 namespace {
+
+// What a download does to its part: a body's bytes at `first` up to `end`, or the body started
+// anew by an answer (begin) or by a 200 to a range (startOver).
+struct PartStep
+{
+    enum Kind { Write, Begin, StartOver } kind = Write;
+    qint64 first = 0;
+    qint64 end = 0;
+};
 
 constexpr qint64 total = 1000;
 
@@ -42,24 +50,22 @@ QStringList entries(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
-// A video's answer as Fetch ends it: `size` bytes of a body of `whole` in a spool in `folder`.
-FetchResult answerWith(const QString &folder, qint64 size, const QList<FetchResult::Header> &headers,
-                       qint64 whole = total)
+// A video's answer as the part takes it: `size` bytes of a body of `whole`, begun with `headers`.
+void writeAnswer(PartFile &file, qint64 size, const QList<std::pair<QByteArray, QByteArray>> &headers,
+                 qint64 whole = total)
 {
+    QByteArray etag;
+    QByteArray date;
+    for (const auto &[name, value] : headers)
+        (name == "ETag" ? etag : date) = value;
+    file.begin(whole, etag, date);
     QString error;
-    std::shared_ptr<SpoolFile> body = SpoolFile::create(folder, &error);
-    const QByteArray bytes(size, 'v');
-    if (body)
-        body->append(bytes.constData(), size, &error);
-    FetchResult result;
-    result.status = 200;
-    result.headers = headers;
-    result.body = body;
-    result.expectedSize = whole;
-    return result;
+    QVERIFY2(file.write(0, QByteArray(size, 'v'), &error), qPrintable(error));
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(QList<PartStep>)
 
 class TestPartFile final : public QObject
 {
@@ -117,36 +123,41 @@ private Q_SLOTS:
         QTest::addColumn<bool>("continueKept");
         QTest::addColumn<bool>("opened");
         QTest::addColumn<qint64>("continued"); // bytes taken up
+        QTest::addColumn<qint64>("from");      // where the next request continues them
         const QByteArray details = PartInfo{.total = total, .etag = R"("v1")", .done = {{0, 400}}}.toJson();
-        QTest::newRow("nothing kept") << qint64(-1) << QByteArray() << 0 << true << true << qint64(0);
-        QTest::newRow("continued") << qint64(400) << details << 0 << true << true << qint64(400);
+        QTest::newRow("nothing kept")
+            << qint64(-1) << QByteArray() << 0 << true << true << qint64(0) << qint64(0);
+        QTest::newRow("continued") << qint64(400) << details << 0 << true << true << qint64(400)
+                                   << qint64(400);
         QTest::newRow("earlier format continued")
             << qint64(400) << QByteArray("{\"total\": 1000, \"validator\": \"\\\"v1\\\"\"}") << 0 << true
-            << true << qint64(400);
-        QTest::newRow("ended by its size, not by its details")
-            << qint64(450) << details << 0 << true << true << qint64(450);
+            << true << qint64(400) << qint64(400);
+        QTest::newRow("bytes past its details: only what they name")
+            << qint64(450) << details << 0 << true << true << qint64(400) << qint64(400);
         QTest::newRow("no details: left alone")
-            << qint64(400) << QByteArray() << 0 << true << false << qint64(0);
+            << qint64(400) << QByteArray() << 0 << true << false << qint64(0) << qint64(0);
         QTest::newRow("no details, not continued: replaced")
-            << qint64(400) << QByteArray() << 0 << false << true << qint64(0);
-        QTest::newRow("not continued: replaced") << qint64(400) << details << 0 << false << true << qint64(0);
-        QTest::newRow("too old: started over") << qint64(400) << details << 8 << true << true << qint64(0);
+            << qint64(400) << QByteArray() << 0 << false << true << qint64(0) << qint64(0);
+        QTest::newRow("not continued: replaced")
+            << qint64(400) << details << 0 << false << true << qint64(0) << qint64(0);
+        QTest::newRow("too old: started over")
+            << qint64(400) << details << 8 << true << true << qint64(0) << qint64(0);
         QTest::newRow("unreadable details: started over")
-            << qint64(400) << QByteArray("{") << 0 << true << true << qint64(0);
-        QTest::newRow("as long as the whole: started over")
-            << qint64(total) << details << 0 << true << true << qint64(0);
+            << qint64(400) << QByteArray("{") << 0 << true << true << qint64(0) << qint64(0);
+        QTest::newRow("as long as the whole, its details short of it: what they name")
+            << qint64(total) << details << 0 << true << true << qint64(400) << qint64(400);
         QTest::newRow("pieces of several connections: continued after the first range")
             << qint64(400)
             << PartInfo{.total = total, .etag = R"("v1")", .done = {{0, 100}, {300, 400}}}.toJson() << 0
-            << true << true << qint64(100);
+            << true << true << qint64(200) << qint64(100);
         QTest::newRow("pieces past the file's end: started over")
             << qint64(400)
             << PartInfo{.total = total, .etag = R"("v1")", .done = {{0, 100}, {300, 450}}}.toJson() << 0
-            << true << true << qint64(0);
+            << true << true << qint64(0) << qint64(0);
         QTest::newRow("pieces without the start: started over")
             << qint64(400)
             << PartInfo{.total = total, .etag = R"("v1")", .done = {{100, 200}, {300, 400}}}.toJson() << 0
-            << true << true << qint64(0);
+            << true << true << qint64(0) << qint64(0);
     }
 
     void keptParts()
@@ -157,6 +168,7 @@ private Q_SLOTS:
         QFETCH(bool, continueKept);
         QFETCH(bool, opened);
         QFETCH(qint64, continued);
+        QFETCH(qint64, from);
         QTemporaryDir folder;
         const QString part = folder.filePath(u"clip.flv.part"_s);
         const QByteArray kept(qMax<qint64>(partSize, 0), 'k');
@@ -186,13 +198,11 @@ private Q_SLOTS:
                 const std::optional<PartInfo> written = PartInfo::fromJson(readAll(partInfoPath(part)));
                 QVERIFY(written);
                 QCOMPARE(written->total, -1);
-                const FetchRequest request = file.continuing({});
-                QVERIFY(!request.partial);
+                QCOMPARE(file.firstGap().first, 0);
             } else {
-                const FetchRequest request = file.continuing({});
-                QCOMPARE(request.partial->size(), continued);
-                QCOMPARE(request.validator, QByteArray(R"("v1")"));
-                QCOMPARE(request.partialTotal, total);
+                QCOMPARE(file.firstGap().first, from);
+                QCOMPARE(file.validator(), QByteArray(R"("v1")"));
+                QCOMPARE(file.total(), total);
             }
         } // neither kept nor saved: the details this download wrote go, with the lock
         // A part left alone stays; one taken up or replaced goes when it is neither kept nor saved.
@@ -228,7 +238,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, validator);
         QTemporaryDir folder;
         const QString part = folder.filePath(u"clip.flv.part"_s);
-        QList<FetchResult::Header> headers;
+        QList<std::pair<QByteArray, QByteArray>> headers;
         if (!etagField.isEmpty())
             headers.append({"ETag", etagField});
         if (!dateField.isEmpty())
@@ -239,7 +249,7 @@ private Q_SLOTS:
         {
             PartFile file;
             QVERIFY(file.open(part, {.name = u"clip.flv.part"_s}, &note, &error));
-            file.hold(answerWith(folder.path(), 300, headers));
+            writeAnswer(file, 300, headers);
             QVERIFY2(file.keep(&keptSize, &error), qPrintable(error));
         }
         QCOMPARE(keptSize, kept ? 300 : 0);
@@ -303,7 +313,7 @@ private Q_SLOTS:
             QVERIFY(file.open(part, {}, &note, &error));
             QVERIFY2(note.endsWith(u"it is a symbolic link; starting over"_s), qPrintable(note));
             QCOMPARE(file.keptSize(), 0);
-            file.hold(answerWith(folder.path(), 300, {{"ETag", R"("v2")"}}));
+            writeAnswer(file, 300, {{"ETag", R"("v2")"}});
             QVERIFY2(file.keep(&kept, &error), qPrintable(error));
         }
         QCOMPARE(kept, 300);
@@ -407,7 +417,7 @@ private Q_SLOTS:
             QVERIFY2(file.open(part, {}, &note, &error), qPrintable(error));
             QVERIFY2(note.contains(u"starting over"_s), qPrintable(note));
             QCOMPARE(file.keptSize(), 0);
-            QVERIFY(!file.continuing({}).partial);
+            QCOMPARE(file.firstGap().first, 0);
         }
         // Another name of a file may be replaced by a file of the download's own, never written through.
         if (kind == u"hard link") {
@@ -450,13 +460,63 @@ private Q_SLOTS:
         {
             PartFile file;
             QVERIFY2(file.open(part, {.name = fullName}, &note, &error), qPrintable(error));
-            file.hold(answerWith(folder.path(), 300, {}));
+            writeAnswer(file, 300, {});
             QVERIFY2(file.keep(&kept, &error), qPrintable(error));
         }
         QCOMPARE(kept, 300);
         const std::optional<PartInfo> info = PartInfo::fromJson(readAll(partInfoPath(part)));
         QVERIFY(info);
         QCOMPARE(info->name, fullName);
+    }
+
+    // The details, rewritten after every write here, name exactly the ranges written since the body
+    // last began, never one that went with a start over, and each holds the bytes written there.
+    void detailsNameOnlyWrittenRanges_data()
+    {
+        QTest::addColumn<QList<PartStep>>("steps");
+        using enum PartStep::Kind;
+        QTest::newRow("in order") << QList<PartStep>{{Write, 0, 100}, {Write, 100, 300}, {Write, 300, 301}};
+        QTest::newRow("pieces of several connections") << QList<PartStep>{
+            {Write, 500, 600}, {Write, 0, 100}, {Write, 100, 200}, {Write, 600, 1000}, {Write, 200, 500}};
+        QTest::newRow("a 200 to a range starts over")
+            << QList<PartStep>{{Write, 0, 300}, {Write, 700, 800}, {StartOver}, {Write, 0, 50}};
+        QTest::newRow("another answer begins anew")
+            << QList<PartStep>{{Write, 0, 300}, {Begin}, {Write, 0, 10}, {Write, 400, 410}};
+    }
+
+    void detailsNameOnlyWrittenRanges()
+    {
+        QFETCH(QList<PartStep>, steps);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"clip.flv.part"_s);
+        PartFile part;
+        QString note;
+        QString error;
+        QVERIFY2(part.open(path, {.detailsInterval = std::chrono::milliseconds(0)}, &note, &error),
+                 qPrintable(error));
+        part.begin(total, R"("v1")", {});
+        QByteArray body(total, '\0'); // what the part must hold where the details say
+        QList<PartInfo::Range> written;
+        for (const PartStep &step : steps) {
+            if (step.kind == PartStep::Write) {
+                const QByteArray bytes(step.end - step.first, char('a' + written.size() % 26));
+                QVERIFY2(part.write(step.first, bytes, &error), qPrintable(error));
+                body.replace(step.first, bytes.size(), bytes);
+                written.append({step.first, step.end});
+            } else {
+                if (step.kind == PartStep::Begin)
+                    part.begin(total, R"("v1")", {});
+                else
+                    QVERIFY2(part.startOver(&error), qPrintable(error));
+                written.clear();
+            }
+            const std::optional<PartInfo> info = PartInfo::fromJson(readAll(partInfoPath(path)));
+            QVERIFY(info);
+            QCOMPARE(info->done, RangeSet(written).ranges());
+            const QByteArray held = readAll(path);
+            for (const auto &[first, end] : info->done)
+                QCOMPARE(held.mid(first, end - first), body.mid(first, end - first));
+        }
     }
 };
 

@@ -188,9 +188,18 @@ private Q_SLOTS:
     }
 
     // Interrupted with pieces under way, the part keeps what every connection brought; the next
-    // download asks for exactly what is missing and ends in the whole video.
+    // download, on as many connections or on one, asks for exactly what is missing and ends in the
+    // whole video.
+    void resumesTheMissingRanges_data()
+    {
+        QTest::addColumn<int>("connections"); // of the download that continues the part
+        QTest::newRow("four connections") << 4;
+        QTest::newRow("one connection") << 1;
+    }
+
     void resumesTheMissingRanges()
     {
+        QFETCH(int, connections);
         HostileServer server;
         const QByteArray video = m_video;
         std::atomic<bool> slow = true;
@@ -233,15 +242,28 @@ private Q_SLOTS:
         slow = false;
         const qsizetype before = server.requestsFor("/file/clip.flv").size();
         DownloadRecord againRecord;
-        VideoDownload again(m_network, server.baseAddress(), segVideoId, {.timeout = 20s, .connections = 4});
+        VideoDownload again(m_network, server.baseAddress(), segVideoId,
+                            {.timeout = 20s, .connections = connections});
         again.setDestination(path);
         const VideoDownloadResult result = run(again, againRecord);
         QVERIFY2(result.succeeded(), qPrintable(result.cause));
         QCOMPARE(readWhole(path), video);
         // Nothing done is asked for again.
-        const std::optional<QByteArray> askedAgain =
-            rangeAskedAgain(server.requestsFor("/file/clip.flv").mid(before), info->done);
+        const QList<HostileRequest> continuing = server.requestsFor("/file/clip.flv").mid(before);
+        const std::optional<QByteArray> askedAgain = rangeAskedAgain(continuing, info->done);
         QVERIFY2(!askedAgain, askedAgain.value_or(QByteArray()).constData());
+        if (connections > 1)
+            return; // pieces may be split among the connections
+        // One connection asks for each gap once, in order, and for none of the bytes after it.
+        QCOMPARE(info->done.constFirst().first, 0); // the first connection's piece
+        QList<std::pair<qint64, qint64>> gaps;
+        for (qsizetype i = 0; i < info->done.size(); ++i)
+            gaps.append({info->done[i].second,
+                         i + 1 < info->done.size() ? info->done[i + 1].first - 1 : rangedVideoSize - 1});
+        QList<std::pair<qint64, qint64>> asked;
+        for (const HostileRequest &request : continuing)
+            asked.append(askedRange(request, rangedVideoSize).value_or(std::pair{qint64(-1), qint64(-1)}));
+        QCOMPARE(asked, gaps);
     }
 };
 

@@ -431,21 +431,22 @@ private Q_SLOTS:
         verifySaved(downloadFolder(), m_clip);
     }
 
-    // The spool loses its end after the body arrived: the copy must not keep a short video.
+    // The part, which the body is written into, loses its end after the body arrived: the copy must
+    // not keep a short video.
     void spoolThatCannotBeReadBack()
     {
         connect(&form().Inet1, &Inet::progress, this, [this](qint64 received, qint64 total) {
-            const QStringList spools = filesIn(downloadFolder()).filter(u".vantrel-"_s);
-            if (received == total && spools.size() == 1)
-                QFile::resize(downloadFolder() + u'/' + spools[0], total / 2);
+            const QString part = VideoDownload::partPathIn(downloadFolder(), u"clip"_s);
+            if (received == total && QFileInfo::exists(part))
+                QFile::resize(part, total / 2);
         });
         download(u"clip"_s);
-        // The message names the spool the system's way: with backslashes on Windows.
-        const QString cause =
-            u"Cannot read back the video from \"%1\\.vantrel-[^/\\\\]+\\.part\": it ended after %2 of %3 bytes"_s
-                .arg(QRegularExpression::escape(QDir::toNativeSeparators(downloadFolder() + u'/')))
-                .arg(clipSize / 2)
-                .arg(clipSize);
+        // The message names the part the system's way: with backslashes on Windows.
+        const QString cause = u"Cannot read back the video from \"%1\": it ended after %2 of %3 bytes"_s
+                                  .arg(QRegularExpression::escape(QDir::toNativeSeparators(
+                                      VideoDownload::partPathIn(downloadFolder(), u"clip"_s))))
+                                  .arg(clipSize / 2)
+                                  .arg(clipSize);
         verifyFailed(QRegularExpression(u"\\A"_s + QRegularExpression::escape(messages::downloadFailed({})) +
                                         cause + u"\\z"_s));
     }

@@ -9,6 +9,9 @@
 #include "tests/support/loopbackserver.h"
 #include "tests/support/serviceprocess.h"
 #include "tests/support/singleuseservice.h"
+#include "tests/support/spoolsink.h"
+
+#include "disk/spoolfile.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -120,14 +123,6 @@ QByteArray answer(const QByteArray &statusLine, const QList<QByteArray> &headerL
     return bytes + "\r\n" + body;
 }
 
-QByteArray spooled(SpoolFile &body)
-{
-    QByteArray all;
-    for (QByteArray chunk = body.read(64 * 1024); !chunk.isEmpty(); chunk = body.read(64 * 1024))
-        all += chunk;
-    return all;
-}
-
 int portWithNothingListening()
 {
     QTcpServer probe;
@@ -135,7 +130,7 @@ int portWithNothingListening()
     return probe.serverPort();
 }
 
-// The engine under test with its spool in a folder of its own.
+// The engine under test, writing each body into a spool in a folder of its own.
 struct Fixture
 {
     // Runs one request to its end and returns its one result; `ends` counts every finished().
@@ -158,24 +153,24 @@ struct Fixture
     {
         return fetch({.url = QUrl(url),
                       .timeout = timeout,
-                      .spoolFolder = drained ? QString() : spoolDirectory.path(),
+                      .sink = drained ? nullptr : spoolSink(),
                       .refuseWebPage = true});
     }
     QStringList spoolFiles() const
     {
         return QDir(spoolDirectory.path()).entryList({u".vantrel-*.part"_s}, QDir::Files | QDir::Hidden);
     }
-    // A partial body of `bytes`, as a try that was cut would leave it.
-    std::shared_ptr<SpoolFile> partial(const QByteArray &bytes)
+    // A new spool for the next request's body, holding `held` already (as a try that was cut would
+    // leave it); body() is that spool.
+    BodySink *spoolSink(const QByteArray &held = {})
     {
-        QString error;
-        std::shared_ptr<SpoolFile> spool = SpoolFile::create(spoolDirectory.path(), &error);
-        if (spool)
-            spool->append(bytes.constData(), bytes.size(), &error);
-        return spool;
+        sink = std::make_unique<SpoolSink>(spoolDirectory.path(), held);
+        return sink.get();
     }
+    std::unique_ptr<SpoolFile> &body() { return sink->spool(); }
 
     QTemporaryDir spoolDirectory;
+    std::unique_ptr<SpoolSink> sink;
     Network network;
     int ends = 0;
 };
@@ -217,12 +212,12 @@ void TestFetch::everyHopIsRequestedOnce()
     const FetchResult page = fixture.fetch(service.baseAddress() + u"/v/abc"_s, 5s, true);
     QVERIFY2(page.succeeded(), qPrintable(page.cause));
     QCOMPARE(page.finalUrl.toString(), service.baseAddress() + u"/player?video_id=abc&t=tok1"_s);
-    QVERIFY(!page.body);
+    QCOMPARE(page.bodyEnd, 0); // nobody keeps it: it is never read
 
     FetchResult file = fixture.fetch(service.baseAddress() + u"/get_video?video_id=abc&t=tok1"_s);
     QVERIFY2(file.succeeded(), qPrintable(file.cause));
     QCOMPARE(file.finalUrl.toString(), service.baseAddress() + u"/stream/abc?t=tok1"_s);
-    QCOMPARE(spooled(*file.body), video);
+    QCOMPARE(spooled(*fixture.body()), video);
 
     const QMap<QString, int> once{{u"/v/abc"_s, 1},  {u"/hop/a"_s, 1},     {u"/hop/b"_s, 1},
                                   {u"/player"_s, 1}, {u"/get_video"_s, 1}, {u"/stream/abc"_s, 1}};
@@ -247,7 +242,7 @@ void TestFetch::keptAliveConnectionIsNeverReused()
 
     FetchResult result = fixture.fetch(server.address(u"/first"_s));
     QVERIFY2(result.succeeded(), qPrintable(result.cause));
-    QCOMPARE(spooled(*result.body), QByteArray("video"));
+    QCOMPARE(spooled(*fixture.body()), QByteArray("video"));
     QStringList targets;
     for (const auto &request : server.requests()) {
         targets << QString::fromLatin1(request.target);
@@ -358,7 +353,7 @@ void TestFetch::redirectionsEndToEnd()
     QCOMPARE(result.finalUrl.toString(), server.baseAddress() + finalPath);
     QCOMPARE(server.requestTargets(), requested);
     if (cause.isEmpty())
-        QCOMPARE(spooled(*result.body), QByteArray("the end"));
+        QCOMPARE(spooled(*fixture.body()), QByteArray("the end"));
 }
 
 void TestFetch::failuresGiveCauseAndWhetherItMayPass_data()
@@ -428,7 +423,7 @@ void TestFetch::failuresGiveCauseAndWhetherItMayPass()
     FetchResult result = fixture.fetch(url, 300ms);
     QCOMPARE(result.cause, path.isEmpty() ? cause.arg(closedPort) : cause);
     QCOMPARE(result.passing, passing);
-    result.body.reset(); // what arrived is kept for a retry until dropped
+    fixture.sink.reset(); // what arrived is kept for a retry until dropped
     QVERIFY(fixture.spoolFiles().isEmpty());
 }
 
@@ -489,7 +484,7 @@ void TestFetch::framingFailures()
     QCOMPARE(result.passing, passing);
     QCOMPARE(fixture.ends, 1);
     QCOMPARE(server.requests().size(), 1);
-    result.body.reset();
+    fixture.sink.reset();
     QVERIFY(fixture.spoolFiles().isEmpty());
 }
 
@@ -573,19 +568,18 @@ void TestFetch::rangeAnswers()
     Fixture fixture;
 
     FetchResult result = fixture.fetch({.url = QUrl(server.address(u"/video"_s)),
-                                        .spoolFolder = fixture.spoolDirectory.path(),
-                                        .partial = fixture.partial("0123456789"),
-                                        .validator = validator,
-                                        .partialTotal = 20});
+                                        .timeout = 5s,
+                                        .sink = fixture.spoolSink("0123456789"),
+                                        .resume = {.from = 10, .validator = validator, .total = 20}});
     QCOMPARE(int(result.range), range);
     QCOMPARE(result.succeeded(),
              range == int(RangeAnswer::Continued) || range == int(RangeAnswer::Restarted));
     QCOMPARE(result.passing, range == int(RangeAnswer::Refused));
-    QVERIFY(result.body);
+    QVERIFY(fixture.body());
     if (result.succeeded())
-        QCOMPARE(spooled(*result.body), body);
+        QCOMPARE(spooled(*fixture.body()), body);
     else
-        QCOMPARE(result.body->size(), body.size());
+        QCOMPARE(fixture.body()->size(), body.size());
     QCOMPARE(server.requests().size(), 1);
     const ScriptedServer::Request &sent = server.requests().constFirst();
     QCOMPARE(sent.header("Range"), QByteArray("bytes=10-"));
@@ -601,8 +595,9 @@ void TestFetch::cancelHandsOverTheBodySoFar()
     server.serveStalledBody("/endless", gate);
     server.start();
     Fixture fixture;
-    Fetch job(fixture.network, {.url = QUrl(server.baseAddress() + u"/endless"_s),
-                                .spoolFolder = fixture.spoolDirectory.path()});
+    Fetch job(
+        fixture.network,
+        {.url = QUrl(server.baseAddress() + u"/endless"_s), .timeout = 5s, .sink = fixture.spoolSink()});
     QList<FetchResult> ends;
     qint64 received = 0;
     connect(&job, &Fetch::finished, this, [&ends](const FetchResult &end) { ends << end; });
@@ -620,9 +615,10 @@ void TestFetch::cancelHandsOverTheBodySoFar()
     QCOMPARE(result.outcome, FetchResult::Outcome::Cancelled);
     QVERIFY(result.cause.isEmpty());
     QCOMPARE(result.expectedSize, 1024 * 1024 * 1024);
-    QCOMPARE(result.body->size(), 256 * 1024);
-    QVERIFY(QFile::exists(result.body->fileName()));
-    result.body.reset();
+    QCOMPARE(result.bodyEnd, 256 * 1024);
+    QCOMPARE(fixture.body()->size(), 256 * 1024);
+    QVERIFY(QFile::exists(fixture.body()->fileName()));
+    fixture.sink.reset();
     QVERIFY(fixture.spoolFiles().isEmpty());
 }
 
@@ -642,11 +638,12 @@ void TestFetch::rateLimitHoldsTheBodyBack()
     clock.start();
 
     FetchResult result = fixture.fetch({.url = QUrl(server.baseAddress() + u"/video"_s),
-                                        .spoolFolder = fixture.spoolDirectory.path(),
+                                        .timeout = 5s,
+                                        .sink = fixture.spoolSink(),
                                         .rate = std::make_shared<RateBudget>(100 * 1024)});
     QVERIFY2(result.succeeded(), qPrintable(result.cause));
     QVERIFY2(clock.elapsed() >= 1000, qPrintable(QString::number(clock.elapsed())));
-    QCOMPARE(spooled(*result.body), video);
+    QCOMPARE(spooled(*fixture.body()), video);
 }
 
 void TestFetch::webPagesAreRefused_data()
@@ -686,11 +683,11 @@ void TestFetch::webPagesAreRefused()
     if (refused) {
         QCOMPARE(result.cause, u"The service sent a web page instead of the video"_s);
         QVERIFY(!result.passing);
-        result.body.reset();
+        fixture.sink.reset();
         QVERIFY(fixture.spoolFiles().isEmpty());
     } else {
         QVERIFY2(result.succeeded(), qPrintable(result.cause));
-        QCOMPARE(spooled(*result.body), body);
+        QCOMPARE(spooled(*fixture.body()), body);
     }
 }
 
@@ -714,12 +711,12 @@ void TestFetch::spooledBodyMovesWithoutOverwriting()
     FetchResult result = fixture.fetch(server.baseAddress() + u"/video"_s);
     QVERIFY2(result.succeeded(), qPrintable(result.cause));
     QString error;
-    QVERIFY(!result.body->moveTo(taken, &error));
+    QVERIFY(!fixture.body()->moveTo(taken, &error));
     QCOMPARE(error, u"Cannot save the video as \"%1\": File exists"_s.arg(taken));
     QCOMPARE(fileBytes(taken), QByteArray("older video"));
     QCOMPARE(fixture.spoolFiles().size(), 1);
 
-    QVERIFY2(result.body->moveTo(free, &error), qPrintable(error));
+    QVERIFY2(fixture.body()->moveTo(free, &error), qPrintable(error));
     QCOMPARE(fileBytes(free), body);
     QVERIFY(fixture.spoolFiles().isEmpty());
 }

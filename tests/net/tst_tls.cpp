@@ -7,8 +7,11 @@
 #include "tests/support/foreignserver.h"
 #include "tests/support/gate.h" // patternBody
 #include "tests/support/hostileserver.h"
+#include "tests/support/spoolsink.h"
 #include "tests/support/testcertificates.h"
 #include "texts/messages.h"
+
+#include "disk/spoolfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,14 +39,6 @@ enum class Trust { Bundle, Folder, SystemOnly };
 QByteArray videoAnswer(const QByteArrayList &fields, QByteArrayView body)
 {
     return httpMessage("HTTP/1.1 200 OK", QByteArrayList{"Content-Type: video/x-flv"} + fields, body);
-}
-
-QByteArray spooled(SpoolFile &body)
-{
-    QByteArray all;
-    for (QByteArray chunk = body.read(64 * 1024); !chunk.isEmpty(); chunk = body.read(64 * 1024))
-        all += chunk;
-    return all;
 }
 
 // Runs one request to its end on `network` and returns its result.
@@ -209,17 +204,19 @@ private Q_SLOTS:
                        {.bytes = videoAnswer({"Content-Length: " + QByteArray::number(videoSize)}, m_video)});
         Network network({}, this->trust(trust));
         const QUrl url(hostile.baseAddress() + u"/video"_s);
-        const FetchResult result =
-            fetch(network, {.url = url, .timeout = 10s, .spoolFolder = m_spool.path()});
+        SpoolSink sink(m_spool.path());
+        const FetchResult result = fetch(network, {.url = url, .timeout = 10s, .sink = &sink});
         if (cause.isEmpty()) {
             QVERIFY2(result.succeeded(), qPrintable(result.cause));
-            QVERIFY(spooled(*result.body) == m_video);
+            QVERIFY(spooled(*sink.spool()) == m_video);
             return;
         }
         QCOMPARE(result.cause, QString(cause).replace(u"PORT"_s, QString::number(url.port())));
         QVERIFY(!result.passing);
-        QVERIFY(!result.body);
+        QCOMPARE(result.bodyEnd, 0);
+        QCOMPARE(sink.spool()->size(), 0);
         QCOMPARE(hostile.requests().size(), 0);
+        sink.spool().reset();
         QCOMPARE(spoolFiles(), QStringList());
     }
 
@@ -260,21 +257,20 @@ private Q_SLOTS:
             answer.sendOnly = answer.bytes.indexOf("\r\n\r\n") + 4 + sent;
         hostile.answer("/video", answer);
         Network network({}, trust(Trust::Bundle));
-        const FetchResult result = fetch(network, {.url = QUrl(hostile.baseAddress() + u"/video"_s),
-                                                   .timeout = 10s,
-                                                   .spoolFolder = m_spool.path()});
+        SpoolSink sink(m_spool.path());
+        const FetchResult result =
+            fetch(network, {.url = QUrl(hostile.baseAddress() + u"/video"_s), .timeout = 10s, .sink = &sink});
         if (saved) {
             QVERIFY2(result.succeeded(), qPrintable(result.cause));
-            QVERIFY(spooled(*result.body) == m_video);
+            QVERIFY(spooled(*sink.spool()) == m_video);
             return;
         }
         QCOMPARE(result.outcome, FetchResult::Outcome::Failed);
         QCOMPARE(result.cause, messages::lengthlessBodyMayBeCut());
         QVERIFY(!result.passing);
-        QVERIFY(result.body);
-        QString error;
-        QVERIFY2(result.body->finishWriting(&error), qPrintable(error));
-        const QByteArray kept = spooled(*result.body);
+        QVERIFY(sink.spool());
+        const QByteArray kept = spooled(*sink.spool());
+        QCOMPARE(result.bodyEnd, kept.size());
         QCOMPARE(kept.size(), sent < 0 ? videoSize : sent);
         QVERIFY(m_video.startsWith(kept));
     }
@@ -293,22 +289,19 @@ private Q_SLOTS:
         } catch (const std::exception &error) {
             QFAIL(error.what());
         }
-        QString error;
-        std::shared_ptr<SpoolFile> part = SpoolFile::create(m_spool.path(), &error);
-        QVERIFY2(part, qPrintable(error));
         constexpr qint64 keptSize = 123'457;
-        QVERIFY(part->append(m_video.constData(), keptSize, &error));
+        SpoolSink part(m_spool.path(), m_video.first(keptSize));
+        QVERIFY2(part.spool(), qPrintable(part.error()));
 
         Network network({}, trust(Trust::Bundle));
         const FetchResult result = fetch(network, {.url = QUrl(nginx->baseAddress() + u"/videos/clip.flv"_s),
                                                    .timeout = 10s,
-                                                   .spoolFolder = m_spool.path(),
-                                                   .partial = part,
-                                                   .partialTotal = videoSize});
+                                                   .sink = &part,
+                                                   .resume = {.from = keptSize, .total = videoSize}});
         QVERIFY2(result.succeeded(), qPrintable(result.cause));
         QCOMPARE(result.status, 206);
         QCOMPARE(result.range, RangeAnswer::Continued);
-        QVERIFY(spooled(*result.body) == m_video);
+        QVERIFY(spooled(*part.spool()) == m_video);
         QCOMPARE(nginx->requests(), QStringList{u"GET /videos/clip.flv 206 bytes=%1-"_s.arg(keptSize)});
         QCOMPARE(nginx->protocols(), QStringList{u"HTTP/2.0"_s});
     }
