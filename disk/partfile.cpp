@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryFile>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -326,10 +327,8 @@ bool PartFile::write(qint64 offset, QByteArrayView bytes, QString *error)
         return false;
     }
     m_done.add({offset, offset + bytes.size()});
-    if (m_keep && m_sinceFlush.elapsed() >= m_detailsInterval.count()) {
-        QString ignored; // the details stay as they were: what they name is on the disk
-        flush(&ignored);
-    }
+    if (m_keep)
+        flushSoon();
     return true;
 }
 
@@ -358,8 +357,31 @@ void PartFile::drop()
     m_keptSize = 0;
 }
 
+void PartFile::flushSoon()
+{
+    const qint64 left = m_detailsInterval.count() - m_sinceFlush.elapsed();
+    if (left <= 0) {
+        QString ignored; // the details stay as they were: what they name is on the disk
+        flush(&ignored);
+        return;
+    }
+    if (!m_flushTimer) {
+        m_flushTimer = std::make_unique<QTimer>();
+        m_flushTimer->setSingleShot(true);
+        QObject::connect(m_flushTimer.get(), &QTimer::timeout, m_flushTimer.get(), [this] {
+            QString ignored;
+            if (m_file && !m_finished)
+                flush(&ignored);
+        });
+    }
+    if (!m_flushTimer->isActive())
+        m_flushTimer->start(std::chrono::milliseconds(left));
+}
+
 bool PartFile::flush(QString *error)
 {
+    if (m_flushTimer)
+        m_flushTimer->stop();
     m_sinceFlush.start();
     if (!m_file->syncData(error))
         return false;

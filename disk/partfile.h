@@ -19,6 +19,7 @@
 #include <utility>
 
 class PartLock;
+class QTimer;
 class SpoolFile;
 
 // "NAME.part" for the video's file "NAME", in its folder; "HASH.part" when a companion's name (the
@@ -130,6 +131,10 @@ private:
     bool makeAfresh(QString *error);
     // Forces the body onto the disk, then writes the details naming what it holds.
     bool flush(QString *error);
+    // Flushes once the interval since the last flush is over, also when no further byte comes: a
+    // connection that stalls or a process killed while it waits still leaves details naming what
+    // arrived.
+    void flushSoon();
     bool writeInfo(QString *error);
     void removeInfo();
 
@@ -139,6 +144,7 @@ private:
     PartInfo m_info; // as the details on disk name it, but for the ranges written since
     RangeSet m_done; // the ranges written
     QElapsedTimer m_sinceFlush;
+    std::unique_ptr<QTimer> m_flushTimer; // made at the first flushSoon()
     std::chrono::milliseconds m_detailsInterval{};
     qint64 m_keptSize = 0;
     bool m_keep = true;      // an unfinished download keeps the part

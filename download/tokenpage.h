@@ -3,6 +3,7 @@
 // page through it, and so does the download core for every try.
 #pragma once
 
+#include "download/downloaddefaults.h"
 #include "net/fetch.h"
 
 #include <QObject>
