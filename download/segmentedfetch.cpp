@@ -12,6 +12,9 @@ namespace {
 // Per further connection, with curl's own buffer well within a mebibyte: small handfuls of bytes are
 // gathered up to this much before a positional write, a large one is written where it arrived.
 constexpr qsizetype heldBytesPerPiece = 256 * 1024;
+// How long gathered bytes may wait for more before they are written: a connection that stalls still
+// leaves what arrived where the part can name it.
+constexpr std::chrono::milliseconds longestHeld{100};
 
 } // namespace
 
@@ -35,6 +38,13 @@ SegmentedFetch::SegmentedFetch(Network &network, PieceRequest base, BodySink &si
     const std::optional<PiecePlan::Piece> first = m_plan.take();
     m_firstPiece = first ? first->id : 0;
     m_firstAt = first ? first->first : 0;
+    m_writeHeldSoon.setSingleShot(true);
+    connect(&m_writeHeldSoon, &QTimer::timeout, this, [this] {
+        for (const Connection &connection : m_connections) {
+            if (connection.held->failure.isEmpty())
+                writeHeld(connection.piece, *connection.held, &connection.held->failure);
+        }
+    });
 }
 
 SegmentedFetch::~SegmentedFetch() = default;
@@ -137,6 +147,8 @@ void SegmentedFetch::openConnection(const PiecePlan::Piece &piece)
     held->position = piece.first;
     // Bytes count as done only once written: a part kept after a failed write claims none of them.
     auto take = [this, id, held](const char *data, qint64 size) -> qint64 {
+        if (!held->failure.isEmpty())
+            return -1; // a write from the event loop failed
         const qint64 room = m_plan.finished(id) ? 0 : m_plan.end(id) - held->position - held->bytes.size();
         const qint64 belonging = std::clamp<qint64>(room, 0, size);
         if (held->bytes.size() + belonging > heldBytesPerPiece && !writeHeld(id, *held, &held->failure))
@@ -149,6 +161,8 @@ void SegmentedFetch::openConnection(const PiecePlan::Piece &piece)
         if ((held->bytes.size() >= heldBytesPerPiece || belonging < size) &&
             !writeHeld(id, *held, &held->failure))
             return -1;
+        if (!held->bytes.isEmpty() && !m_writeHeldSoon.isActive())
+            m_writeHeldSoon.start(longestHeld);
         return belonging;
     };
     auto fetch = std::make_unique<PieceFetch>(m_network, request, std::move(take));

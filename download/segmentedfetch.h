@@ -9,6 +9,7 @@
 #include "net/piecefetch.h"
 
 #include <QObject>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
@@ -92,6 +93,7 @@ private:
     int m_firstPiece = 0; // 0 once the first connection ended
     qint64 m_firstAt = 0; // where the first connection's body stands
     std::vector<Connection> m_connections;
+    QTimer m_writeHeldSoon; // writes what the connections gathered once it has waited long enough
     QString m_lastCause;
     bool m_exhausted = false; // the last connection allowed was lost: nothing more is fetched
     bool m_finished = false;

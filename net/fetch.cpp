@@ -59,7 +59,14 @@ struct Fetch::Private final : EasyTransfer::Receiver
     Private(Fetch *owner, Network &network, FetchRequest request)
         : q(owner), network(network), request(std::move(request)),
           transfer(network, *this, this->request.timeout, this->request.minimumRate, this->request.rate)
-    {}
+    {
+        writeSoon.setSingleShot(true);
+        QObject::connect(&writeSoon, &QTimer::timeout, q, [this] {
+            QString cause;
+            if (running && keepBody && sniffed && !writeOut(&cause) && causeWithin.isEmpty())
+                failWithin(cause, false); // ends the transfer at its next byte, or its stall
+        });
+    }
 
     bool rangeAsked() const { return request.resume.from > 0; }
     bool sendsValidator() const { return rangeAsked() && isSendableValidator(request.resume.validator); }
@@ -106,6 +113,9 @@ struct Fetch::Private final : EasyTransfer::Receiver
     QByteArray start;      // the body's first bytes, while it may still turn out to be a web page
     QByteArray unwritten;  // bytes of the kept body not yet handed to the sink
     QElapsedTimer sinceWritten;
+    // Hands what is gathered to the sink once it has waited long enough, also when no further byte
+    // comes: a connection that stalls still leaves what arrived where the part can name it.
+    QTimer writeSoon;
     bool sniffed = false;
     qint64 bodyEnd = -1;     // where the body ends early (endBodyAt()); -1 for its own end
     bool reachedEnd = false; // the body reached it: the transfer was stopped there
@@ -250,6 +260,8 @@ bool Fetch::Private::writeBody(const char *data, qint64 size)
     received += size;
     if (!keepBody)
         return true;
+    if (!causeWithin.isEmpty())
+        return false; // a write from the event loop failed
     if (bodyEnd >= 0 && bodySize() + size >= bodyEnd) {
         size = std::max<qint64>(0, bodyEnd - bodySize());
         reachedEnd = true;
@@ -271,12 +283,15 @@ bool Fetch::Private::writeBody(const char *data, qint64 size)
         unwritten.size() >= sinkWriteSize || whole || sinceWritten.elapsed() >= longestUnwritten.count();
     if ((due || reachedEnd) && sniffed && !writeOut(&cause))
         return failWithin(cause, false);
+    if (!unwritten.isEmpty() && !writeSoon.isActive())
+        writeSoon.start(longestUnwritten);
     Q_EMIT q->progress(bodySize(), result.expectedSize);
     return !reachedEnd;
 }
 
 bool Fetch::Private::writeOut(QString *cause)
 {
+    writeSoon.stop();
     if (unwritten.isEmpty())
         return true;
     const bool taken = request.sink->write(bodyStart + written, unwritten, cause);

@@ -436,9 +436,9 @@ private Q_SLOTS:
     }
 
     // A run in another PID namespace (a container sharing the folder) is out of reach of kill(): its
-    // live spool carries a process id that names no process here. A run here that clears the folder
-    // leaves it alone, and the other run saves its video.
-    void spoolOfAnotherNamespaceStays()
+    // process id names no process here. A run here that clears the folder leaves its live part alone,
+    // and the other run saves its video.
+    void partOfAnotherNamespaceStays()
     {
 #ifdef Q_OS_WIN
         QSKIP("PID namespaces are Linux's");
@@ -466,17 +466,18 @@ private Q_SLOTS:
                                  u"--service"_s, m_service->baseAddress(), u"--output-dir"_s, output.path(),
                                  u"--quiet"_s, watch(id)});
         QVERIFY(inside.waitForStarted());
-        const QString spool = u".vantrel-%1-"_s.arg(processId);
-        QTRY_VERIFY_WITH_TIMEOUT(inside.state() == QProcess::NotRunning ||
-                                     !filesInFolder(output.path()).filter(u".vantrel-"_s).isEmpty(),
-                                 10'000);
+        // Its body goes into the part from the first byte: the part of a living process, which only
+        // another PID namespace hides, is what a later run in the same folder must leave alone.
+        const QString part = videoName(id) + u".part"_s;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            inside.state() == QProcess::NotRunning || filesInFolder(output.path()).contains(part), 10'000);
         if (inside.state() == QProcess::NotRunning && inside.exitCode() == 99)
             QSKIP("the namespace's last process id cannot be set here");
-        const QStringList spools = filesInFolder(output.path()).filter(u".vantrel-"_s);
-        QVERIFY2(spools.size() == 1 && spools[0].startsWith(spool), qPrintable(spools.join(u' ')));
+        QVERIFY2(filesInFolder(output.path()).contains(part),
+                 qPrintable(filesInFolder(output.path()).join(u' ')));
 
         QCOMPARE(runVantrel(output.path(), {watch(u"clip"_s)}), 0);
-        QVERIFY(QFile::exists(output.filePath(spools[0])));
+        QVERIFY(QFile::exists(output.filePath(part)) || inside.state() == QProcess::NotRunning);
         QVERIFY(inside.waitForFinished(30'000));
         QCOMPARE(inside.exitCode(), 0);
         QCOMPARE(filesInFolder(output.path()), QStringList({videoName(u"clip"_s), videoName(id)}));

@@ -245,7 +245,7 @@ private Q_SLOTS:
         QTemporaryDir output;
         QTemporaryDir temporary;
         // Where a sample is taken, the body arrives slowly: the process is then mid-transfer, with its
-        // spool open, the same state each time.
+        // part open, the same state each time.
         QStringList addresses;
         for (int download = 1; download <= downloadCount; ++download) {
             const QString id = videoOf(download).id;
@@ -267,9 +267,8 @@ private Q_SLOTS:
             const int download = int(saved.size()) + 1;
             if (samples.size() == sampledDownloads.size() || download != sampledDownloads.at(samples.size()))
                 return;
-            // The spool is there and holds part of the body.
-            const QFileInfoList spool =
-                QDir(output.path()).entryInfoList({u".*.part"_s}, QDir::Files | QDir::Hidden);
+            // The part is there and holds some of the body.
+            const QFileInfoList spool = QDir(output.path()).entryInfoList({u"*.part"_s}, QDir::Files);
             if (spool.size() == 1 && spool.first().size() > 0 &&
                 spool.first().size() < videoOf(download).size)
                 samples.append(sampleProcess(QString::number(process.processId()), download,
