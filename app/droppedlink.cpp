@@ -36,7 +36,7 @@ std::optional<QString> droppedLink(const QMimeData &data)
     // list alone decides.
     if (data.hasUrls()) {
         const QList<QUrl> urls = listedUrls(data);
-        if (urls.size() != 1 || !isWebAddress(urls.constFirst()))
+        if (urls.size() != 1 || !Net::isWebAddress(urls.constFirst()))
             return std::nullopt;
         const QString link = urls.constFirst().toString();
         return link.size() <= longestLink ? std::optional(link) : std::nullopt;
@@ -47,7 +47,7 @@ std::optional<QString> droppedLink(const QMimeData &data)
     const auto unfit = [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; };
     if (text.isEmpty() || text.size() > longestLink || std::any_of(text.cbegin(), text.cend(), unfit))
         return std::nullopt;
-    if (!isWebAddress(QUrl(text, QUrl::StrictMode)))
+    if (!Net::isWebAddress(QUrl(text, QUrl::StrictMode)))
         return std::nullopt;
     return text;
 }

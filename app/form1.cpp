@@ -81,7 +81,7 @@ void Form1::paintEvent(QPaintEvent *)
 
 QString Form1::downloadFolder() const
 {
-    return ::downloadFolder(m_options.programFolder);
+    return Disk::downloadFolder(m_options.programFolder);
 }
 
 // Elements are made from the bottom-most up, so each lies over the ones before it.
@@ -124,7 +124,7 @@ void Form1::createElements()
     // hinting the emboldened letters of an address run into each other.
     addressFont.setHintingPreference(QFont::PreferFullHinting);
     txtURL->setFont(addressFont);
-    txtURL->setText(VideoService::watchAddress(m_options.service, exampleVideoId));
+    txtURL->setText(Resolve::VideoService::watchAddress(m_options.service, exampleVideoId));
     txtURL->installEventFilter(this);
 }
 

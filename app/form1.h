@@ -19,17 +19,19 @@
 
 #include <chrono>
 
+namespace Net {
 class Network;
+}
 
 struct Form1Options
 {
-    Network *network = nullptr; // the process's one; must outlive the window
-    QString service;            // the video service's web address, e.g. "http://www.youtube.com"
-    QString programFolder;      // the "download" folder is made beside it
+    Net::Network *network = nullptr; // the process's one; must outlive the window
+    QString service;                 // the video service's web address, e.g. "http://www.youtube.com"
+    QString programFolder;           // the "download" folder is made beside it
     Hooks hooks;
     std::chrono::milliseconds timeout =
-        defaultTransferTimeout; // without progress, for the browser and the transfer
-    int connections = 1;        // for the video's body, where the server allows (-N)
+        Download::defaultTransferTimeout; // without progress, for the browser and the transfer
+    int connections = 1;                  // for the video's body, where the server allows (-N)
 };
 
 class Form1 final : public QWidget
@@ -129,7 +131,7 @@ private:
     void txtURL_Click();
 
     Form1Options m_options;
-    SavePolicy m_savePolicy;
+    Disk::SavePolicy m_savePolicy;
     // Where the running transfer spools and its video is saved, chosen when the transfer starts,
     // and what to tell the user once when that is the fallback folder.
     QString m_saveFolder;

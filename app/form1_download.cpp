@@ -12,7 +12,7 @@
 
 void Form1::imgDown2_Click()
 {
-    const WatchAddress address = parseWatchAddress(txtURL->text());
+    const Resolve::WatchAddress address = Resolve::parseWatchAddress(txtURL->text());
     if (!address.accepted()) {
         warn(address.refusal);
         return;
@@ -20,14 +20,14 @@ void Form1::imgDown2_Click()
     enterAnalysingState();
     VideoID = address.videoId;
     Downloading = True;
-    wb.Navigate(VideoService::videoPageAddress(m_options.service, VideoID));
+    wb.Navigate(Resolve::VideoService::videoPageAddress(m_options.service, VideoID));
 }
 
 void Form1::wb_DocumentComplete(QObject *, const QString &URL)
 {
     if (Downloading != True)
         return;
-    const std::optional<QString> token = VideoService::extractToken(URL);
+    const std::optional<QString> token = Resolve::VideoService::extractToken(URL);
     if (!token) {
         // A page that could not be loaded is told apart from one that carries no token.
         const QString failure = wb.lastFailure();
@@ -42,7 +42,7 @@ void Form1::wb_DocumentComplete(QObject *, const QString &URL)
         // and it saves its video and ends the display itself.
         return;
     }
-    Inet1.setURL(VideoService::videoFileAddress(m_options.service, VideoID, *token));
+    Inet1.setURL(Resolve::VideoService::videoFileAddress(m_options.service, VideoID, *token));
     // While a transfer runs, the Get is refused and that transfer goes on, saving where it was to.
     // The body arrives where the video will be saved, and stays there as the video's part when the
     // download does not finish: a temporary folder may be too small for it, and is no place to keep it.
@@ -78,8 +78,9 @@ void Form1::saveVideo()
 
     QString error;
     const QString folder = m_saveFolder;
-    VideoFile file;
-    if (!SavePolicy::create(file, folder, m_options.hooks.now(), VideoService::videoExtension, &error)) {
+    Disk::VideoFile file;
+    if (!Disk::SavePolicy::create(file, folder, m_options.hooks.now(), Resolve::VideoService::videoExtension,
+                                  &error)) {
         failDownload(error);
         return;
     }

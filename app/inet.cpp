@@ -24,34 +24,34 @@ constexpr std::chrono::days longestKeptPartAge{7};
 } // namespace
 
 // What the download core tells the transfer control: the progress, passed on, and the end of a Get.
-struct Inet::Private final : DownloadObserver
+struct Inet::Private final : Download::DownloadObserver
 {
-    Private(Inet *owner, Network &network, QString service, VideoIdSource videoId)
+    Private(Inet *owner, Net::Network &network, QString service, VideoIdSource videoId)
         : q(owner), network(network), service(std::move(service)), videoId(std::move(videoId))
     {}
 
     void progress(qint64 received, qint64 total) override { Q_EMIT q->progress(received, total); }
-    void ended(const VideoDownloadResult &result) override;
+    void ended(const Download::VideoDownloadResult &result) override;
 
     Inet *q;
-    Network &network;
+    Net::Network &network;
     const QString service;
     const VideoIdSource videoId;
-    std::unique_ptr<VideoDownload> download; // the latest, until its end has been told
+    std::unique_ptr<Download::VideoDownload> download; // the latest, until its end has been told
     bool running = false;
     QString url;
     QString partFolder = QDir::tempPath();
-    std::chrono::milliseconds timeout = defaultTransferTimeout;
+    std::chrono::milliseconds timeout = Download::defaultTransferTimeout;
     int connections = 1;
-    VideoDownloadResult result;
+    Download::VideoDownloadResult result;
     QString error;
     quint64 gets = 0; // Gets started or quit, so that a late completion of an earlier one is not told
 };
 
-void Inet::Private::ended(const VideoDownloadResult &result)
+void Inet::Private::ended(const Download::VideoDownloadResult &result)
 {
     running = false;
-    if (result.outcome == VideoDownloadResult::Outcome::Interrupted)
+    if (result.outcome == Download::VideoDownloadResult::Outcome::Interrupted)
         return; // by QUIT, which tells nothing
     short state = icResponseCompleted;
     if (result.succeeded())
@@ -74,7 +74,7 @@ void Inet::Private::ended(const VideoDownloadResult &result)
         Qt::QueuedConnection);
 }
 
-Inet::Inet(Network &network, QString service, VideoIdSource videoId, QObject *parent)
+Inet::Inet(Net::Network &network, QString service, VideoIdSource videoId, QObject *parent)
     : QObject(parent), d(std::make_unique<Private>(this, network, std::move(service), std::move(videoId)))
 {}
 
@@ -96,22 +96,22 @@ bool Inet::Execute(const QString &operation)
         if (isBusy())
             return false;
         d->download.reset();
-        d->result = VideoDownloadResult{};
+        d->result = Download::VideoDownloadResult{};
         d->error.clear();
         ++d->gets;
         const QUrl address(d->url);
-        if (!isWebAddress(address)) {
+        if (!Net::isWebAddress(address)) {
             d->error = messages::downloadFailed(messages::unsupportedAddress(d->url));
             return false;
         }
-        d->download =
-            std::make_unique<VideoDownload>(d->network, d->service, d->videoId(),
-                                            VideoDownloadOptions{.timeout = d->timeout,
-                                                                 .connections = d->connections,
-                                                                 .continueKept = true,
-                                                                 .keepPart = true,
-                                                                 .acceptEmptyBody = true,
-                                                                 .longestPartAge = longestKeptPartAge});
+        d->download = std::make_unique<Download::VideoDownload>(
+            d->network, d->service, d->videoId(),
+            Download::VideoDownloadOptions{.timeout = d->timeout,
+                                           .connections = d->connections,
+                                           .continueKept = true,
+                                           .keepPart = true,
+                                           .acceptEmptyBody = true,
+                                           .longestPartAge = longestKeptPartAge});
         d->download->setPartFolder(d->partFolder);
         d->download->addObserver(*d);
         d->running = true;
@@ -125,7 +125,7 @@ bool Inet::Execute(const QString &operation)
             d->download->interrupt();
         d->download.reset();
         d->running = false;
-        d->result = VideoDownloadResult{};
+        d->result = Download::VideoDownloadResult{};
         ++d->gets;
         return true;
     }

@@ -12,7 +12,9 @@
 #include <functional>
 #include <memory>
 
+namespace Net {
 class Network;
+}
 
 class Inet final : public QObject
 {
@@ -26,7 +28,7 @@ public:
     // part, and a try after a failed one resolves a fresh token for it at `service`.
     using VideoIdSource = std::function<QString()>;
 
-    Inet(Network &network, QString service, VideoIdSource videoId, QObject *parent = nullptr);
+    Inet(Net::Network &network, QString service, VideoIdSource videoId, QObject *parent = nullptr);
     // Stops a request under way without StateChanged, keeping what arrived as the part.
     ~Inet() override;
     Q_DISABLE_COPY_MOVE(Inet)

@@ -39,7 +39,7 @@ int showWindow(int argc, char *argv[], const CommandLine &line, Terminal &termin
             break;
         }
     }
-    Network network(line.proxy, line.trust);
+    Net::Network network(line.proxy, line.trust);
     loadTahoma();
     Form1 window({.network = &network,
                   .service = line.download.service,
@@ -59,7 +59,7 @@ int showWindow(int argc, char *argv[], const CommandLine &line, Terminal &termin
 int showDownloadFolder(int argc, char *argv[], Terminal &terminal)
 {
     const QCoreApplication application(argc, argv); // which knows this program's folder
-    SavePolicy policy(downloadFolder(QCoreApplication::applicationDirPath()));
+    Disk::SavePolicy policy(Disk::downloadFolder(QCoreApplication::applicationDirPath()));
     QString notice;
     QString error;
     const QString folder = policy.chooseFolder(&notice, &error);

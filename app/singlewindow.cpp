@@ -63,7 +63,7 @@ QString singleWindowName()
     return privateServerName(display.isEmpty() ? u"vantrel-gui"_s : u"vantrel-gui-"_s + display.left(64));
 }
 
-QByteArray windowOptionsDigest(const QString &service, const ProxySettings &proxy)
+QByteArray windowOptionsDigest(const QString &service, const Net::ProxySettings &proxy)
 {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     const QString forced = proxy.forced ? u"forced "_s + proxy.forced->toString() : QString();

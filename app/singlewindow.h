@@ -18,7 +18,7 @@ QString singleWindowName();
 
 // What stands for the options that decide what a window does, its service and its proxies: a later
 // start with other ones is told that the open window keeps its own.
-QByteArray windowOptionsDigest(const QString &service, const ProxySettings &proxy);
+QByteArray windowOptionsDigest(const QString &service, const Net::ProxySettings &proxy);
 
 // A start's look for an open window, which waits at most `wait` in each step.
 struct HandOverAnswer

@@ -1,20 +1,21 @@
 #include "app/webbrowser.h"
 
-#include "download/tokenpage.h"
 #include "download/downloaddefaults.h"
+#include "download/tokenpage.h"
 
 struct WebBrowser::Private
 {
-    explicit Private(Network &network) : page(network) {}
+    explicit Private(Net::Network &network) : page(network) {}
 
-    TokenPage page; // the core's loader of the token page, so that both programs reach the token alike
+    Download::TokenPage
+        page; // the core's loader of the token page, so that both programs reach the token alike
     QString lastFailure;
 };
 
-WebBrowser::WebBrowser(Network &network, QObject *parent)
+WebBrowser::WebBrowser(Net::Network &network, QObject *parent)
     : QObject(parent), d(std::make_unique<Private>(network))
 {
-    connect(&d->page, &TokenPage::ended, this, [this](const TokenPageEnd &end) {
+    connect(&d->page, &Download::TokenPage::ended, this, [this](const Download::TokenPageEnd &end) {
         d->lastFailure = end.page.cause;
         Q_EMIT DocumentComplete(this, end.reachedAddress());
     });

@@ -8,13 +8,15 @@
 #include <chrono>
 #include <memory>
 
+namespace Net {
 class Network;
+}
 
 class WebBrowser final : public QObject
 {
     Q_OBJECT
 public:
-    explicit WebBrowser(Network &network, QObject *parent = nullptr);
+    explicit WebBrowser(Net::Network &network, QObject *parent = nullptr);
     ~WebBrowser() override;
     Q_DISABLE_COPY_MOVE(WebBrowser)
 

@@ -74,7 +74,7 @@ int firstPaint(const QString &kind)
     FirstPaintWatch watch;
     if (kind == u"form") {
         loadTahoma();
-        Network network;
+        Net::Network network;
         Form1 window({.network = &network,
                       .service = QStringLiteral("http://127.0.0.1:9"),
                       .programFolder = QCoreApplication::applicationDirPath(),
@@ -108,7 +108,7 @@ int download(const QString &service, const QString &address, const QString &outp
         return true;
     };
     loadTahoma();
-    Network network;
+    Net::Network network;
     Form1 form({.network = &network, .service = service, .programFolder = outputFolder, .hooks = hooks});
     form.show();
     form.txtURL->setText(address);

@@ -20,7 +20,7 @@ bool sameService(const QString &a, const QString &b)
 
 } // namespace
 
-AddressService serviceFor(const HeadlessAddress &address, const DownloadOptions &options)
+AddressService serviceFor(const Resolve::HeadlessAddress &address, const DownloadOptions &options)
 {
     if (address.service.isEmpty())
         return {options.service, {}};

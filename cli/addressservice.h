@@ -13,4 +13,4 @@ struct AddressService
     QString passedOver; // the address's own service where the chosen one differs from it; else empty
 };
 
-AddressService serviceFor(const HeadlessAddress &address, const DownloadOptions &options);
+AddressService serviceFor(const Resolve::HeadlessAddress &address, const DownloadOptions &options);

@@ -9,8 +9,8 @@
 #include <QDateTime>
 #include <QFileInfo>
 
-DownloadJob::DownloadJob(Network &network, const DownloadOptions &options, OutputFolder &folder,
-                         const QString &address, HeadlessAddress parsed, QObject *parent)
+DownloadJob::DownloadJob(Net::Network &network, const DownloadOptions &options, OutputFolder &folder,
+                         const QString &address, Resolve::HeadlessAddress parsed, QObject *parent)
     : QObject(parent), m_network(network), m_options(options), m_outputFolder(folder), m_given(address),
       m_address(std::move(parsed))
 {
@@ -30,11 +30,12 @@ void DownloadJob::start()
     QString path;
     if (!m_options.toStandardOutput) {
         path = m_outputFolder.pathOf(m_options.outputName.expand(
-            m_address.videoId, QDateTime::currentDateTime(), VideoService::videoExtension));
+            m_address.videoId, QDateTime::currentDateTime(), Resolve::VideoService::videoExtension));
         // A name made of the video's id is this video saved before; one from the clock is not.
         if (!m_options.outputName.namesTime()) {
-            using Verdict = SavePolicy::ExistingFile::Verdict;
-            const SavePolicy::ExistingFile existing = SavePolicy::lookAtName(path, m_options.forceOverwrites);
+            using Verdict = Disk::SavePolicy::ExistingFile::Verdict;
+            const Disk::SavePolicy::ExistingFile existing =
+                Disk::SavePolicy::lookAtName(path, m_options.forceOverwrites);
             if (existing.verdict == Verdict::AlreadySaved) {
                 finish({.alreadyAt = path});
                 return;
@@ -45,15 +46,15 @@ void DownloadJob::start()
             }
         }
     }
-    m_download =
-        std::make_unique<VideoDownload>(m_network, m_options.service, m_address.videoId, m_options.video);
+    m_download = std::make_unique<Download::VideoDownload>(m_network, m_options.service, m_address.videoId,
+                                                           m_options.video);
     if (m_options.toStandardOutput) {
         m_download->setBodySink(m_sink);
     } else {
         // The output folder and the template's sub-folders, made once a token was found.
         m_download->setDestination(path, [this, path](QString *error) {
             return m_outputFolder.prepare(error) &&
-                   (!path.contains(u'/') || prepareFolder(QFileInfo(path).path(), error));
+                   (!path.contains(u'/') || Disk::prepareFolder(QFileInfo(path).path(), error));
         });
     }
     if (m_report)
@@ -77,11 +78,11 @@ void DownloadJob::interrupt()
         finish({.interrupted = true});
 }
 
-void DownloadJob::ended(const VideoDownloadResult &result)
+void DownloadJob::ended(const Download::VideoDownloadResult &result)
 {
     AddressOutcome outcome{.bytes = result.size, .httpStatus = result.httpStatus};
     switch (result.outcome) {
-    case VideoDownloadResult::Outcome::Saved:
+    case Download::VideoDownloadResult::Outcome::Saved:
         if (m_options.toStandardOutput)
             outcome.path = standardOutputPath;
         else if (result.nameTaken) // by a file that appeared during the download
@@ -89,10 +90,10 @@ void DownloadJob::ended(const VideoDownloadResult &result)
         else
             outcome.path = result.path;
         break;
-    case VideoDownloadResult::Outcome::Failed:
+    case Download::VideoDownloadResult::Outcome::Failed:
         outcome.error = result.foreignPart ? messages::replacedByNoContinue(result.cause) : result.cause;
         break;
-    case VideoDownloadResult::Outcome::Interrupted:
+    case Download::VideoDownloadResult::Outcome::Interrupted:
         outcome.interrupted = true;
         break;
     }

@@ -14,18 +14,25 @@
 #include <functional>
 #include <memory>
 
+namespace Net {
 class Network;
-class OutputFolder;
+}
+namespace Download {
 class VideoDownload;
+}
+namespace Download {
 struct VideoDownloadResult;
+}
 
-class DownloadJob final : public QObject, private DownloadObserver
+class OutputFolder;
+
+class DownloadJob final : public QObject, private Download::DownloadObserver
 {
     Q_OBJECT
 public:
     // `address` as given, and as read (parseHeadlessAddress()).
-    DownloadJob(Network &network, const DownloadOptions &options, OutputFolder &folder,
-                const QString &address, HeadlessAddress parsed, QObject *parent = nullptr);
+    DownloadJob(Net::Network &network, const DownloadOptions &options, OutputFolder &folder,
+                const QString &address, Resolve::HeadlessAddress parsed, QObject *parent = nullptr);
     ~DownloadJob() override;
 
     // Where the video's bytes go with -o -: handed over as they arrive; false, with the cause in
@@ -36,7 +43,7 @@ public:
     QString videoId() const { return m_address.videoId; }
     void setVideoSink(VideoSink sink) { m_sink = std::move(sink); }
     // Told of the download as it goes, before the job ends; none: nothing is told. It outlives the job.
-    void setReport(DownloadObserver *report) { m_report = report; }
+    void setReport(Download::DownloadObserver *report) { m_report = report; }
 
     void start();
     // Ends at once as skipped: the video was saved before.
@@ -51,17 +58,17 @@ Q_SIGNALS:
 
 private:
     // The download's result, made the address's outcome.
-    void ended(const VideoDownloadResult &result) override;
+    void ended(const Download::VideoDownloadResult &result) override;
     void finish(AddressOutcome outcome);
 
-    Network &m_network;
+    Net::Network &m_network;
     const DownloadOptions &m_options;
     OutputFolder &m_outputFolder;
     QString m_given; // the address as given
-    HeadlessAddress m_address;
+    Resolve::HeadlessAddress m_address;
     VideoSink m_sink;
-    DownloadObserver *m_report = nullptr;
-    std::unique_ptr<VideoDownload> m_download;
+    Download::DownloadObserver *m_report = nullptr;
+    std::unique_ptr<Download::VideoDownload> m_download;
     QElapsedTimer m_started;
     bool m_stopped = false; // interrupted or finished
 };

@@ -12,7 +12,7 @@
 
 #include <utility>
 
-DownloadQueue::DownloadQueue(Network &network, DownloadOptions options, DownloadArchive *archive,
+DownloadQueue::DownloadQueue(Net::Network &network, DownloadOptions options, DownloadArchive *archive,
                              QObject *parent)
     : QObject(parent), m_network(network), m_options(std::move(options)), m_archive(archive),
       m_folder(m_options.outputFolder)
@@ -62,7 +62,8 @@ void DownloadQueue::stop(int exitStatus)
     if (m_feed)
         m_feed->stop();
     for (const QString &address : notReached) {
-        DownloadJob notReached(m_network, m_options, m_folder, address, parseHeadlessAddress(address));
+        DownloadJob notReached(m_network, m_options, m_folder, address,
+                               Resolve::parseHeadlessAddress(address));
         connect(&notReached, &DownloadJob::finished, this, &DownloadQueue::addressFinished);
         notReached.interrupt();
     }
@@ -92,7 +93,7 @@ void DownloadQueue::startNext()
         return;
     }
     const QString address = next->address;
-    const HeadlessAddress parsed = parseHeadlessAddress(address);
+    const Resolve::HeadlessAddress parsed = Resolve::parseHeadlessAddress(address);
     const AddressService service = serviceFor(parsed, m_options);
     m_jobOptions = m_options;
     m_jobOptions.service = service.address;

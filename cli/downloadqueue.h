@@ -14,8 +14,11 @@
 
 #include <memory>
 
-class DownloadArchive;
+namespace Net {
 class Network;
+}
+
+class DownloadArchive;
 class RunReport;
 
 class DownloadQueue final : public QObject
@@ -23,7 +26,7 @@ class DownloadQueue final : public QObject
     Q_OBJECT
 public:
     // `archive`, when given, outlives the queue.
-    DownloadQueue(Network &network, DownloadOptions options, DownloadArchive *archive = nullptr,
+    DownloadQueue(Net::Network &network, DownloadOptions options, DownloadArchive *archive = nullptr,
                   QObject *parent = nullptr);
     ~DownloadQueue() override;
 
@@ -55,7 +58,7 @@ private:
     void stop(int exitStatus);
     void onJobFinished(AddressOutcome outcome);
 
-    Network &m_network;
+    Net::Network &m_network;
     const DownloadOptions m_options;
     // The current job's, which it holds by reference: those of the run, with the service its address
     // is asked at.

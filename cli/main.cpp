@@ -17,7 +17,7 @@ namespace {
 int downloadWithoutWindow(int argc, char *argv[], const CommandLine &line, Terminal &terminal)
 {
     QCoreApplication application(argc, argv);
-    Network network(line.proxy, line.trust);
+    Net::Network network(line.proxy, line.trust);
     network.setRequestHeaders(line.requestHeaders);
     return runHeadless(line, network, terminal);
 }

@@ -22,6 +22,6 @@ public:
 
 private:
     QString m_given;
-    SavePolicy m_policy;
+    Disk::SavePolicy m_policy;
     bool m_prepared = false;
 };

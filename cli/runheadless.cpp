@@ -12,7 +12,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
-int runHeadless(const CommandLine &line, Network &network, Terminal &terminal)
+int runHeadless(const CommandLine &line, Net::Network &network, Terminal &terminal)
 {
     auto feed = std::make_unique<AddressFeed>(line.batchFiles, line.addresses);
     QString error;

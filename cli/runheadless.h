@@ -4,9 +4,12 @@
 
 #include "commandline/options.h"
 
+namespace Net {
 class Network;
+}
+
 class Terminal;
 
 // Runs the event loop of the QCoreApplication already made until every address was tried or the
 // program was interrupted; returns the exit status.
-int runHeadless(const CommandLine &line, Network &network, Terminal &terminal);
+int runHeadless(const CommandLine &line, Net::Network &network, Terminal &terminal);

@@ -4,7 +4,7 @@
 #include "commandline/terminal.h"
 #include "net/network.h"
 
-RunReport::RunReport(Terminal &terminal, const Network &network, bool verbose)
+RunReport::RunReport(Terminal &terminal, const Net::Network &network, bool verbose)
     : m_terminal(terminal), m_network(network), m_verbose(verbose)
 {}
 
@@ -25,7 +25,7 @@ void RunReport::answered(const QUrl &url, int status)
 {
     if (!m_verbose)
         return;
-    m_terminal.request(url, status, proxyFor(m_network.proxies(), url));
+    m_terminal.request(url, status, Net::proxyFor(m_network.proxies(), url));
     // Header lines of the user's that went with that request.
     const QList<QByteArray> sent = m_network.requestHeaders().shownFor(url, QUrl(m_service));
     if (!sent.isEmpty())
@@ -62,4 +62,4 @@ void RunReport::retrying(const QString &text)
     m_terminal.retrying(m_address, text);
 }
 
-void RunReport::ended(const VideoDownloadResult &) {}
+void RunReport::ended(const Download::VideoDownloadResult &) {}

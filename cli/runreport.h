@@ -6,15 +6,18 @@
 
 #include <QString>
 
+namespace Net {
 class Network;
+}
+
 class Terminal;
 
-class RunReport final : public DownloadObserver
+class RunReport final : public Download::DownloadObserver
 {
 public:
     // With `verbose`, every request and redirection hop, the user's header lines sent with it, and
     // the service an address is asked at where it is not the one the address names.
-    RunReport(Terminal &terminal, const Network &network, bool verbose);
+    RunReport(Terminal &terminal, const Net::Network &network, bool verbose);
 
     // The address the reports that follow are about, as given; its label in the progress line (empty
     // for none); the service its requests go to.
@@ -30,11 +33,11 @@ public:
     void remark(const QString &text) override;
     void retrying(const QString &text) override;
     // Nothing: the address's outcome is told once the queue has made it (Terminal::outcome()).
-    void ended(const VideoDownloadResult &result) override;
+    void ended(const Download::VideoDownloadResult &result) override;
 
 private:
     Terminal &m_terminal;
-    const Network &m_network;
+    const Net::Network &m_network;
     const bool m_verbose;
     QString m_address;
     QString m_label;

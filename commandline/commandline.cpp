@@ -93,11 +93,12 @@ void checkNameForEachVideo(const QCommandLineParser &parser, CommandLine &line)
 // A name taken by the time the video is whole: --force-overwrites replaces the file; a name made of
 // the clock was free when the download began, so another is found; a name made of the video's id is
 // this video saved meanwhile, which is kept.
-SavePolicy::WhenTaken whenNameTaken(const DownloadOptions &options)
+Disk::SavePolicy::WhenTaken whenNameTaken(const DownloadOptions &options)
 {
     if (options.forceOverwrites)
-        return SavePolicy::WhenTaken::Replace;
-    return options.outputName.namesTime() ? SavePolicy::WhenTaken::NextFreeName : SavePolicy::WhenTaken::Keep;
+        return Disk::SavePolicy::WhenTaken::Replace;
+    return options.outputName.namesTime() ? Disk::SavePolicy::WhenTaken::NextFreeName
+                                          : Disk::SavePolicy::WhenTaken::Keep;
 }
 
 // The first argument, before any "--", for which `match` gives a name; empty for none.

@@ -42,7 +42,7 @@ QString visibleText(const QString &given)
 QString usage(const QString &optionList)
 {
     const auto pause = [](int failedAttempts) {
-        return seconds(retryPause(firstRetryPause, failedAttempts));
+        return seconds(Net::retryPause(Download::firstRetryPause, failedAttempts));
     };
     return translation::translate(
                "CommandLine",
@@ -92,7 +92,7 @@ QString usage(const QString &optionList)
                "ends by that same signal, which a shell shows as 130, 143 or 129.\n")
                .arg(pause(1), pause(2), pause(3),
                     QString::number(
-                        std::chrono::duration_cast<std::chrono::minutes>(longestRetryPause).count()));
+                        std::chrono::duration_cast<std::chrono::minutes>(Net::longestRetryPause).count()));
 }
 
 QString windowUsage(const QString &optionList)
@@ -186,7 +186,7 @@ QString badConnections(const QString &givenBy, const QString &given)
 {
     return translation::translate("CommandLine", "%1 needs a whole number from 1 to %2, not '%3'")
         .arg(givenBy)
-        .arg(mostConnections)
+        .arg(Download::mostConnections)
         .arg(given);
 }
 
@@ -435,7 +435,7 @@ QString requestLine(const QUrl &url, int status, const QUrl &proxy)
                    QString::number(status);
     if (!proxy.isEmpty())
         line = translation::translate("CommandLine", "%1 (through the proxy %2)")
-                   .arg(line, proxyDisplayAddress(proxy));
+                   .arg(line, Net::proxyDisplayAddress(proxy));
     return line;
 }
 

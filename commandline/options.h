@@ -31,7 +31,7 @@ struct DownloadOptions
     // other), --no-continue (continueKept and keepPart: a failed or interrupted download is kept as
     // NAME.part, which the next run continues, unless it starts over, removing such a part), and
     // whenTaken, which follows --force-overwrites and the name's time fields (see readOptions()).
-    VideoDownloadOptions video{};
+    Download::VideoDownloadOptions video{};
 };
 
 struct CommandLine
@@ -42,9 +42,9 @@ struct CommandLine
     bool newline = false; // progress as plain lines even on a terminal
     bool progress = true; // --no-progress hides it, and nothing else
     QString archiveFile;  // ids of saved videos, which are skipped; empty: none
-    ProxySettings proxy;
-    TrustSettings trust;
-    RequestHeaders requestHeaders; // --user-agent, --add-header
+    Net::ProxySettings proxy;
+    Net::TrustSettings trust;
+    Net::RequestHeaders requestHeaders; // --user-agent, --add-header
     bool help = false;
     bool version = false;
     // vantrel-gui: print the folder the window saves in, chosen and made as a save does, and exit.

@@ -46,7 +46,7 @@ QString helpByteRate(qint64 bytesPerSecond)
 
 void readServiceOption(const GivenOption &given, CommandLine &line)
 {
-    const ServiceSetting service = serviceAddress(given.valueIfSet(), given.environment());
+    const Resolve::ServiceSetting service = Resolve::serviceAddress(given.valueIfSet(), given.environment());
     line.download.service = service.address;
     line.download.serviceGivenBy = service.givenBy;
     line.error = service.error;
@@ -125,7 +125,7 @@ void readConnectionsOption(const GivenOption &given, CommandLine &line)
         return;
     bool ok = false;
     const int connections = text.toInt(&ok);
-    if (!ok || connections < 1 || connections > mostConnections) {
+    if (!ok || connections < 1 || connections > Download::mostConnections) {
         line.error = messages::badConnections(given.isSet() ? u"--connections"_s : variable, text);
         return;
     }
@@ -139,7 +139,7 @@ void readMinimumRateOption(const GivenOption &given, CommandLine &line)
     const qint64 limit = line.download.video.bytesPerSecond;
     if (!given.isSet()) {
         if (limit > 0)
-            line.download.video.minimumRate = std::min(defaultMinimumRate, limit / 2);
+            line.download.video.minimumRate = std::min(Download::defaultMinimumRate, limit / 2);
         return;
     }
     const QString text = given.value();
@@ -154,28 +154,28 @@ void readMinimumRateOption(const GivenOption &given, CommandLine &line)
 
 void readProxyOption(const GivenOption &given, CommandLine &line)
 {
-    line.proxy = readProxySettings(given.valueIfSet(), given.environment(), &line.error);
+    line.proxy = Net::readProxySettings(given.valueIfSet(), given.environment(), &line.error);
 }
 
 // --cacert, and --capath with it: either leaves the variables that would otherwise choose both unread.
 void readTrustOptions(const GivenOption &given, CommandLine &line)
 {
-    line.trust = readTrustSettings(given.valueIfSet(), given.otherValueIfSet(u"capath"_s),
-                                   given.environment(), &line.error);
+    line.trust = Net::readTrustSettings(given.valueIfSet(), given.otherValueIfSet(u"capath"_s),
+                                        given.environment(), &line.error);
 }
 
 void readUserAgentOption(const GivenOption &given, CommandLine &line)
 {
     if (!given.isSet())
         return;
-    if (const std::optional<QByteArray> userAgent = readUserAgent(given.value(), &line.error))
+    if (const std::optional<QByteArray> userAgent = Net::readUserAgent(given.value(), &line.error))
         line.requestHeaders.userAgent = *userAgent;
 }
 
 void readAddHeaderOption(const GivenOption &given, CommandLine &line)
 {
     for (const QString &text : given.values()) {
-        const std::optional<QByteArray> header = readAddedHeader(text, &line.error);
+        const std::optional<QByteArray> header = Net::readAddedHeader(text, &line.error);
         if (!header)
             return;
         line.requestHeaders.added << *header;
@@ -268,7 +268,7 @@ std::vector<OptionDeclaration> declareOptions()
                             "the server answers ranges and names the video's version; the\n"
                             "others stop at the first sign that it refuses them; --limit-rate\n"
                             "holds for all together; default: $VANTREL_CONNECTIONS, else 1"),
-          QString::number(mostConnections)},
+          QString::number(Download::mostConnections)},
          ListedBy::both,
          nullptr,
          readConnectionsOption},
@@ -278,7 +278,7 @@ std::vector<OptionDeclaration> declareOptions()
                             "the lowest rate a connection may keep up for --timeout seconds, as\n"
                             "--limit-rate takes it, or 0 for none; default: %1, or half of a\n"
                             "lower --limit-rate"),
-          helpByteRate(defaultMinimumRate)},
+          helpByteRate(Download::defaultMinimumRate)},
          ListedBy::vantrel,
          nullptr,
          readMinimumRateOption},
@@ -289,7 +289,7 @@ std::vector<OptionDeclaration> declareOptions()
                             "of each answer must arrive within it, and no byte of the body or\n"
                             "less than --min-rate for that long fails; decimals allowed;\n"
                             "default: %1"),
-          helpSeconds(defaultTransferTimeout)},
+          helpSeconds(Download::defaultTransferTimeout)},
          ListedBy::vantrel,
          nullptr,
          readTimeoutOption},
@@ -297,7 +297,7 @@ std::vector<OptionDeclaration> declareOptions()
          QT_TRANSLATE_NOOP("CommandLine", "N"),
          {QT_TRANSLATE_NOOP("CommandLine",
                             "attempts of one address for passing failures, at least 1; default: %1"),
-          QString::number(defaultTries)},
+          QString::number(Download::defaultTries)},
          ListedBy::vantrel,
          nullptr,
          readTriesOption},

@@ -104,10 +104,10 @@ QString OutputTemplate::expand(const QString &videoId, const QDateTime &when, co
             path += piece.text;
             break;
         case Field::Id:
-            path += idForFileName(videoId);
+            path += Disk::idForFileName(videoId);
             break;
         case Field::Timestamp:
-            path += timestampName(when);
+            path += Disk::timestampName(when);
             break;
         case Field::Date:
             path += when.toString(u"yyyy-MM-dd_HH-mm-ss"_s);

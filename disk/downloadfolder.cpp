@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <system_error>
 
+namespace Disk {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -161,3 +163,5 @@ QString chooseDownloadFolder(const QString &preferred, QString *notice, QString 
     *notice = messages::savingToFallback(preferredError, fallback);
     return fallback;
 }
+
+} // namespace Disk

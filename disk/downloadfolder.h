@@ -6,6 +6,8 @@
 
 class QDateTime;
 
+namespace Disk {
+
 // "M_D_h_m_s", each number in decimal without leading zeros: 09:05:03 on 7 March gives
 // "3_7_9_5_3". It carries no year and is unique only to the second.
 QString timestampName(const QDateTime &when);
@@ -51,3 +53,5 @@ bool liesAmongSystemPrograms(const QString &folder);
 // fallback folder, in which case *notice says so, naming both. Empty, with *error from the preferred folder
 // and the fallback's cause, when neither can be used.
 QString chooseDownloadFolder(const QString &preferred, QString *notice, QString *error);
+
+} // namespace Disk

@@ -19,6 +19,8 @@
 
 #include <algorithm>
 
+namespace Disk {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -443,3 +445,5 @@ void PartFile::removeInfo()
     removeOwnFile(partInfoPath(m_path));
     m_infoOurs = false;
 }
+
+} // namespace Disk

@@ -18,8 +18,11 @@
 #include <optional>
 #include <utility>
 
-class PartLock;
 class QTimer;
+
+namespace Disk {
+
+class PartLock;
 class SpoolFile;
 
 // "NAME.part" for the video's file "NAME", in its folder; "HASH.part" when a companion's name (the
@@ -152,3 +155,5 @@ private:
     bool m_finished = false; // kept or saved: the details stay, or are gone already
     bool m_foreignPart = false;
 };
+
+} // namespace Disk

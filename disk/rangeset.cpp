@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace Disk {
+
 RangeSet::RangeSet(const QList<Range> &ranges, qint64 total) : m_total(total)
 {
     for (const Range &range : ranges)
@@ -51,3 +53,5 @@ RangeSet::Range RangeSet::gapFrom(qint64 at, qint64 total) const
     }
     return {at, std::max(at, total)};
 }
+
+} // namespace Disk

@@ -7,6 +7,8 @@
 
 #include <utility>
 
+namespace Disk {
+
 class RangeSet final
 {
 public:
@@ -33,3 +35,5 @@ private:
     QList<Range> m_ranges;
     qint64 m_total = -1;
 };
+
+} // namespace Disk

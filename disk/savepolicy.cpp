@@ -8,6 +8,8 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+namespace Disk {
+
 SavePolicy::SavePolicy(QString preferred, bool chosenByUser)
     : m_preferred(std::move(preferred)), m_chosenByUser(chosenByUser)
 {}
@@ -82,3 +84,5 @@ bool SavePolicy::create(VideoFile &file, const QString &folder, const QDateTime 
 {
     return file.create(folder, timestampFileName(when, extension), error);
 }
+
+} // namespace Disk

@@ -6,6 +6,9 @@
 #include <QString>
 
 class QDateTime;
+
+namespace Disk {
+
 class SpoolFile;
 class VideoFile;
 
@@ -52,3 +55,5 @@ private:
     bool m_chosenByUser;
     QSet<QString> m_cleanedFolders;
 };
+
+} // namespace Disk

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace Disk {
+
 using namespace Qt::StringLiterals;
 
 // Large enough that reading back a big body costs few system calls; a multiple of the 1024-byte
@@ -177,7 +179,7 @@ bool SpoolFile::writeHere(const char *data, qint64 size, QString *error)
 bool SpoolFile::syncData(QString *error)
 {
     QString cause;
-    if (m_file.flush() && ::syncData(m_file.handle(), &cause))
+    if (m_file.flush() && Disk::syncData(m_file.handle(), &cause))
         return true;
     m_writeFailure = cause.isEmpty() ? m_file.errorString() : cause;
     *error = messages::spoolNotWritten(m_path, m_writeFailure);
@@ -302,3 +304,5 @@ void removeOrphanedSpools(const QString &folder)
             removeUnlocked(dir.filePath(name));
     }
 }
+
+} // namespace Disk

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace Disk {
+
 // ".vantrel-PID-RANDOM.part": a spool's name, which no video name can take.
 QString spoolFileName(qint64 processId);
 
@@ -93,3 +95,5 @@ private:
 // cut off by a power loss). Only a spool whose lock can be taken goes: a live spool stays, also one
 // of a process that this one cannot see (in another PID namespace, on another machine).
 void removeOrphanedSpools(const QString &folder);
+
+} // namespace Disk

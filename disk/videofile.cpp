@@ -11,6 +11,8 @@
 
 #include <utility>
 
+namespace Disk {
+
 using namespace Qt::StringLiterals;
 
 // Plain descriptors rather than QFile: when a write stops short (a full disk, a size limit)
@@ -199,3 +201,5 @@ bool placeFile(const std::function<bool(const QString &path, QString *error)> &m
 {
     return attemptFreeNames(moveTo, folder, fileName, error, finalPath);
 }
+
+} // namespace Disk

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+namespace Disk {
+
 // Creates its file exclusively, so that an existing file is never overwritten and two programs
 // saving in the same second both keep their videos. Unless commit() succeeds, the file is
 // removed again (at the first failed write, or on destruction), so no partial file stays behind
@@ -62,3 +64,5 @@ private:
 // its *error. On success *finalPath is where the file now is.
 bool placeFile(const std::function<bool(const QString &path, QString *error)> &moveTo, const QString &folder,
                const QString &fileName, QString *error, QString *finalPath);
+
+} // namespace Disk

@@ -6,6 +6,8 @@
 
 #include <chrono>
 
+namespace Download {
+
 // Attempts of one address, unless the user asks for another number.
 inline constexpr int defaultTries = 4;
 // The pause before the second attempt, doubled before every further one.
@@ -17,3 +19,5 @@ inline constexpr qint64 defaultMinimumRate = 1024;
 // The connections one body is fetched on, and the most it may be.
 inline constexpr int defaultConnections = 1;
 inline constexpr int mostConnections = 16;
+
+} // namespace Download

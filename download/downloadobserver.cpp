@@ -1,5 +1,7 @@
 #include "download/downloadobserver.h"
 
+namespace Download {
+
 void DownloadObserver::answered(const QUrl &, int) {}
 void DownloadObserver::videoStarted(qint64) {}
 void DownloadObserver::progress(qint64, qint64) {}
@@ -7,3 +9,5 @@ void DownloadObserver::videoEnded() {}
 void DownloadObserver::note(const QString &) {}
 void DownloadObserver::remark(const QString &) {}
 void DownloadObserver::retrying(const QString &) {}
+
+} // namespace Download

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QUrl>
 
+namespace Download {
+
 struct VideoDownloadResult;
 
 class DownloadObserver
@@ -33,3 +35,5 @@ protected:
     // Not owned through this interface: each observer lives as long as its own owner says.
     ~DownloadObserver() = default;
 };
+
+} // namespace Download

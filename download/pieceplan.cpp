@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace Download {
+
 PiecePlan::PiecePlan(qint64 total, const QList<Range> &done)
     : m_total(std::max<qint64>(total, 0)), m_done(done, m_total)
 {}
@@ -106,3 +108,5 @@ const PiecePlan::Active *PiecePlan::find(int id) const
 {
     return const_cast<PiecePlan *>(this)->find(id);
 }
+
+} // namespace Download

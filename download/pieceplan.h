@@ -12,10 +12,12 @@
 #include <optional>
 #include <utility>
 
+namespace Download {
+
 class PiecePlan final
 {
 public:
-    using Range = RangeSet::Range; // bytes [first, end)
+    using Range = Disk::RangeSet::Range; // bytes [first, end)
     struct Piece
     {
         int id = 0;
@@ -66,7 +68,9 @@ private:
     const Active *find(int id) const;
 
     qint64 m_total;
-    RangeSet m_done;
+    Disk::RangeSet m_done;
     QList<Active> m_active;
     int m_nextId = 1;
 };
+
+} // namespace Download

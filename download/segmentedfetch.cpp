@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace Download {
+
 namespace {
 
 // Per further connection, with curl's own buffer well within a mebibyte: small handfuls of bytes are
@@ -18,7 +20,7 @@ constexpr std::chrono::milliseconds longestHeld{100};
 
 } // namespace
 
-bool SegmentedFetch::allows(const FetchResult &answer)
+bool SegmentedFetch::allows(const Net::FetchResult &answer)
 {
     if ((answer.status != 200 && answer.status != 206) || answer.expectedSize <= 0)
         return false;
@@ -30,7 +32,7 @@ bool SegmentedFetch::allows(const FetchResult &answer)
            answer.header("Accept-Ranges").trimmed().compare("bytes", Qt::CaseInsensitive) == 0;
 }
 
-SegmentedFetch::SegmentedFetch(Network &network, PieceRequest base, BodySink &sink,
+SegmentedFetch::SegmentedFetch(Net::Network &network, Net::PieceRequest base, Net::BodySink &sink,
                                const QList<PiecePlan::Range> &done, int connections, QObject *parent)
     : QObject(parent), m_network(network), m_base(std::move(base)), m_sink(sink), m_plan(m_base.total, done),
       m_allowed(std::max(1, connections))
@@ -139,7 +141,7 @@ void SegmentedFetch::fill()
 
 void SegmentedFetch::openConnection(const PiecePlan::Piece &piece)
 {
-    PieceRequest request = m_base;
+    Net::PieceRequest request = m_base;
     request.first = piece.first;
     request.end = piece.end;
     const int id = piece.id;
@@ -165,15 +167,15 @@ void SegmentedFetch::openConnection(const PiecePlan::Piece &piece)
             m_writeHeldSoon.start(longestHeld);
         return belonging;
     };
-    auto fetch = std::make_unique<PieceFetch>(m_network, request, std::move(take));
-    connect(fetch.get(), &PieceFetch::finished, this,
-            [this, id](PieceFetch::End end, const QString &cause) { pieceEnded(id, end, cause); });
-    PieceFetch *started = fetch.get();
+    auto fetch = std::make_unique<Net::PieceFetch>(m_network, request, std::move(take));
+    connect(fetch.get(), &Net::PieceFetch::finished, this,
+            [this, id](Net::PieceFetch::End end, const QString &cause) { pieceEnded(id, end, cause); });
+    Net::PieceFetch *started = fetch.get();
     m_connections.push_back({id, std::move(fetch), std::move(held)});
     started->start();
 }
 
-void SegmentedFetch::pieceEnded(int piece, PieceFetch::End end, const QString &cause)
+void SegmentedFetch::pieceEnded(int piece, Net::PieceFetch::End end, const QString &cause)
 {
     const auto found =
         std::find_if(m_connections.begin(), m_connections.end(),
@@ -185,9 +187,9 @@ void SegmentedFetch::pieceEnded(int piece, PieceFetch::End end, const QString &c
     const std::shared_ptr<HeldBytes> held = std::move(found->held);
     m_connections.erase(found);
     // What arrived before a reset or a stall is of the right version (its head was checked): kept.
-    QString writeCause = end == PieceFetch::End::WriteFailed ? held->failure : cause;
-    const bool written = end != PieceFetch::End::WriteFailed && writeHeld(piece, *held, &writeCause);
-    const bool whole = written && end == PieceFetch::End::Done && m_plan.finished(piece);
+    QString writeCause = end == Net::PieceFetch::End::WriteFailed ? held->failure : cause;
+    const bool written = end != Net::PieceFetch::End::WriteFailed && writeHeld(piece, *held, &writeCause);
+    const bool whole = written && end == Net::PieceFetch::End::Done && m_plan.finished(piece);
     m_plan.giveBack(piece);
     if (!written) {
         m_lastCause = writeCause;
@@ -246,3 +248,5 @@ void SegmentedFetch::checkEnd()
     }
     Q_EMIT finished(false, m_lastCause.isEmpty() ? messages::otherPart() : m_lastCause, true);
 }
+
+} // namespace Download

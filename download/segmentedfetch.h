@@ -14,8 +14,14 @@
 #include <memory>
 #include <vector>
 
+namespace Net {
 class BodySink;
+}
+namespace Net {
 class Network;
+}
+
+namespace Download {
 
 class SegmentedFetch final : public QObject
 {
@@ -23,14 +29,14 @@ class SegmentedFetch final : public QObject
 public:
     // Whether a first answer allows further connections: a 200 or 206 telling the whole size, with
     // a strong ETag or a Last-Modified, and ranges honoured (Accept-Ranges: bytes, or the 206 itself).
-    static bool allows(const FetchResult &answer);
+    static bool allows(const Net::FetchResult &answer);
 
     // `base` names the address, the whole size and the validators of the first answer (its range is
     // set per piece), and the rate all connections share; `done` is what the sink holds already. The
     // first connection is under way and holds the first piece (firstEnd()). `network` and `sink` must
     // outlive this.
-    SegmentedFetch(Network &network, PieceRequest base, BodySink &sink, const QList<PiecePlan::Range> &done,
-                   int connections, QObject *parent = nullptr);
+    SegmentedFetch(Net::Network &network, Net::PieceRequest base, Net::BodySink &sink,
+                   const QList<PiecePlan::Range> &done, int connections, QObject *parent = nullptr);
     ~SegmentedFetch() override;
     Q_DISABLE_COPY_MOVE(SegmentedFetch)
 
@@ -71,13 +77,13 @@ private:
     struct Connection
     {
         int piece = 0;
-        std::unique_ptr<PieceFetch> fetch;
+        std::unique_ptr<Net::PieceFetch> fetch;
         std::shared_ptr<HeldBytes> held;
     };
     void fill();
     void fillSoon();
     void openConnection(const PiecePlan::Piece &piece);
-    void pieceEnded(int piece, PieceFetch::End end, const QString &cause);
+    void pieceEnded(int piece, Net::PieceFetch::End end, const QString &cause);
     // Writes what piece `id` holds and counts it as done; false, with the cause, when it cannot.
     bool writeHeld(int id, HeldBytes &held, QString *cause);
     // Writes `size` bytes that follow what piece `id` holds, and counts them as done.
@@ -85,9 +91,9 @@ private:
     void lostConnection(const QString &cause);
     void checkEnd();
 
-    Network &m_network;
-    PieceRequest m_base;
-    BodySink &m_sink;
+    Net::Network &m_network;
+    Net::PieceRequest m_base;
+    Net::BodySink &m_sink;
     PiecePlan m_plan;
     int m_allowed;        // connections allowed, the first one included
     int m_firstPiece = 0; // 0 once the first connection ended
@@ -99,3 +105,5 @@ private:
     bool m_finished = false;
     bool m_fillDue = false;
 };
+
+} // namespace Download

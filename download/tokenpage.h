@@ -13,11 +13,15 @@
 #include <memory>
 #include <optional>
 
+namespace Net {
 class Network;
+}
+
+namespace Download {
 
 struct TokenPageEnd
 {
-    FetchResult page; // `finalUrl` is the last address reached, also when the load failed
+    Net::FetchResult page; // `finalUrl` is the last address reached, also when the load failed
     std::optional<QString>
         token{}; // read from that address (VideoService::extractToken()); nullopt when it has none
 
@@ -29,7 +33,7 @@ class TokenPage final : public QObject
 {
     Q_OBJECT
 public:
-    explicit TokenPage(Network &network, QObject *parent = nullptr);
+    explicit TokenPage(Net::Network &network, QObject *parent = nullptr);
     ~TokenPage() override;
     Q_DISABLE_COPY_MOVE(TokenPage)
 
@@ -49,8 +53,10 @@ Q_SIGNALS:
     void ended(const TokenPageEnd &end);
 
 private:
-    Network &m_network;
+    Net::Network &m_network;
     std::chrono::milliseconds m_timeout = defaultTransferTimeout;
     qint64 m_minimumRate = defaultMinimumRate;
-    std::unique_ptr<Fetch> m_load; // the one under way
+    std::unique_ptr<Net::Fetch> m_load; // the one under way
 };
+
+} // namespace Download

@@ -17,6 +17,8 @@
 #include <QFileInfo>
 #include <QTimer>
 
+namespace Download {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -24,14 +26,14 @@ namespace {
 // The parts of both programs take the extension of the service's videos.
 QString partExtension()
 {
-    return u'.' + VideoService::videoExtension;
+    return u'.' + Resolve::VideoService::videoExtension;
 }
 
 // The part takes the body: every request and connection writes into it.
-class PartSink final : public BodySink
+class PartSink final : public Net::BodySink
 {
 public:
-    explicit PartSink(PartFile &part) : m_part(part) {}
+    explicit PartSink(Disk::PartFile &part) : m_part(part) {}
     bool write(qint64 offset, QByteArrayView bytes, QString *error) override
     {
         return m_part.write(offset, bytes, error);
@@ -39,14 +41,14 @@ public:
     bool startOver(QString *error) override { return m_part.startOver(error); }
 
 private:
-    PartFile &m_part;
+    Disk::PartFile &m_part;
 };
 
 // A hidden spool takes the body, for a download that keeps no part.
-class SpoolSink final : public BodySink
+class SpoolSink final : public Net::BodySink
 {
 public:
-    explicit SpoolSink(std::unique_ptr<SpoolFile> &spool) : m_spool(spool) {}
+    explicit SpoolSink(std::unique_ptr<Disk::SpoolFile> &spool) : m_spool(spool) {}
     bool write(qint64 offset, QByteArrayView bytes, QString *error) override
     {
         if (!m_spool->writeAt(offset, bytes.data(), bytes.size(), error))
@@ -57,7 +59,7 @@ public:
     bool startOver(QString *error) override { return m_spool->clear(error); }
 
 private:
-    std::unique_ptr<SpoolFile> &m_spool;
+    std::unique_ptr<Disk::SpoolFile> &m_spool;
 };
 
 } // namespace
@@ -71,12 +73,13 @@ struct VideoDownload::Private
         Sink,        // handed to `sink`, no part
     };
 
-    Private(VideoDownload *owner, Network &network, QString service, QString videoId,
+    Private(VideoDownload *owner, Net::Network &network, QString service, QString videoId,
             VideoDownloadOptions options)
         : q(owner), network(network), service(std::move(service)), videoId(std::move(videoId)),
           options(std::move(options)),
-          rate(this->options.bytesPerSecond > 0 ? std::make_shared<RateBudget>(this->options.bytesPerSecond)
-                                                : nullptr),
+          rate(this->options.bytesPerSecond > 0
+                   ? std::make_shared<Net::RateBudget>(this->options.bytesPerSecond)
+                   : nullptr),
           tokenPage(network)
     {
         tokenPage.setTimeout(this->options.timeout);
@@ -106,15 +109,15 @@ struct VideoDownload::Private
     bool prepareSink(QString *error);
     // Whether the answer continues a part whose later ranges are held: the first connection stops at
     // the first of them, and the others are fetched after it, gap by gap.
-    bool leavesGaps(const FetchResult &answer) const;
-    void bodyOpened(const FetchResult &answer);
+    bool leavesGaps(const Net::FetchResult &answer) const;
+    void bodyOpened(const Net::FetchResult &answer);
     qint64 bodySize() const;
     void startVideo(const QUrl &address);
-    void onVideo(const FetchResult &video);
+    void onVideo(const Net::FetchResult &video);
     // Further connections, once the video's first answer allows them: at most `connections`, the
     // first one included.
-    void startPieces(const FetchResult &answer, int connections);
-    void onFirstPieceEnded(const FetchResult &answer);
+    void startPieces(const Net::FetchResult &answer, int connections);
+    void onFirstPieceEnded(const Net::FetchResult &answer);
     void onPiecesEnded(bool whole, const QString &cause, bool passing);
     void endPieces();
     void holdPieces();
@@ -128,11 +131,12 @@ struct VideoDownload::Private
     void finish(VideoDownloadResult result);
 
     VideoDownload *q;
-    Network &network;
+    Net::Network &network;
     const QString service;
     const QString videoId;
     const VideoDownloadOptions options;
-    const std::shared_ptr<RateBudget> rate; // shared by every connection of the body; none without a limit
+    const std::shared_ptr<Net::RateBudget>
+        rate; // shared by every connection of the body; none without a limit
     Target target = Target::Body;
     QString destination;
     FolderPreparation prepareFolders;
@@ -140,12 +144,12 @@ struct VideoDownload::Private
     BodySink sink;
     QList<DownloadObserver *> observers;
     TokenPage tokenPage;
-    std::unique_ptr<::BodySink> bodySink; // what the requests write into
-    std::unique_ptr<SpoolFile> spool;     // the body of a download that keeps no part
+    std::unique_ptr<Net::BodySink> bodySink; // what the requests write into
+    std::unique_ptr<Disk::SpoolFile> spool;  // the body of a download that keeps no part
     // The requests under way, each dropped once it has finished.
-    std::unique_ptr<Fetch> video;
+    std::unique_ptr<Net::Fetch> video;
     std::unique_ptr<SegmentedFetch> pieces; // the further connections, while they fetch
-    FetchResult firstAnswer;                // the first connection's end, while the others go on
+    Net::FetchResult firstAnswer;           // the first connection's end, while the others go on
     struct PiecesEnd
     {
         bool whole;
@@ -155,7 +159,7 @@ struct VideoDownload::Private
     std::optional<PiecesEnd> piecesEnd; // the further connections ended before the first
     QUrl videoAddress;                  // of the video's first request
     bool piecesFailed = false;          // a try on several connections failed: the next ones use one
-    PartFile part;
+    Disk::PartFile part;
     QTimer retryTimer;
     bool partOpened = false;
     bool running = false;
@@ -178,12 +182,12 @@ void VideoDownload::Private::resolveToken(bool newTry)
         startedOver = false;
     }
     received = 0;
-    tokenPage.load(VideoService::videoPageAddress(service, videoId));
+    tokenPage.load(Resolve::VideoService::videoPageAddress(service, videoId));
 }
 
 void VideoDownload::Private::onTokenPage(const TokenPageEnd &end)
 {
-    const FetchResult &page = end.page;
+    const Net::FetchResult &page = end.page;
     httpStatus = page.status;
     const std::optional<QString> &token = end.token;
     if (!token) {
@@ -191,10 +195,10 @@ void VideoDownload::Private::onTokenPage(const TokenPageEnd &end)
             fail(messages::noVideo());
         else
             retryOrFail(messages::noVideo(page.cause), page.passing,
-                        retryAfterPause(page.header("Retry-After"), QDateTime::currentDateTimeUtc()));
+                        Net::retryAfterPause(page.header("Retry-After"), QDateTime::currentDateTimeUtc()));
         return;
     }
-    startVideo(QUrl(VideoService::videoFileAddress(service, videoId, *token)));
+    startVideo(QUrl(Resolve::VideoService::videoFileAddress(service, videoId, *token)));
 }
 
 // The folders, and the part kept for this video, at the first video request: after a start over the
@@ -208,10 +212,11 @@ bool VideoDownload::Private::preparePart(QString *error)
     const QString folder = target == Target::Destination ? QFileInfo(destination).path() : partFolder;
     const QString path = partPathIn(folder, videoId);
     QString note;
-    const PartFile::Options partOptions{.name = idForFileName(videoId) + partExtension() + u".part"_s,
-                                        .continueKept = options.continueKept,
-                                        .keep = options.keepPart,
-                                        .longestAge = options.longestPartAge};
+    const Disk::PartFile::Options partOptions{.name =
+                                                  Disk::idForFileName(videoId) + partExtension() + u".part"_s,
+                                              .continueKept = options.continueKept,
+                                              .keep = options.keepPart,
+                                              .longestAge = options.longestPartAge};
     partOpened = part.open(path, partOptions, &note, error);
     if (!note.isEmpty())
         tellObservers([&](DownloadObserver &o) { o.note(note); });
@@ -228,14 +233,14 @@ bool VideoDownload::Private::prepareSink(QString *error)
         return true;
     case Target::Sink:
         if (!bodySink)
-            bodySink = std::make_unique<StreamSink>([this](QByteArrayView bytes, QString *cause) {
+            bodySink = std::make_unique<Net::StreamSink>([this](QByteArrayView bytes, QString *cause) {
                 written += bytes.size();
                 return sink(bytes, cause);
             });
         return true;
     case Target::Body:
         // Each try starts over: nothing of a spool is continued.
-        spool = SpoolFile::create(QDir::tempPath(), error);
+        spool = Disk::SpoolFile::create(QDir::tempPath(), error);
         bodySink = std::make_unique<SpoolSink>(spool);
         return spool != nullptr;
     }
@@ -251,27 +256,28 @@ void VideoDownload::Private::startVideo(const QUrl &address)
                 .foreignPart = part.foundForeignPart()});
         return;
     }
-    FetchRequest request{.url = address,
-                         .timeout = options.timeout,
-                         .minimumRate = connectionFloor(),
-                         .sink = bodySink.get(),
-                         .refuseWebPage = true,
-                         .rate = rate};
+    Net::FetchRequest request{.url = address,
+                              .timeout = options.timeout,
+                              .minimumRate = connectionFloor(),
+                              .sink = bodySink.get(),
+                              .refuseWebPage = true,
+                              .rate = rate};
     // What the part holds is continued from its first missing byte, up to the next range it holds.
-    const PartFile::Range gap = keepsPart() ? part.firstGap() : PartFile::Range{0, -1};
+    const Disk::PartFile::Range gap = keepsPart() ? part.firstGap() : Disk::PartFile::Range{0, -1};
     if (gap.first > 0)
         request.resume = {.from = gap.first, .validator = part.validator(), .total = part.total()};
     tellObservers([&](DownloadObserver &o) { o.videoStarted(keepsPart() ? part.heldBytes() : 0); });
     videoAddress = request.url;
-    video = std::make_unique<Fetch>(network, std::move(request));
+    video = std::make_unique<Net::Fetch>(network, std::move(request));
     if (gap.first > 0 && gap.second < part.total())
         video->endBodyAt(gap.second);
-    connect(video.get(), &Fetch::answered, q, [this](const QUrl &url, int status) {
+    connect(video.get(), &Net::Fetch::answered, q, [this](const QUrl &url, int status) {
         videoStatus = status;
         tellObservers([&](DownloadObserver &o) { o.answered(url, status); });
     });
-    connect(video.get(), &Fetch::bodyOpened, q, [this](const FetchResult &answer) { bodyOpened(answer); });
-    connect(video.get(), &Fetch::progress, q, [this](qint64 bytes, qint64 whole) {
+    connect(video.get(), &Net::Fetch::bodyOpened, q,
+            [this](const Net::FetchResult &answer) { bodyOpened(answer); });
+    connect(video.get(), &Net::Fetch::progress, q, [this](qint64 bytes, qint64 whole) {
         if (pieces) {
             pieces->firstReached(bytes); // which tells the progress of all connections
             return;
@@ -286,20 +292,21 @@ void VideoDownload::Private::startVideo(const QUrl &address)
         }
         tellObservers([&](DownloadObserver &o) { o.progress(bytes, whole); });
     });
-    connect(video.get(), &Fetch::finished, q, [this](const FetchResult &result) { onVideo(result); });
+    connect(video.get(), &Net::Fetch::finished, q,
+            [this](const Net::FetchResult &result) { onVideo(result); });
     video->start();
 }
 
-bool VideoDownload::Private::leavesGaps(const FetchResult &answer) const
+bool VideoDownload::Private::leavesGaps(const Net::FetchResult &answer) const
 {
-    return answer.range == RangeAnswer::Continued && part.firstGap().second < part.total();
+    return answer.range == Net::RangeAnswer::Continued && part.firstGap().second < part.total();
 }
 
-void VideoDownload::Private::bodyOpened(const FetchResult &answer)
+void VideoDownload::Private::bodyOpened(const Net::FetchResult &answer)
 {
     if (!keepsPart())
         return;
-    if (answer.range != RangeAnswer::Continued)
+    if (answer.range != Net::RangeAnswer::Continued)
         part.begin(answer.expectedSize, answer.header("ETag"), answer.header("Last-Modified"));
     // The gaps after the first are fetched on one connection at least, even after several failed.
     if (leavesGaps(answer))
@@ -322,7 +329,7 @@ qint64 VideoDownload::Private::bodySize() const
     return written;
 }
 
-void VideoDownload::Private::onVideo(const FetchResult &answer)
+void VideoDownload::Private::onVideo(const Net::FetchResult &answer)
 {
     video.release()->deleteLater();
     httpStatus = answer.status;
@@ -334,7 +341,7 @@ void VideoDownload::Private::onVideo(const FetchResult &answer)
         return;
     }
     tellObservers([](DownloadObserver &o) { o.videoEnded(); });
-    if (answer.outcome == FetchResult::Outcome::Cancelled)
+    if (answer.outcome == Net::FetchResult::Outcome::Cancelled)
         return; // the part holds what arrived
     if (answer.succeeded()) {
         // The range ended where the part holds the next one, and no further connection was allowed
@@ -347,7 +354,7 @@ void VideoDownload::Private::onVideo(const FetchResult &answer)
         save();
         return;
     }
-    if (answer.range == RangeAnswer::Refused && !startedOver) {
+    if (answer.range == Net::RangeAnswer::Refused && !startedOver) {
         // The rest cannot be had as asked: the part is emptied, and the whole video is fetched once
         // more, from a fresh token, within the same try. Asked without a range, it cannot be refused
         // again.
@@ -364,24 +371,24 @@ void VideoDownload::Private::onVideo(const FetchResult &answer)
         return;
     }
     retryOrFail(messages::downloadFailed(answer.cause), answer.passing,
-                retryAfterPause(answer.header("Retry-After"), QDateTime::currentDateTimeUtc()));
+                Net::retryAfterPause(answer.header("Retry-After"), QDateTime::currentDateTimeUtc()));
 }
 
-void VideoDownload::Private::startPieces(const FetchResult &answer, int connections)
+void VideoDownload::Private::startPieces(const Net::FetchResult &answer, int connections)
 {
     if (!SegmentedFetch::allows(answer))
         return;
     // What the part holds, when this answer continues it.
-    const QList<PartInfo::Range> done =
-        answer.range == RangeAnswer::Continued ? part.doneRanges() : QList<PartInfo::Range>{};
-    PieceRequest base{.url = answer.finalUrl,
-                      .origin = videoAddress,
-                      .total = answer.expectedSize,
-                      .etag = answer.header("ETag"),
-                      .lastModified = answer.header("Last-Modified"),
-                      .timeout = options.timeout,
-                      .minimumRate = connectionFloor(),
-                      .rate = rate};
+    const QList<Disk::PartInfo::Range> done =
+        answer.range == Net::RangeAnswer::Continued ? part.doneRanges() : QList<Disk::PartInfo::Range>{};
+    Net::PieceRequest base{.url = answer.finalUrl,
+                           .origin = videoAddress,
+                           .total = answer.expectedSize,
+                           .etag = answer.header("ETag"),
+                           .lastModified = answer.header("Last-Modified"),
+                           .timeout = options.timeout,
+                           .minimumRate = connectionFloor(),
+                           .rate = rate};
     pieces = std::make_unique<SegmentedFetch>(network, std::move(base), *bodySink, done, connections);
     video->endBodyAt(pieces->firstEnd());
     connect(pieces.get(), &SegmentedFetch::firstEndMoved, q, [this](qint64 end) {
@@ -399,10 +406,10 @@ void VideoDownload::Private::startPieces(const FetchResult &answer, int connecti
     pieces->start();
 }
 
-void VideoDownload::Private::onFirstPieceEnded(const FetchResult &answer)
+void VideoDownload::Private::onFirstPieceEnded(const Net::FetchResult &answer)
 {
     firstAnswer = answer;
-    if (answer.outcome == FetchResult::Outcome::Cancelled) {
+    if (answer.outcome == Net::FetchResult::Outcome::Cancelled) {
         holdPieces();
         return;
     }
@@ -455,20 +462,21 @@ void VideoDownload::Private::save()
     }
     VideoDownloadResult result{.outcome = VideoDownloadResult::Outcome::Saved, .size = size};
     QString error;
-    std::unique_ptr<SpoolFile> body = keepsPart() ? part.takeWhole(&error) : std::move(spool);
+    std::unique_ptr<Disk::SpoolFile> body = keepsPart() ? part.takeWhole(&error) : std::move(spool);
     if (target != Target::Sink && (!body || (!keepsPart() && !body->finishWriting(&error)))) {
         fail(messages::downloadFailed(error));
         return;
     }
     if (target == Target::Destination) {
         QString path = destination;
-        const SavePolicy::Placed placed = SavePolicy::place(*body, &path, options.whenTaken, &error);
-        if (placed == SavePolicy::Placed::Failed) {
+        const Disk::SavePolicy::Placed placed =
+            Disk::SavePolicy::place(*body, &path, options.whenTaken, &error);
+        if (placed == Disk::SavePolicy::Placed::Failed) {
             fail(error);
             return;
         }
         result.path = path;
-        result.nameTaken = placed == SavePolicy::Placed::NameTaken; // by a file that appeared meanwhile
+        result.nameTaken = placed == Disk::SavePolicy::Placed::NameTaken; // by a file that appeared meanwhile
     } else if (target != Target::Sink) {
         result.body = std::move(body);
     }
@@ -488,7 +496,7 @@ void VideoDownload::Private::retryOrFail(const QString &cause, bool passing,
         fail(messages::failedAfterStandardOutput(cause, written));
         return;
     }
-    const auto pause = requestedPause.value_or(retryPause(options.firstRetryPause, attempt));
+    const auto pause = requestedPause.value_or(Net::retryPause(options.firstRetryPause, attempt));
     tellObservers([&](DownloadObserver &o) { o.retrying(messages::retrying(cause, pause)); });
     retryTimer.start(pause);
 }
@@ -525,8 +533,8 @@ void VideoDownload::Private::finish(VideoDownloadResult result)
     tellObservers([&](DownloadObserver &o) { o.ended(result); });
 }
 
-VideoDownload::VideoDownload(Network &network, QString service, QString videoId, VideoDownloadOptions options,
-                             QObject *parent)
+VideoDownload::VideoDownload(Net::Network &network, QString service, QString videoId,
+                             VideoDownloadOptions options, QObject *parent)
     : QObject(parent),
       d(std::make_unique<Private>(this, network, std::move(service), std::move(videoId), std::move(options)))
 {
@@ -573,7 +581,7 @@ void VideoDownload::addObserver(DownloadObserver &observer)
 
 QString VideoDownload::partPathIn(const QString &folder, const QString &videoId)
 {
-    return partPathFor(QDir(folder).filePath(idForFileName(videoId) + partExtension()));
+    return Disk::partPathFor(QDir(folder).filePath(Disk::idForFileName(videoId) + partExtension()));
 }
 
 QString VideoDownload::videoId() const
@@ -611,3 +619,5 @@ void VideoDownload::interrupt()
     d->keepPart(true);
     d->finish({.outcome = VideoDownloadResult::Outcome::Interrupted, .size = d->received});
 }
+
+} // namespace Download

@@ -18,9 +18,16 @@
 #include <memory>
 #include <optional>
 
-class DownloadObserver;
+namespace Net {
 class Network;
+}
+namespace Disk {
 class SpoolFile;
+}
+
+namespace Download {
+
+class DownloadObserver;
 
 struct VideoDownloadOptions
 {
@@ -30,8 +37,9 @@ struct VideoDownloadOptions
     qint64 minimumRate = defaultMinimumRate;
     // Attempts in all, for passing failures; each attempt after the first resolves a fresh token.
     int tries = defaultTries;
-    std::chrono::milliseconds firstRetryPause = ::firstRetryPause; // doubled after every further failure
-    qint64 bytesPerSecond = 0; // the highest rate of the body, all its connections together; 0: unlimited
+    std::chrono::milliseconds firstRetryPause =
+        Download::firstRetryPause; // doubled after every further failure
+    qint64 bytesPerSecond = 0;     // the highest rate of the body, all its connections together; 0: unlimited
     // The connections the body may be fetched on at once, where the server allows ranges of one
     // version of it (see SegmentedFetch).
     int connections = defaultConnections;
@@ -45,7 +53,7 @@ struct VideoDownloadOptions
     // A kept part not written to for longer than this is started over; none: any age is continued.
     std::optional<std::chrono::seconds> longestPartAge{};
     // With a destination: what to do when its name is taken by the time the video is whole.
-    SavePolicy::WhenTaken whenTaken = SavePolicy::WhenTaken::Keep;
+    Disk::SavePolicy::WhenTaken whenTaken = Disk::SavePolicy::WhenTaken::Keep;
 };
 
 struct VideoDownloadResult
@@ -55,7 +63,7 @@ struct VideoDownloadResult
         Failed,      // see `cause`
         Interrupted, // by interrupt()
     };
-    using Header = FetchResult::Header;
+    using Header = Net::FetchResult::Header;
 
     Outcome outcome = Outcome::Failed;
     // Why it failed, with what the part kept (e.g. "...: No space left on device; kept 5.0 MiB in
@@ -69,7 +77,7 @@ struct VideoDownloadResult
     bool nameTaken = false;
     // Saved without a destination: the whole body, read from its first byte (SpoolFile::read). The
     // file goes with its last holder.
-    std::shared_ptr<SpoolFile> body{};
+    std::shared_ptr<Disk::SpoolFile> body{};
     // Saved: the body's size. Otherwise the bytes of the body held at the end, those continued from
     // the part included.
     qint64 size = 0;
@@ -102,7 +110,7 @@ public:
 
     // `service` is the checked service address and `videoId` the id as taken from the watch address.
     // `network` must outlive the download.
-    VideoDownload(Network &network, QString service, QString videoId, VideoDownloadOptions options,
+    VideoDownload(Net::Network &network, QString service, QString videoId, VideoDownloadOptions options,
                   QObject *parent = nullptr);
     // Ends a download under way telling no observer, keeping what arrived as interrupt() does.
     ~VideoDownload() override;
@@ -139,3 +147,5 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+} // namespace Download

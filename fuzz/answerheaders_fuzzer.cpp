@@ -33,7 +33,7 @@ std::optional<qint64> modelNumber(QByteArray text)
 
 void checkLength(const QByteArray &field)
 {
-    const std::optional<qint64> length = announcedLength({field});
+    const std::optional<qint64> length = Net::announcedLength({field});
     qint64 model = -1;
     bool valid = true;
     for (const QByteArray &part : field.split(',')) {
@@ -46,12 +46,12 @@ void checkLength(const QByteArray &field)
     fuzz::require(length.has_value() == valid && (!valid || *length == model),
                   "the length is the one plain number every part repeats",
                   {{"field", shown(field)}, {"length", QString::number(length.value_or(-2))}});
-    fuzz::require(announcedLength({}) == -1, "no field announces no length", {});
+    fuzz::require(Net::announcedLength({}) == -1, "no field announces no length", {});
 }
 
 void checkRange(const QByteArray &value)
 {
-    const std::optional<ContentRange> range = parseContentRange(value);
+    const std::optional<Net::ContentRange> range = Net::parseContentRange(value);
     if (!range)
         return;
     const QString text = shown(value);
@@ -63,7 +63,7 @@ void checkRange(const QByteArray &value)
     const QByteArray written = "bytes " + QByteArray::number(range->first) + '-' +
                                QByteArray::number(range->last) + '/' +
                                (range->total < 0 ? QByteArray("*") : QByteArray::number(range->total));
-    const std::optional<ContentRange> again = parseContentRange(written);
+    const std::optional<Net::ContentRange> again = Net::parseContentRange(written);
     fuzz::require(again && again->first == range->first && again->last == range->last &&
                       again->total == range->total,
                   "a range written out reads back the same", {{"value", text}, {"range", read}});
@@ -74,7 +74,7 @@ void checkSafety(const QByteArray &value)
     bool model = !value.isEmpty();
     for (const char c : value)
         model = model && static_cast<unsigned char>(c) >= 0x20 && c != 0x7f;
-    fuzz::require(isSafeHeaderValue(value) == model, "safe means not empty and without control bytes",
+    fuzz::require(Net::isSafeHeaderValue(value) == model, "safe means not empty and without control bytes",
                   {{"value", shown(value)}});
 }
 

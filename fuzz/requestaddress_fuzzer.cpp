@@ -13,9 +13,9 @@ constexpr std::uint8_t separator = 0xFF;
 
 void checkAddresses(const QString &service, const QString &videoId, const QString &token)
 {
-    fuzz::checkVideoPageAddress(service, videoId, VideoService::videoPageAddress(service, videoId));
+    fuzz::checkVideoPageAddress(service, videoId, Resolve::VideoService::videoPageAddress(service, videoId));
     fuzz::checkVideoFileAddress(service, videoId, token,
-                                VideoService::videoFileAddress(service, videoId, token));
+                                Resolve::VideoService::videoFileAddress(service, videoId, token));
 }
 
 } // namespace

@@ -6,7 +6,7 @@ namespace {
 
 void checkToken(const QString &address)
 {
-    const std::optional<QString> token = VideoService::extractToken(address);
+    const std::optional<QString> token = Resolve::VideoService::extractToken(address);
     const std::optional<std::u16string_view> modelToken = fuzz::modelValueAfter(fuzz::view(address), u"&t=");
     fuzz::require(token.has_value() == modelToken.has_value(),
                   "a token is found exactly when the first &t= has a character after it",

@@ -34,7 +34,7 @@ void checkWatchAddress(const QString &text, const QString &service)
     else if (!modelId)
         refusal = messages::noVideo();
 
-    const WatchAddress parsed = parseWatchAddress(text);
+    const Resolve::WatchAddress parsed = Resolve::parseWatchAddress(text);
     fuzz::require(parsed.refusal == refusal && parsed.accepted() == refusal.isEmpty(),
                   "refused for the first of: empty, not http, no watch?v= with a character after it, white "
                   "space around it aside",
@@ -45,7 +45,7 @@ void checkWatchAddress(const QString &text, const QString &service)
                   "the id runs from the first watch?v= to the next = or & or the end",
                   {{"text", text}, {"id", parsed.videoId}});
     fuzz::checkVideoPageAddress(service, parsed.videoId,
-                                VideoService::videoPageAddress(service, parsed.videoId));
+                                Resolve::VideoService::videoPageAddress(service, parsed.videoId));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "texts/messages.h"
 
+namespace Net {
+
 bool StreamSink::write(qint64 offset, QByteArrayView bytes, QString *error)
 {
     Q_ASSERT(offset == m_written);
@@ -18,3 +20,5 @@ bool StreamSink::startOver(QString *error)
     *error = messages::unaskedPart();
     return false;
 }
+
+} // namespace Net

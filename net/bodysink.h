@@ -9,6 +9,8 @@
 
 #include <functional>
 
+namespace Net {
+
 class BodySink
 {
 public:
@@ -41,3 +43,5 @@ private:
     Write m_write;
     qint64 m_written = 0;
 };
+
+} // namespace Net

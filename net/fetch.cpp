@@ -21,6 +21,8 @@
 #include <limits>
 #include <optional>
 
+namespace Net {
+
 namespace {
 
 // curl 7.88's largest read buffer: a 1 GiB body arrives in fewer, larger writes.
@@ -476,3 +478,5 @@ void Fetch::endBodyAt(qint64 end)
     if (!d->reachedEnd)
         d->bodyEnd = end;
 }
+
+} // namespace Net

@@ -17,6 +17,8 @@
 #include <memory>
 #include <utility>
 
+namespace Net {
+
 class BodySink;
 class Network;
 class RateBudget;
@@ -87,7 +89,6 @@ struct FetchResult
     // A response header of the last answer, the name compared without case; empty when absent.
     QByteArray header(QByteArrayView name) const;
 };
-Q_DECLARE_METATYPE(FetchResult)
 
 class Fetch final : public QObject
 {
@@ -132,3 +133,7 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+} // namespace Net
+
+Q_DECLARE_METATYPE(Net::FetchResult)

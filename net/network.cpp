@@ -4,6 +4,8 @@
 
 #include <curl/curl.h>
 
+namespace Net {
+
 struct Network::Private
 {
     // curl's global state is counted: set up with the first engine, torn down with the last.
@@ -56,3 +58,5 @@ CurlMulti &Network::multi()
 {
     return d->multi;
 }
+
+} // namespace Net

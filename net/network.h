@@ -11,6 +11,8 @@
 
 #include <memory>
 
+namespace Net {
+
 class CurlMulti;
 
 class Network final : public QObject
@@ -39,3 +41,5 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+} // namespace Net

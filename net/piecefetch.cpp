@@ -12,6 +12,8 @@
 
 #include <optional>
 
+namespace Net {
+
 namespace {
 
 // As large as a lone transfer's: a fast connection's reads are then written where they arrive, without
@@ -136,3 +138,5 @@ void PieceFetch::start()
         });
     }
 }
+
+} // namespace Net

@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 
+namespace Net {
+
 class Network;
 class RateBudget;
 
@@ -59,3 +61,5 @@ private:
     struct Private;
     std::unique_ptr<Private> d;
 };
+
+} // namespace Net

@@ -4,6 +4,8 @@
 #include "texts/addressdisplay.h"
 #include "texts/messages.h"
 
+namespace Net {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -96,3 +98,5 @@ QString proxyDisplayAddress(const QUrl &proxy)
 {
     return withoutCredentials(proxy.toString());
 }
+
+} // namespace Net

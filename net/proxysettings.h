@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace Net {
+
 // A proxy is an address "SCHEME://[USER:PASSWORD@]HOST:PORT" with the scheme http, https (the
 // connection to the proxy itself goes over TLS), socks5 (the name of the host asked for is resolved
 // here) or socks5h (the proxy resolves it). An empty address means no proxy.
@@ -34,3 +36,5 @@ QUrl proxyFor(const ProxySettings &settings, const QUrl &url);
 
 // "http://host:port", never with the user name or password, for messages.
 QString proxyDisplayAddress(const QUrl &proxy);
+
+} // namespace Net

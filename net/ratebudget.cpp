@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Net {
+
 namespace {
 
 // What the budget holds at most, as a share of a second's worth.
@@ -100,3 +102,5 @@ bool RateBudget::Ticket::admit(qint64 bytes)
     budget.m_budget -= double(bytes);
     return true;
 }
+
+} // namespace Net

@@ -13,6 +13,8 @@
 #include <functional>
 #include <memory>
 
+namespace Net {
+
 class RateBudget final
 {
 public:
@@ -59,3 +61,5 @@ private:
     bool m_waking = false; // a paused transfer is going on: its piece is the one the budget is for
     QTimer m_wake;
 };
+
+} // namespace Net

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace Net {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -91,3 +93,5 @@ std::optional<QByteArray> readAddedHeader(const QString &given, QString *error)
         return name.toUtf8() + ';';
     return name.toUtf8() + ": " + value.toUtf8();
 }
+
+} // namespace Net

@@ -10,6 +10,8 @@
 
 class QUrl;
 
+namespace Net {
+
 // "Vantrel/VERSION".
 QByteArray defaultUserAgent();
 
@@ -34,3 +36,5 @@ std::optional<QByteArray> readUserAgent(const QString &given, QString *error);
 // character, or when it names a header the program sends itself to get the video's bytes whole
 // (Range, If-Range, Accept-Encoding) or to reach the right host (Host).
 std::optional<QByteArray> readAddedHeader(const QString &given, QString *error);
+
+} // namespace Net

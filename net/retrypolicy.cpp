@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace Net {
+
 using namespace Qt::StringLiterals;
 
 std::chrono::milliseconds retryPause(std::chrono::milliseconds first, int failedAttempts)
@@ -111,3 +113,5 @@ std::optional<std::chrono::milliseconds> retryAfterPause(const QByteArray &value
     const qint64 milliseconds = now.msecsTo(*date);
     return std::chrono::milliseconds(std::clamp<qint64>(milliseconds, 0, longestRetryAfterPause.count()));
 }
+
+} // namespace Net

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <optional>
 
+namespace Net {
+
 // The longest pause between two attempts, also the longest a server may ask for: a longer pause would
 // only stall a run of many addresses.
 inline constexpr std::chrono::milliseconds longestRetryPause{60'000};
@@ -28,3 +30,5 @@ inline constexpr std::chrono::milliseconds longestRetryAfterPause = longestRetry
 // ("Sunday, 06-Nov-94 08:49:37 GMT", "Sun Nov  6 08:49:37 1994"). At most longestRetryAfterPause; 0
 // for a date already past; empty when the value is absent or none of these.
 std::optional<std::chrono::milliseconds> retryAfterPause(const QByteArray &value, const QDateTime &now);
+
+} // namespace Net

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace Net {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -79,3 +81,5 @@ TrustSettings readTrustSettings(const std::optional<QString> &fileOption,
         takeVariable(folder, folderFault, &trust.authorityFolder);
     return trust;
 }
+
+} // namespace Net

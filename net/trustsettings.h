@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace Net {
+
 struct TrustSettings
 {
     QString authorityFile{};   // a PEM bundle of CA certificates, absolute; empty: the system's
@@ -22,3 +24,5 @@ struct TrustSettings
 TrustSettings readTrustSettings(const std::optional<QString> &fileOption,
                                 const std::optional<QString> &folderOption,
                                 const QProcessEnvironment &environment, QString *error);
+
+} // namespace Net

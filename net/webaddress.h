@@ -3,5 +3,9 @@
 
 #include <QUrl>
 
+namespace Net {
+
 // An absolute http or https address with a host.
 bool isWebAddress(const QUrl &url);
+
+} // namespace Net

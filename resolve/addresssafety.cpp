@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+namespace Resolve {
+
 namespace {
 
 bool isHexDigit(char c)
@@ -52,3 +54,5 @@ QString withoutTrailingSlash(const QString &address)
 {
     return address.endsWith(u'/') ? address.chopped(1) : address;
 }
+
+} // namespace Resolve

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace Resolve {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -80,3 +82,5 @@ HeadlessAddress parseHeadlessAddress(const QString &given)
     }
     return {{}, messages::notWatchAddress(VideoService::watchAddressForm()), {}};
 }
+
+} // namespace Resolve

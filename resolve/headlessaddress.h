@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace Resolve {
+
 struct HeadlessAddress
 {
     QString videoId; // empty when refused
@@ -22,3 +24,5 @@ struct HeadlessAddress
 // whitespace or a control character, which no id has and which would reach file names and the
 // download archive. Anything else is refused with what is expected.
 HeadlessAddress parseHeadlessAddress(const QString &argument);
+
+} // namespace Resolve

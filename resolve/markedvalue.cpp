@@ -1,5 +1,7 @@
 #include "resolve/markedvalue.h"
 
+namespace Resolve {
+
 std::optional<QString> valueAfterMarker(const QString &text, QStringView marker)
 {
     // The first occurrence is the only candidate: if nothing follows it, nothing follows a later one.
@@ -13,3 +15,5 @@ std::optional<QString> valueAfterMarker(const QString &text, QStringView marker)
         ++end;
     return text.mid(start, end - start);
 }
+
+} // namespace Resolve

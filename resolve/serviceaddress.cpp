@@ -5,6 +5,8 @@
 
 #include <QUrl>
 
+namespace Resolve {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -47,3 +49,5 @@ ServiceSetting serviceAddress(const std::optional<QString> &fromCommandLine,
         return checked(fromEnvironment, serviceEnvironmentVariable);
     return {defaultServiceAddress, {}, {}};
 }
+
+} // namespace Resolve

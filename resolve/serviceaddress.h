@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace Resolve {
+
 inline constexpr QLatin1StringView defaultServiceAddress{"http://www.youtube.com"};
 inline constexpr QLatin1StringView serviceEnvironmentVariable{"VANTREL_SERVICE"};
 
@@ -23,3 +25,5 @@ struct ServiceSetting
 // without a scheme ("HOST:PORT") is an http address.
 ServiceSetting serviceAddress(const std::optional<QString> &fromCommandLine,
                               const QProcessEnvironment &environment);
+
+} // namespace Resolve

@@ -3,6 +3,8 @@
 #include "resolve/addresssafety.h"
 #include "resolve/markedvalue.h"
 
+namespace Resolve {
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -59,3 +61,5 @@ QString VideoService::videoFileAddress(const QString &service, const QString &vi
            encodeAddressPart(videoId, queryDelimiters) + tokenMarker() +
            encodeAddressPart(token, queryDelimiters);
 }
+
+} // namespace Resolve

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace Resolve {
+
 class VideoService
 {
 public:
@@ -40,3 +42,5 @@ public:
     // non-ASCII characters and a stray "%" are encoded, so the query holds exactly video_id and t.
     static QString videoFileAddress(const QString &service, const QString &videoId, const QString &token);
 };
+
+} // namespace Resolve

@@ -3,6 +3,8 @@
 #include "resolve/videoservice.h"
 #include "texts/messages.h"
 
+namespace Resolve {
+
 using namespace Qt::Literals::StringLiterals;
 
 bool WatchAddress::accepted() const
@@ -24,3 +26,5 @@ WatchAddress parseWatchAddress(const QString &boxText)
         return {messages::noVideo(), {}};
     return {{}, std::move(*id)};
 }
+
+} // namespace Resolve

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace Resolve {
+
 struct WatchAddress
 {
     QString refusal; // the message to show; empty when the address was accepted
@@ -15,3 +17,5 @@ struct WatchAddress
 // checks in order: not empty, begins with "http" in any letter case, holds an id where a watch
 // address has it (VideoService::idInWatchAddress()).
 WatchAddress parseWatchAddress(const QString &boxText);
+
+} // namespace Resolve

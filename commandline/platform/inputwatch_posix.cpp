@@ -42,6 +42,6 @@ qint64 readSome(int handle, char *buffer, qint64 size, QString *cause)
         count = ::read(handle, buffer, size_t(size));
     } while (count < 0 && errno == EINTR);
     if (count < 0)
-        *cause = lastSystemError();
+        *cause = Disk::lastSystemError();
     return count;
 }

@@ -63,6 +63,6 @@ qint64 readSome(int handle, char *buffer, qint64 size, QString *cause)
         return qint64(count);
     if (::GetLastError() == ERROR_BROKEN_PIPE)
         return 0; // the writer closed its end
-    *cause = lastSystemError();
+    *cause = Disk::lastSystemError();
     return -1;
 }

@@ -4,7 +4,11 @@
 
 #include <QString>
 
+namespace Disk {
+
 // A new file at `path`, open for reading and writing as a descriptor the caller closes (QFile can take
 // it over). -1, with the system's cause in *cause, when the name is taken or the file cannot be made.
 // The file may be renamed or removed while open.
 int createNewFile(const QString &path, QString *cause);
+
+} // namespace Disk

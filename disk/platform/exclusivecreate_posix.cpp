@@ -6,6 +6,8 @@
 
 #include <fcntl.h>
 
+namespace Disk {
+
 int createNewFile(const QString &path, QString *cause)
 {
     // O_EXCL also refuses a symbolic link at `path`, wherever it points. A new file gets the mode the
@@ -16,3 +18,5 @@ int createNewFile(const QString &path, QString *cause)
         *cause = lastSystemError();
     return handle;
 }
+
+} // namespace Disk

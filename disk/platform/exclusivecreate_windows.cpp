@@ -8,6 +8,8 @@
 #include <io.h>
 #include <windows.h>
 
+namespace Disk {
+
 int createNewFile(const QString &path, QString *cause)
 {
     // CREATE_NEW fails on any existing name, a reparse point included. FILE_SHARE_DELETE lets the file
@@ -27,3 +29,5 @@ int createNewFile(const QString &path, QString *cause)
     }
     return handle;
 }
+
+} // namespace Disk

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace Disk {
+
 // Writes all of `data`, going on after short writes; false, with the system's cause in *cause, at the
 // first failure.
 bool writeAll(int handle, const char *data, qint64 size, QString *cause);
@@ -21,3 +23,5 @@ bool releaseReserve(int handle);
 // Gives the space of `length` bytes from `offset` back to the file system, the file's size kept, for
 // bytes that are no longer needed. Only a hint: where holes cannot be punched, the bytes stay.
 void releaseSpace(int handle, qint64 offset, qint64 length);
+
+} // namespace Disk

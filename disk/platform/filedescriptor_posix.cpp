@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace Disk {
+
 bool writeAll(int handle, const char *data, qint64 size, QString *cause)
 {
     while (size > 0) {
@@ -75,3 +77,5 @@ void releaseSpace(int handle, qint64 offset, qint64 length)
     Q_UNUSED(length)
 #endif
 }
+
+} // namespace Disk

@@ -7,6 +7,8 @@
 
 #include <io.h>
 
+namespace Disk {
+
 namespace {
 
 // The C library's calls set errno, not the system's last error.
@@ -70,3 +72,5 @@ void releaseSpace(int handle, qint64 offset, qint64 length)
     Q_UNUSED(offset)
     Q_UNUSED(length)
 }
+
+} // namespace Disk

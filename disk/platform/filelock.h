@@ -3,6 +3,8 @@
 
 #include <QString>
 
+namespace Disk {
+
 enum class LockOutcome {
     Taken,
     HeldElsewhere, // another open file (of this or another process) holds the lock
@@ -12,3 +14,5 @@ enum class LockOutcome {
 // Takes the exclusive lock on the file open as the descriptor `handle`, without waiting for another
 // holder; on a failure *cause gives the system's reason.
 LockOutcome lockWithoutWaiting(int handle, QString *cause);
+
+} // namespace Disk

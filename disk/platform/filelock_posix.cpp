@@ -6,6 +6,8 @@
 
 #include <sys/file.h>
 
+namespace Disk {
+
 LockOutcome lockWithoutWaiting(int handle, QString *cause)
 {
     if (::flock(handle, LOCK_EX | LOCK_NB) == 0)
@@ -15,3 +17,5 @@ LockOutcome lockWithoutWaiting(int handle, QString *cause)
     *cause = lastSystemError();
     return LockOutcome::Failed;
 }
+
+} // namespace Disk

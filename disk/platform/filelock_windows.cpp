@@ -5,6 +5,8 @@
 #include <io.h>
 #include <windows.h>
 
+namespace Disk {
+
 LockOutcome lockWithoutWaiting(int handle, QString *cause)
 {
     // The lock stands for the file, not for bytes of it: it covers only the last byte a file could have,
@@ -21,3 +23,5 @@ LockOutcome lockWithoutWaiting(int handle, QString *cause)
     *cause = lastSystemError();
     return LockOutcome::Failed;
 }
+
+} // namespace Disk

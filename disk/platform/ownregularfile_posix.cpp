@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace Disk {
+
 namespace {
 
 QString systemText(int error)
@@ -82,3 +84,5 @@ bool isAnotherUsersFile(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISLNK(status.st_mode) &&
            status.st_uid != ::geteuid();
 }
+
+} // namespace Disk

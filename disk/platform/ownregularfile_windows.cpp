@@ -9,6 +9,8 @@
 #include <io.h>
 #include <windows.h>
 
+namespace Disk {
+
 // Windows gives a file's owner no say over who may replace it, as its access lists do: a file is
 // refused here for being a reparse point (a symbolic link or a junction), a device or pipe, or for
 // having another name, and the owner is left to the access lists.
@@ -104,3 +106,5 @@ bool isAnotherUsersFile(const QString &path)
     Q_UNUSED(path)
     return false;
 }
+
+} // namespace Disk

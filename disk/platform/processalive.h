@@ -3,5 +3,9 @@
 
 #include <QtGlobal>
 
+namespace Disk {
+
 // Only a sure "no such process" counts as gone: when the system will not say, the process may still run.
 bool processIsGone(qint64 processId);
+
+} // namespace Disk

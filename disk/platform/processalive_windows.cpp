@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+namespace Disk {
+
 bool processIsGone(qint64 processId)
 {
     if (processId <= 0 || processId > qint64(MAXDWORD))
@@ -17,3 +19,5 @@ bool processIsGone(qint64 processId)
     ::CloseHandle(process);
     return ended;
 }
+
+} // namespace Disk

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+namespace Disk {
+
 // The folders programs are installed in, with "/" separators: /usr and /opt on Linux; on Windows the
 // user's own programs folder (%LOCALAPPDATA%\Programs, where per-user installers such as ours put
 // programs) and the machine's Program Files folders.
@@ -11,3 +13,5 @@ QStringList programInstallFolders();
 
 // Whether letter case tells this system's file names apart: on Linux, not on Windows.
 Qt::CaseSensitivity fileNameCase();
+
+} // namespace Disk

@@ -1,5 +1,7 @@
 #include "disk/platform/programfolders.h"
 
+namespace Disk {
+
 using namespace Qt::StringLiterals;
 
 QStringList programInstallFolders()
@@ -11,3 +13,5 @@ Qt::CaseSensitivity fileNameCase()
 {
     return Qt::CaseSensitive;
 }
+
+} // namespace Disk

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
+namespace Disk {
+
 using namespace Qt::StringLiterals;
 
 QStringList programInstallFolders()
@@ -25,3 +27,5 @@ Qt::CaseSensitivity fileNameCase()
 {
     return Qt::CaseInsensitive;
 }
+
+} // namespace Disk

@@ -3,6 +3,10 @@
 
 #include <QString>
 
+namespace Disk {
+
 // Removes the name `path` (a symbolic link itself, never what it points to); false, with the system's
 // cause in *cause, when it cannot.
 bool removeFile(const QString &path, QString *cause);
+
+} // namespace Disk

@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+namespace Disk {
+
 bool removeFile(const QString &path, QString *cause)
 {
     if (::unlink(QFile::encodeName(path).constData()) == 0)
@@ -13,3 +15,5 @@ bool removeFile(const QString &path, QString *cause)
     *cause = lastSystemError();
     return false;
 }
+
+} // namespace Disk

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+namespace Disk {
+
 bool removeFile(const QString &path, QString *cause)
 {
     if (::DeleteFileW(reinterpret_cast<const wchar_t *>(path.utf16())))
@@ -11,3 +13,5 @@ bool removeFile(const QString &path, QString *cause)
     *cause = lastSystemError();
     return false;
 }
+
+} // namespace Disk

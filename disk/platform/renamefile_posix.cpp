@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+namespace Disk {
+
 namespace {
 
 bool hardLinksUnsupported(int error)
@@ -47,3 +49,5 @@ bool renameReplacing(const QString &from, const QString &to, QString *cause)
     *cause = QString::fromLocal8Bit(std::strerror(errno));
     return false;
 }
+
+} // namespace Disk

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+namespace Disk {
+
 namespace {
 
 bool move(const QString &from, const QString &to, DWORD flags, QString *cause)
@@ -27,3 +29,5 @@ bool renameReplacing(const QString &from, const QString &to, QString *cause)
 {
     return move(from, to, MOVEFILE_REPLACE_EXISTING, cause);
 }
+
+} // namespace Disk

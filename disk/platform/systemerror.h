@@ -3,6 +3,10 @@
 
 #include <QString>
 
+namespace Disk {
+
 // The text of errno on POSIX systems, of GetLastError() on Windows; read it right after the call that
 // failed, before anything else can change it.
 QString lastSystemError();
+
+} // namespace Disk

@@ -3,7 +3,11 @@
 #include <cerrno>
 #include <cstring>
 
+namespace Disk {
+
 QString lastSystemError()
 {
     return QString::fromLocal8Bit(std::strerror(errno));
 }
+
+} // namespace Disk

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+namespace Disk {
+
 QString lastSystemError()
 {
     const DWORD code = ::GetLastError();
@@ -20,3 +22,5 @@ QString lastSystemError()
         message.chop(1);
     return message;
 }
+
+} // namespace Disk

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+namespace Disk {
+
 // Opening, closing and the checks are the system's: disk/platform/ownregularfile_posix.cpp and
 // ownregularfile_windows.cpp.
 
@@ -26,3 +28,5 @@ int OwnRegularFile::release()
 {
     return std::exchange(m_handle, -1);
 }
+
+} // namespace Disk

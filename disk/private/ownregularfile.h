@@ -5,6 +5,8 @@
 
 #include <QString>
 
+namespace Disk {
+
 // Whether `path` names the file open as the descriptor `handle` (never through a symbolic link), rather
 // than one made after it was removed or renamed, or nothing.
 bool isNamedBy(int handle, const QString &path);
@@ -46,3 +48,5 @@ private:
 // Whether `path` itself (not what a symbolic link there points to) is a file of another user's, which
 // a file renamed to that name would delete.
 bool isAnotherUsersFile(const QString &path);
+
+} // namespace Disk

@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+namespace Disk {
+
 using namespace Qt::StringLiterals;
 
 std::unique_ptr<PartLock> PartLock::take(const QString &lockPath, QString *error)
@@ -36,3 +38,5 @@ PartLock::~PartLock()
 {
     QFile::remove(m_path);
 }
+
+} // namespace Disk

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+namespace Disk {
+
 class PartLock final
 {
 public:
@@ -24,3 +26,5 @@ private:
     QString m_path;
     OwnRegularFile m_file;
 };
+
+} // namespace Disk

@@ -2,4 +2,8 @@
 // Windows' Schannel knows only a bundle file and the system's certificate store.
 #pragma once
 
+namespace Net {
+
 bool tlsTakesCertificateFolder();
+
+} // namespace Net

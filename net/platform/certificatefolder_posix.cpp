@@ -1,6 +1,10 @@
 #include "net/platform/certificatefolder.h"
 
+namespace Net {
+
 bool tlsTakesCertificateFolder()
 {
     return true;
 }
+
+} // namespace Net

@@ -1,6 +1,10 @@
 #include "net/platform/socketerror.h"
 
+namespace Net {
+
 int errnoOfSocketError(long systemError)
 {
     return int(systemError);
 }
+
+} // namespace Net

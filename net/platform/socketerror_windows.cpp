@@ -4,6 +4,8 @@
 
 #include <winsock2.h>
 
+namespace Net {
+
 int errnoOfSocketError(long systemError)
 {
     switch (systemError) {
@@ -27,3 +29,5 @@ int errnoOfSocketError(long systemError)
         return int(systemError);
     }
 }
+
+} // namespace Net

@@ -1,5 +1,7 @@
 #include "net/private/answerhead.h"
 
+namespace Net {
+
 bool AnswerHead::read(QByteArrayView line)
 {
     if (m_complete)
@@ -53,3 +55,5 @@ bool AnswerHead::endsAtClose() const
     const QList<QByteArray> codings = values("Transfer-Encoding").join(',').split(',');
     return codings.last().trimmed().compare("chunked", Qt::CaseInsensitive) != 0;
 }
+
+} // namespace Net

@@ -8,6 +8,8 @@
 
 #include <utility>
 
+namespace Net {
+
 class AnswerHead final
 {
 public:
@@ -35,3 +37,5 @@ private:
     QList<Field> m_fields;
     bool m_complete = false;
 };
+
+} // namespace Net

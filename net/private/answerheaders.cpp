@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+namespace Net {
+
 namespace {
 
 bool isDigits(QByteArrayView text)
@@ -64,3 +66,5 @@ bool isSafeHeaderValue(QByteArrayView value)
         return (static_cast<unsigned char>(c) < 0x20) || c == 0x7f;
     });
 }
+
+} // namespace Net

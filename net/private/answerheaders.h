@@ -8,6 +8,8 @@
 
 #include <optional>
 
+namespace Net {
+
 // The body length that the Content-Length fields of an answer announce: -1 when there is none,
 // nothing when one is not a plain number that fits in 63 bits, or when several differ. curl 7.88
 // rejects most such values itself, but reads one too large for it as "no length", which would let a
@@ -26,3 +28,5 @@ std::optional<ContentRange> parseContentRange(QByteArrayView value);
 // Whether a value taken from an answer may go into a request header: not empty, and no control byte
 // (CR and LF least of all), so that a server cannot add headers of its own to our next request.
 bool isSafeHeaderValue(QByteArrayView value);
+
+} // namespace Net

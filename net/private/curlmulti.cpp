@@ -4,6 +4,8 @@
 
 #include <memory>
 
+namespace Net {
+
 struct CurlMulti::SocketWatch
 {
     // A notifier may be told to go from within its own activation: it falls silent at once and goes
@@ -128,3 +130,5 @@ void CurlMulti::handOverCompletions()
         done(code);
     }
 }
+
+} // namespace Net

@@ -12,6 +12,8 @@
 #include <memory>
 #include <unordered_map>
 
+namespace Net {
+
 class CurlMulti final : public QObject
 {
 public:
@@ -41,3 +43,5 @@ private:
     std::unordered_map<CURL *, Completion> m_completions;
     std::unordered_map<curl_socket_t, std::unique_ptr<SocketWatch>> m_sockets;
 };
+
+} // namespace Net

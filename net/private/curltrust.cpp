@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFile>
 
+namespace Net {
+
 namespace {
 
 bool setPath(CURL *handle, CURLoption option, const QString &path)
@@ -23,3 +25,5 @@ bool setTrust(CURL *handle, const TrustSettings &trust)
            setPath(handle, CURLOPT_CAPATH, trust.authorityFolder) &&
            setPath(handle, CURLOPT_PROXY_CAPATH, trust.authorityFolder);
 }
+
+} // namespace Net

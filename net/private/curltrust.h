@@ -5,6 +5,10 @@
 
 #include <curl/curl.h>
 
+namespace Net {
+
 // For the server and for an https proxy alike; what is empty keeps libcurl's own default. False when
 // curl refused a setting.
 bool setTrust(CURL *handle, const TrustSettings &trust);
+
+} // namespace Net

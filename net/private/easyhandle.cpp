@@ -4,6 +4,8 @@
 #include "net/private/curltrust.h"
 #include "net/ratebudget.h"
 
+namespace Net {
+
 bool setUpEasy(CURL *handle, HeaderList &headers, const Network &network, const EasyRequest &request)
 {
     const auto append = [&headers](const QByteArray &line) {
@@ -53,3 +55,5 @@ CURLcode resumePaused(CURL *handle)
         curl_easy_pause(handle, CURLPAUSE_ALL);
     return code;
 }
+
+} // namespace Net

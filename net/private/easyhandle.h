@@ -9,6 +9,8 @@
 
 #include <memory>
 
+namespace Net {
+
 class Network;
 class RateBudget;
 
@@ -48,3 +50,5 @@ bool setUpEasy(CURL *handle, HeaderList &headers, const Network &network, const 
 // that be refused, the handle is left paused and curl's code returned, for the caller to end the
 // transfer from the event loop as it would have ended within curl. CURLE_OK when it goes on.
 CURLcode resumePaused(CURL *handle);
+
+} // namespace Net

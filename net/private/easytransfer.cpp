@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <limits>
 
+namespace Net {
+
 EasyTransfer::EasyTransfer(Network &network, Receiver &receiver, std::chrono::milliseconds timeout,
                            qint64 minimumRate, std::shared_ptr<RateBudget> rate)
     : m_network(network), m_receiver(receiver), m_rate(std::move(rate)), m_stalls(timeout, minimumRate)
@@ -123,3 +125,5 @@ void EasyTransfer::resumeBody()
         m_receiver.ended(code);
     });
 }
+
+} // namespace Net

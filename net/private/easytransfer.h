@@ -17,6 +17,8 @@
 #include <memory>
 #include <optional>
 
+namespace Net {
+
 class Network;
 
 class EasyTransfer final
@@ -80,3 +82,5 @@ private:
     QTimer m_stallCheck;
     QElapsedTimer m_clock;
 };
+
+} // namespace Net

@@ -2,6 +2,8 @@
 
 #include "net/platform/ipaddress.h"
 
+namespace Net {
+
 int ipAddressBytes(const QByteArray &text, std::array<unsigned char, 16> *bytes)
 {
     if (readIpAddress(IpFamily::V4, text.constData(), bytes->data()))
@@ -10,3 +12,5 @@ int ipAddressBytes(const QByteArray &text, std::array<unsigned char, 16> *bytes)
         return 16;
     return 0;
 }
+
+} // namespace Net

@@ -7,6 +7,8 @@
 #include <array>
 #include <optional>
 
+namespace Net {
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -88,3 +90,5 @@ bool bypassesProxy(const QString &host, const QString &noProxy)
     }
     return false;
 }
+
+} // namespace Net

@@ -2,6 +2,8 @@
 
 #include "texts/messages.h"
 
+namespace Net {
+
 bool isRedirection(int status)
 {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
@@ -26,3 +28,5 @@ QString redirectionRefusal(const QUrl &from, const QUrl &to, int hop)
         return messages::tooManyRedirections(maximumRedirects);
     return {};
 }
+
+} // namespace Net

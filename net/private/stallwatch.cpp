@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace Net {
+
 namespace {
 
 // Arrivals closer together than this share one entry: a window holds at most about this many, however
@@ -63,3 +65,5 @@ StallWatch::Verdict StallWatch::verdict(qint64 now) const
                                          [&](const Arrival &arrival) { return arrival.at > now - m_window; });
     return anyInWindow ? Verdict::TooSlow : Verdict::Idle;
 }
+
+} // namespace Net

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <deque>
 
+namespace Net {
+
 class StallWatch final
 {
 public:
@@ -40,3 +42,5 @@ private:
     qint64 m_start = 0;
     std::deque<Arrival> m_arrivals; // oldest first; none older than a window
 };
+
+} // namespace Net

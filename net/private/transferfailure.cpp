@@ -10,6 +10,8 @@
 #include <cstring>
 #include <initializer_list>
 
+namespace Net {
+
 namespace {
 
 // curl's bound on the heads of one transfer's answers (MAX_HTTP_RESP_HEADER_SIZE in curl 7.88), past
@@ -287,3 +289,5 @@ TransferFailure describeTimeOut(std::chrono::milliseconds timeout, const Transfe
         return notConnected(state, messages::timedOut(timeout), false);
     return {messages::timedOut(timeout), true};
 }
+
+} // namespace Net

@@ -9,6 +9,8 @@
 
 #include <chrono>
 
+namespace Net {
+
 struct TransferFailure
 {
     QString cause;
@@ -43,3 +45,5 @@ TransferFailure describeTransferFailure(CURLcode code, const TransferState &stat
 
 // The hop went `timeout` without progress: while connecting, that is a failure to reach its host.
 TransferFailure describeTimeOut(std::chrono::milliseconds timeout, const TransferState &state);
+
+} // namespace Net

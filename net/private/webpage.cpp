@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <optional>
 
+namespace Net {
+
 namespace {
 
 bool isWhiteSpace(char c)
@@ -128,3 +130,5 @@ WebPageSniff sniffWebPage(QByteArrayView head, bool complete)
     }
     return maybe ? undecided : WebPageSniff::NotWebPage;
 }
+
+} // namespace Net

@@ -4,6 +4,8 @@
 
 #include <QByteArrayView>
 
+namespace Net {
+
 // Whether a Content-Type names a web page: text/html or application/xhtml+xml, parameters aside.
 bool isWebPageType(QByteArrayView contentType);
 
@@ -20,3 +22,5 @@ enum class WebPageSniff { WebPage, NotWebPage, NeedMore };
 // than webPageSniffLimit, is too short to tell; `complete` says that `head` is the whole body, so the
 // answer is final.
 WebPageSniff sniffWebPage(QByteArrayView head, bool complete);
+
+} // namespace Net

@@ -29,7 +29,7 @@ int showWindow(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     TestHooks hooks;
-    Network network;
+    Net::Network network;
     // A service that takes the connection and never answers: a started download stays analysing.
     QTcpServer silentService;
     if (!silentService.listen(QHostAddress::LocalHost))

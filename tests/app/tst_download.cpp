@@ -375,7 +375,7 @@ private Q_SLOTS:
             QVERIFY(savedFiles().isEmpty());
             return;
         }
-        const QString part = VideoDownload::partPathIn(downloadFolder(), id);
+        const QString part = Download::VideoDownload::partPathIn(downloadFolder(), id);
         QCOMPARE(savedFiles(),
                  QStringList({u"."_s + QFileInfo(part).fileName() + u".info"_s, QFileInfo(part).fileName()}));
         QVERIFY(fileContents(part) == m_clip.first(kept));
@@ -520,7 +520,7 @@ private Q_SLOTS:
         QTest::mouseClick(form().imgEnd, Qt::LeftButton);
         QCOMPARE(m_hooks.endProgramCalls, 1);
         QVERIFY(spoolFiles().isEmpty());
-        const QString part = VideoDownload::partPathIn(downloadFolder(), id);
+        const QString part = Download::VideoDownload::partPathIn(downloadFolder(), id);
         const QStringList kept{u"."_s + QFileInfo(part).fileName() + u".info"_s, QFileInfo(part).fileName()};
         QCOMPARE(savedFiles(), kept);
         m_form.reset();

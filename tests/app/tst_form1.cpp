@@ -24,7 +24,7 @@ class TestForm1 : public QObject
     {
         TestHooks hooks;
         LoopbackServer server;
-        Network network;
+        Net::Network network;
         std::unique_ptr<Form1> form;
 
         Fixture()
@@ -101,7 +101,7 @@ private Q_SLOTS:
 
         QTRY_COMPARE(QApplication::focusWidget(), form.txtURL);
         QVERIFY(form.txtURL->text().startsWith(f.server.baseAddress() + u"/watch?v="_s));
-        const WatchAddress example = parseWatchAddress(form.txtURL->text());
+        const Resolve::WatchAddress example = Resolve::parseWatchAddress(form.txtURL->text());
         QVERIFY(example.accepted());
         QCOMPARE(example.videoId.size(), 11);
         QCOMPARE(form.txtURL->font().family(), u"Tahoma"_s);

@@ -62,10 +62,10 @@ struct Fixture
     {
         return QDir(spoolDirectory.path()).entryList(QDir::Files | QDir::Hidden);
     }
-    QString partPath() const { return VideoDownload::partPathIn(spoolDirectory.path(), videoId); }
+    QString partPath() const { return Download::VideoDownload::partPathIn(spoolDirectory.path(), videoId); }
 
     QTemporaryDir spoolDirectory;
-    Network network;
+    Net::Network network;
     QString videoId = u"abc"_s; // of the video the next Get fetches
     Inet inet;
     QList<short> states;

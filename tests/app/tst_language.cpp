@@ -22,7 +22,7 @@ class TestLanguage : public QObject
     Q_OBJECT
 
     TestHooks m_hooks;
-    Network m_network;
+    Net::Network m_network;
     std::unique_ptr<Form1> m_form;
 
     Form1 &makeForm()

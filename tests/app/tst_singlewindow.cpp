@@ -93,7 +93,7 @@ private Q_SLOTS:
     // The proxies count among the options, their secrets not as text.
     void optionsDigest()
     {
-        ProxySettings proxy;
+        Net::ProxySettings proxy;
         proxy.forced = QUrl(u"socks5h://user:secret@proxy.example:1080"_s);
         const QByteArray withProxy = windowOptionsDigest(u"http://127.0.0.1:9"_s, proxy);
         QVERIFY(withProxy != openOptions);

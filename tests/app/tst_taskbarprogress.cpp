@@ -153,7 +153,7 @@ private Q_SLOTS:
         ServiceProcess service(m_videos.path());
         TestHooks hooks;
         hooks.taskbar = std::make_shared<UnityLauncherEntry>(sender, UnityLauncherEntry::vantrelUri());
-        Network network;
+        Net::Network network;
         auto form = std::make_unique<Form1>(Form1Options{.network = &network,
                                                          .service = service.baseAddress(),
                                                          .programFolder = m_program.path(),

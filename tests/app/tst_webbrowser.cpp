@@ -92,7 +92,7 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<FakeService> m_service;
-    Network m_network;
+    Net::Network m_network;
     std::unique_ptr<WebBrowser> m_browser;
     std::unique_ptr<QSignalSpy> m_completions;
 };
@@ -127,7 +127,7 @@ void TestWebBrowser::requestsVideoPage()
     QFETCH(QString, videoId);
     QFETCH(QString, target);
 
-    const QString address = VideoService::videoPageAddress(m_service->base(), videoId);
+    const QString address = Resolve::VideoService::videoPageAddress(m_service->base(), videoId);
     m_browser->Navigate(address);
     QTRY_COMPARE(m_completions->count(), 1);
     QCOMPARE(m_completions->at(0).at(0).value<QObject *>(), m_browser.get());

@@ -273,10 +273,10 @@ private Q_SLOTS:
         QCOMPARE(m_hooks.endProgramCalls, 1);
         m_form.reset();
 
-        const QString partPath = VideoDownload::partPathIn(downloadFolder(), u"clip"_s);
-        QFile infoFile(partInfoPath(partPath));
+        const QString partPath = Download::VideoDownload::partPathIn(downloadFolder(), u"clip"_s);
+        QFile infoFile(Disk::partInfoPath(partPath));
         QVERIFY(infoFile.open(QIODevice::ReadOnly));
-        const std::optional<PartInfo> info = PartInfo::fromJson(infoFile.readAll());
+        const std::optional<Disk::PartInfo> info = Disk::PartInfo::fromJson(infoFile.readAll());
         QVERIFY(info);
         QCOMPARE(info->done.size(), connections);
         const QByteArray part = fileBytes(partPath);

@@ -41,7 +41,7 @@ int downloadInWindow(int argc, char *argv[])
     QApplication application(argc, argv);
     const QString service = QString::fromLocal8Bit(argv[2]);
     TestHooks hooks;
-    Network network;
+    Net::Network network;
     Form1 form({.network = &network,
                 .service = service,
                 .programFolder = QString::fromLocal8Bit(argv[3]),
@@ -102,8 +102,8 @@ private Q_SLOTS:
                       QString::number(connections)});
         QVERIFY2(window.waitForStarted(), qPrintable(window.errorString()));
         QString error;
-        const std::optional<PartInfo> details =
-            interruptOnceKept(window, signal, VideoDownload::partPathIn(downloadFolder(), videoId),
+        const std::optional<Disk::PartInfo> details =
+            interruptOnceKept(window, signal, Download::VideoDownload::partPathIn(downloadFolder(), videoId),
                               connections, m_video, 20s, &error);
         QVERIFY2(details, qPrintable(error));
 

@@ -41,7 +41,7 @@ class TestWindowResume : public WindowTest
     QByteArray m_clip;
 
     QString downloadFolder() const { return m_program.path() + u"/download"_s; }
-    QString partPath() const { return VideoDownload::partPathIn(downloadFolder(), videoId); }
+    QString partPath() const { return Download::VideoDownload::partPathIn(downloadFolder(), videoId); }
     QStringList savedFiles() const { return QDir(downloadFolder()).entryList(QDir::Files | QDir::Hidden); }
 
     void makeForm(const QString &service)

@@ -71,7 +71,7 @@ int runWindow(int argc, char *argv[])
         return MessageBoxAnswer::Ok;
     };
     hooks.endProgram = [] { QCoreApplication::exit(0); };
-    Network network;
+    Net::Network network;
     Form1 window(
         {.network = &network, .service = service, .programFolder = arguments.value(3), .hooks = hooks});
     QObject::connect(&window.Inet1, &Inet::progress, &window,
@@ -95,7 +95,7 @@ class TestWindowSignals : public WindowTest
     QString downloadFolder() const { return m_program.path() + u"/download"_s; }
     QString partPath() const
     {
-        return VideoDownload::partPathIn(downloadFolder(), QString::fromLatin1(videoId));
+        return Download::VideoDownload::partPathIn(downloadFolder(), QString::fromLatin1(videoId));
     }
     QStringList savedFiles() const { return QDir(downloadFolder()).entryList(QDir::Files | QDir::Hidden); }
 
@@ -120,12 +120,12 @@ class TestWindowSignals : public WindowTest
     }
 
     // The details of the part kept beside where the video goes; nothing when there are none.
-    std::optional<PartInfo> keptDetails() const
+    std::optional<Disk::PartInfo> keptDetails() const
     {
-        QFile file(partInfoPath(partPath()));
+        QFile file(Disk::partInfoPath(partPath()));
         if (!file.open(QIODevice::ReadOnly))
             return std::nullopt;
-        return PartInfo::fromJson(file.readAll());
+        return Disk::PartInfo::fromJson(file.readAll());
     }
 
 private Q_SLOTS:
@@ -178,8 +178,8 @@ private Q_SLOTS:
 
         const QString part = partPath();
         QCOMPARE(savedFiles(),
-                 QStringList({QFileInfo(partInfoPath(part)).fileName(), QFileInfo(part).fileName()}));
-        const std::optional<PartInfo> info = keptDetails();
+                 QStringList({QFileInfo(Disk::partInfoPath(part)).fileName(), QFileInfo(part).fileName()}));
+        const std::optional<Disk::PartInfo> info = keptDetails();
         QVERIFY(info);
         QCOMPARE(info->done.size(), 1);
         const auto [first, kept] = info->done.first();
@@ -248,7 +248,7 @@ private Q_SLOTS:
         QVERIFY(form().txtURL->isEnabled());
         QCOMPARE(m_hooks.messages.size(), 0);
         QCOMPARE(m_hooks.endProgramCalls, 0);
-        const std::optional<PartInfo> info = keptDetails();
+        const std::optional<Disk::PartInfo> info = keptDetails();
         QVERIFY(info);
         QCOMPARE(info->done.size(), 1);
         QVERIFY2(info->done.first().second >= received,

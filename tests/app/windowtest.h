@@ -15,7 +15,7 @@ class WindowTest : public QObject
 {
 protected:
     TestHooks m_hooks;
-    Network m_network;
+    Net::Network m_network;
     std::unique_ptr<Form1> m_form;
 
     Form1 &form() { return *m_form; }

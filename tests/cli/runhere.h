@@ -54,7 +54,7 @@ inline HeadlessTest::Run runHere(const QStringList &arguments, const QStringList
         if (const std::optional<int> status = terminal.replyWithoutWork(line, QString())) {
             run.exitCode = *status;
         } else if (!line.opensWindow()) {
-            Network network(line.proxy, line.trust);
+            Net::Network network(line.proxy, line.trust);
             network.setRequestHeaders(line.requestHeaders);
             run.exitCode = runHeadless(line, network, terminal);
         }

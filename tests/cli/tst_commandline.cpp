@@ -45,23 +45,23 @@ class TestCommandLine : public QObject
         flag(line.download.video.keepPart != line.download.video.continueKept, u"keep-part-alone"_s);
         flag(line.download.video.bytesPerSecond != 0,
              u"rate="_s + QString::number(line.download.video.bytesPerSecond));
-        flag(line.download.video.minimumRate != defaultMinimumRate,
+        flag(line.download.video.minimumRate != Download::defaultMinimumRate,
              u"min-rate="_s + QString::number(line.download.video.minimumRate));
         flag(!line.batchFiles.isEmpty(), u"batch="_s + line.batchFiles.join(u','));
         flag(!line.addresses.isEmpty(), u"addresses="_s + line.addresses.join(u','));
         flag(!line.help && !line.version && line.opensWindow(), u"window"_s);
-        flag(line.requestHeaders.userAgent != defaultUserAgent(),
+        flag(line.requestHeaders.userAgent != Net::defaultUserAgent(),
              u"agent="_s + QString::fromUtf8(line.requestHeaders.userAgent));
         flag(!line.requestHeaders.added.isEmpty(),
              u"headers="_s + QString::fromUtf8(line.requestHeaders.added.join('|')));
         flag(!line.download.serviceGivenBy.isEmpty(),
              u"service=%1 by %2"_s.arg(line.download.service, line.download.serviceGivenBy));
         for (const QString &scheme : {u"http"_s, u"https"_s}) {
-            const QUrl proxy = proxyFor(line.proxy, QUrl(scheme + u"://video.example/v/1"_s));
+            const QUrl proxy = Net::proxyFor(line.proxy, QUrl(scheme + u"://video.example/v/1"_s));
             if (proxy.isEmpty())
                 continue;
             QString where = proxy.scheme() == u"http"_s ? u"%1:%2"_s.arg(proxy.host()).arg(proxy.port())
-                                                        : proxyDisplayAddress(proxy);
+                                                        : Net::proxyDisplayAddress(proxy);
             if (!proxy.userName().isEmpty())
                 where = u"%1:%2@"_s.arg(proxy.userName(), proxy.password()) + where;
             words << scheme + u"->"_s + where;
@@ -426,7 +426,7 @@ private Q_SLOTS:
         QFETCH(QString, host);
         QFETCH(QString, noProxy);
         QFETCH(bool, bypassed);
-        QCOMPARE(::bypassesProxy(host, noProxy), bypassed);
+        QCOMPARE(Net::bypassesProxy(host, noProxy), bypassed);
     }
 };
 

@@ -90,7 +90,7 @@ private Q_SLOTS:
         startVantrel(first, server.baseAddress(), folder.path(), {u"-N"_s, QString::number(firstConnections)},
                      id);
         QString error;
-        const std::optional<PartInfo> details = interruptOnceKept(
+        const std::optional<Disk::PartInfo> details = interruptOnceKept(
             first, signal, folder.filePath(id + u".flv.part"_s), firstConnections, m_video, keptWait, &error);
         QVERIFY2(details, qPrintable(error));
         QCOMPARE(details->total, rangedVideoSize);
@@ -123,7 +123,7 @@ private Q_SLOTS:
         if (QTest::currentTestFailed())
             return;
         QString error;
-        const std::optional<PartInfo> details = interruptOnceKept(
+        const std::optional<Disk::PartInfo> details = interruptOnceKept(
             first, SIGINT, folder.filePath(id + u".flv.part"_s), 2, video, keptWait, &error);
         QVERIFY2(details, qPrintable(error));
         qint64 kept = 0;

@@ -28,9 +28,9 @@ class TestQueueRequests : public QObject
 
     // Downloads the video "abc" from `server` in this process, with pauses of 10 ms between tries.
     static InProcessRun downloadInProcess(const LoopbackServer &server, const QString &outputFolder,
-                                          const RequestHeaders &headers = {})
+                                          const Net::RequestHeaders &headers = {})
     {
-        Network network;
+        Net::Network network;
         network.setRequestHeaders(headers);
         DownloadQueue download(network, {.service = server.baseAddress(),
                                          .outputFolder = outputFolder,
@@ -206,12 +206,12 @@ private Q_SLOTS:
             response.set_redirect(video, 302);
         });
         service.start();
-        RequestHeaders headers;
+        Net::RequestHeaders headers;
         if (!userAgent.isEmpty())
             headers.userAgent = userAgent;
         for (const QString &line : added) {
             QString error;
-            const std::optional<QByteArray> header = readAddedHeader(line, &error);
+            const std::optional<QByteArray> header = Net::readAddedHeader(line, &error);
             QVERIFY2(header, qPrintable(error));
             headers.added << *header;
         }

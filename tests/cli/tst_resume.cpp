@@ -37,7 +37,7 @@ QString videoName(const QString &id)
 
 QString partName(const QString &id)
 {
-    return partPathFor(videoName(id));
+    return Disk::partPathFor(videoName(id));
 }
 
 // The part and its details as filesInFolder() lists them.
@@ -275,7 +275,7 @@ private Q_SLOTS:
         QTemporaryDir output;
         QProcess first;
         startVantrel(first, output.path(), {watch(id)});
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(partLockPath(output.filePath(partName(id)))), 10'000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Disk::partLockPath(output.filePath(partName(id)))), 10'000);
         QProcess second;
         startVantrel(second, output.path(), {watch(id)});
         QVERIFY(second.waitForFinished(10'000));
@@ -333,7 +333,7 @@ private Q_SLOTS:
         QTemporaryDir output;
         QTemporaryDir elsewhere;
         const QString part = output.filePath(partName(id));
-        const QString info = partInfoPath(part);
+        const QString info = Disk::partInfoPath(part);
         // Each file is one that the program would take up if it followed the name.
         const QByteArray partBytes = m_clip.left(50'000);
         const QByteArray infoBytes = "{\"total\": " + QByteArray::number(clipSize) + ", \"validator\": \"\"}";
@@ -389,7 +389,7 @@ private Q_SLOTS:
         QTemporaryDir elsewhere;
         const QString outside = elsewhere.filePath(u"precious"_s);
         writeFile(outside, "not a lock");
-        const QString lock = partLockPath(output.filePath(partName(u"clip"_s)));
+        const QString lock = Disk::partLockPath(output.filePath(partName(u"clip"_s)));
         QVERIFY(QFile::link(outside, lock));
         QProcess run;
         startVantrel(run, output.path(), {watch(u"clip"_s)});
@@ -506,8 +506,8 @@ private Q_SLOTS:
     {
         QFETCH(QString, video);
         QFETCH(QStringList, names);
-        const QString part = partPathFor(video);
-        QCOMPARE((QStringList{part, partInfoPath(part), partLockPath(part)}), names);
+        const QString part = Disk::partPathFor(video);
+        QCOMPARE((QStringList{part, Disk::partInfoPath(part), Disk::partLockPath(part)}), names);
     }
 
     // A "NAME.part" with nothing beside it is another program's: it is left as it is, its address fails
@@ -626,7 +626,8 @@ private Q_SLOTS:
         QCOMPARE(errors, cause + u"kept %1 in \"%2\"\n"_s.arg(messages::byteSize(double(kept)), part));
         QCOMPARE(filesInFolder(disk.path()), keptFiles(u"clip"_s));
         QVERIFY(fileBytes(part) == m_clip.left(kept));
-        const std::optional<PartInfo> details = PartInfo::fromJson(fileBytes(partInfoPath(part)));
+        const std::optional<Disk::PartInfo> details =
+            Disk::PartInfo::fromJson(fileBytes(Disk::partInfoPath(part)));
         QVERIFY(details);
         QCOMPARE(details->total, clipSize);
 #endif
@@ -636,7 +637,7 @@ private Q_SLOTS:
     void longIdsGiveShortNames()
     {
         const QString id(1000, u'x');
-        const QString info = partInfoPath(partName(id));
+        const QString info = Disk::partInfoPath(partName(id));
         QVERIFY(info.toUtf8().size() <= 255);
         QVERIFY(partName(id) != partName(id + u'y'));
     }

@@ -30,10 +30,10 @@ void TestDownloadFolder::initTestCase()
     for (const QString &folder : {u"Local/Programs/Vantrel"_s, u"Local/Programs2/Vantrel"_s,
                                   u"Apps/Vantrel"_s, u"Unpacked/vantrel-windows-x86_64"_s, u"Decoy"_s})
         QVERIFY(root.mkpath(folder));
-    QFile uninstaller(root.filePath(u"Apps/Vantrel/"_s + uninstallerFileName()));
+    QFile uninstaller(root.filePath(u"Apps/Vantrel/"_s + Disk::uninstallerFileName()));
     QVERIFY(uninstaller.open(QIODevice::WriteOnly));
     // A folder under the uninstaller's name marks nothing.
-    QVERIFY(root.mkpath(u"Decoy/"_s + uninstallerFileName()));
+    QVERIFY(root.mkpath(u"Decoy/"_s + Disk::uninstallerFileName()));
     QVERIFY(QFile::link(root.filePath(u"Apps/Vantrel"_s), root.filePath(u"Shortcut"_s)));
 }
 
@@ -68,7 +68,7 @@ void TestDownloadFolder::installedFolders()
     QFETCH(Qt::CaseSensitivity, letterCase);
     QFETCH(bool, installed);
     const QStringList installFolders{m_dir.filePath(u"Local/Programs"_s)};
-    QCOMPARE(liesAmongSystemPrograms(m_dir.filePath(folder), installFolders, letterCase), installed);
+    QCOMPARE(Disk::liesAmongSystemPrograms(m_dir.filePath(folder), installFolders, letterCase), installed);
 }
 
 QTEST_GUILESS_MAIN(TestDownloadFolder)

@@ -18,7 +18,7 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(std::optional<PartInfo>)
+Q_DECLARE_METATYPE(std::optional<Disk::PartInfo>)
 
 namespace {
 
@@ -51,7 +51,7 @@ QStringList entries(const QString &folder)
 }
 
 // A video's answer as the part takes it: `size` bytes of a body of `whole`, begun with `headers`.
-void writeAnswer(PartFile &file, qint64 size, const QList<std::pair<QByteArray, QByteArray>> &headers,
+void writeAnswer(Disk::PartFile &file, qint64 size, const QList<std::pair<QByteArray, QByteArray>> &headers,
                  qint64 whole = total)
 {
     QByteArray etag;
@@ -75,35 +75,35 @@ private Q_SLOTS:
     void detailsFormats_data()
     {
         QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<std::optional<PartInfo>>("expected");
-        const PartInfo current{.name = u"clip.flv.part"_s,
-                               .total = total,
-                               .etag = R"("v1")",
-                               .lastModified = "Sun, 06 Nov 1994 08:49:37 GMT",
-                               .done = {{0, 400}, {600, 700}}};
+        QTest::addColumn<std::optional<Disk::PartInfo>>("expected");
+        const Disk::PartInfo current{.name = u"clip.flv.part"_s,
+                                     .total = total,
+                                     .etag = R"("v1")",
+                                     .lastModified = "Sun, 06 Nov 1994 08:49:37 GMT",
+                                     .done = {{0, 400}, {600, 700}}};
         QTest::newRow("current") << current.toJson() << std::optional(current);
         QTest::newRow("current, padded with spaces")
             << current.toJson() + QByteArray(500, ' ') << std::optional(current);
         QTest::newRow("earlier, an ETag")
             << QByteArray("{\"total\": 1000, \"validator\": \"\\\"v1\\\"\"}")
-            << std::optional(PartInfo{.total = total, .etag = R"("v1")", .done = {{0, 0}}});
+            << std::optional(Disk::PartInfo{.total = total, .etag = R"("v1")", .done = {{0, 0}}});
         QTest::newRow("earlier, a date")
             << QByteArray(R"({"total": 1000, "validator": "Sun, 06 Nov 1994 08:49:37 GMT"})")
-            << std::optional(PartInfo{
+            << std::optional(Disk::PartInfo{
                    .total = total, .lastModified = "Sun, 06 Nov 1994 08:49:37 GMT", .done = {{0, 0}}});
         QTest::newRow("a later format")
-            << QByteArray(R"({"format": 3, "total": 1000})") << std::optional<PartInfo>();
+            << QByteArray(R"({"format": 3, "total": 1000})") << std::optional<Disk::PartInfo>();
         QTest::newRow("a range that ends before it starts")
             << QByteArray(R"({"format": 2, "total": 1000, "done": [[500, 100]]})")
-            << std::optional<PartInfo>();
-        QTest::newRow("no JSON") << QByteArray("partial download\n") << std::optional<PartInfo>();
+            << std::optional<Disk::PartInfo>();
+        QTest::newRow("no JSON") << QByteArray("partial download\n") << std::optional<Disk::PartInfo>();
     }
 
     void detailsFormats()
     {
         QFETCH(QByteArray, text);
-        QFETCH(std::optional<PartInfo>, expected);
-        const std::optional<PartInfo> read = PartInfo::fromJson(text);
+        QFETCH(std::optional<Disk::PartInfo>, expected);
+        const std::optional<Disk::PartInfo> read = Disk::PartInfo::fromJson(text);
         QCOMPARE(read.has_value(), expected.has_value());
         if (!read)
             return;
@@ -124,7 +124,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("opened");
         QTest::addColumn<qint64>("continued"); // bytes taken up
         QTest::addColumn<qint64>("from");      // where the next request continues them
-        const QByteArray details = PartInfo{.total = total, .etag = R"("v1")", .done = {{0, 400}}}.toJson();
+        const QByteArray details =
+            Disk::PartInfo{.total = total, .etag = R"("v1")", .done = {{0, 400}}}.toJson();
         QTest::newRow("nothing kept")
             << qint64(-1) << QByteArray() << 0 << true << true << qint64(0) << qint64(0);
         QTest::newRow("continued") << qint64(400) << details << 0 << true << true << qint64(400)
@@ -148,16 +149,16 @@ private Q_SLOTS:
             << qint64(total) << details << 0 << true << true << qint64(400) << qint64(400);
         QTest::newRow("pieces of several connections: continued after the first range")
             << qint64(400)
-            << PartInfo{.total = total, .etag = R"("v1")", .done = {{0, 100}, {300, 400}}}.toJson() << 0
+            << Disk::PartInfo{.total = total, .etag = R"("v1")", .done = {{0, 100}, {300, 400}}}.toJson() << 0
             << true << true << qint64(200) << qint64(100);
         QTest::newRow("pieces past the file's end: started over")
             << qint64(400)
-            << PartInfo{.total = total, .etag = R"("v1")", .done = {{0, 100}, {300, 450}}}.toJson() << 0
+            << Disk::PartInfo{.total = total, .etag = R"("v1")", .done = {{0, 100}, {300, 450}}}.toJson() << 0
             << true << true << qint64(0) << qint64(0);
         QTest::newRow("pieces without the start: started over")
             << qint64(400)
-            << PartInfo{.total = total, .etag = R"("v1")", .done = {{100, 200}, {300, 400}}}.toJson() << 0
-            << true << true << qint64(0) << qint64(0);
+            << Disk::PartInfo{.total = total, .etag = R"("v1")", .done = {{100, 200}, {300, 400}}}.toJson()
+            << 0 << true << true << qint64(0) << qint64(0);
     }
 
     void keptParts()
@@ -180,13 +181,13 @@ private Q_SLOTS:
                                      QFileDevice::FileModificationTime));
         }
         if (!details.isEmpty())
-            writeAll(partInfoPath(part), details);
+            writeAll(Disk::partInfoPath(part), details);
         QString note;
         QString error;
         {
-            PartFile file;
-            const PartFile::Options options{.continueKept = continueKept,
-                                            .longestAge = std::chrono::hours(24 * 7)};
+            Disk::PartFile file;
+            const Disk::PartFile::Options options{.continueKept = continueKept,
+                                                  .longestAge = std::chrono::hours(24 * 7)};
             QCOMPARE(file.open(part, options, &note, &error), opened);
             QCOMPARE(note, QString());
             QCOMPARE(file.keptSize(), continued);
@@ -195,7 +196,8 @@ private Q_SLOTS:
                 QVERIFY2(error.contains(u"has no details"_s), qPrintable(error));
             } else if (continued == 0) {
                 // A fresh start writes its details before any byte of the body.
-                const std::optional<PartInfo> written = PartInfo::fromJson(readAll(partInfoPath(part)));
+                const std::optional<Disk::PartInfo> written =
+                    Disk::PartInfo::fromJson(readAll(Disk::partInfoPath(part)));
                 QVERIFY(written);
                 QCOMPARE(written->total, -1);
                 QCOMPARE(file.firstGap().first, 0);
@@ -247,7 +249,7 @@ private Q_SLOTS:
         QString error;
         qint64 keptSize = -1;
         {
-            PartFile file;
+            Disk::PartFile file;
             QVERIFY(file.open(part, {.name = u"clip.flv.part"_s}, &note, &error));
             writeAnswer(file, 300, headers);
             QVERIFY2(file.keep(&keptSize, &error), qPrintable(error));
@@ -258,12 +260,13 @@ private Q_SLOTS:
         QCOMPARE(entries(folder.path()), left);
         if (!kept)
             return;
-        const std::optional<PartInfo> info = PartInfo::fromJson(readAll(partInfoPath(part)));
+        const std::optional<Disk::PartInfo> info =
+            Disk::PartInfo::fromJson(readAll(Disk::partInfoPath(part)));
         QVERIFY(info);
         QCOMPARE(info->validator(), validator);
         QCOMPARE(info->total, total);
         QCOMPARE(info->name, u"clip.flv.part"_s);
-        QCOMPARE(info->done, (QList<PartInfo::Range>{{0, 300}}));
+        QCOMPARE(info->done, (QList<Disk::PartInfo::Range>{{0, 300}}));
     }
 
     // One download at a time writes a part; the lock goes with it.
@@ -274,13 +277,13 @@ private Q_SLOTS:
         QString note;
         QString error;
         {
-            PartFile first;
+            Disk::PartFile first;
             QVERIFY(first.open(part, {}, &note, &error));
-            PartFile second;
+            Disk::PartFile second;
             QVERIFY(!second.open(part, {}, &note, &error));
             QCOMPARE(error, u"the video is being downloaded by another process"_s);
         }
-        PartFile third;
+        Disk::PartFile third;
         QVERIFY(third.open(part, {}, &note, &error));
     }
 
@@ -300,16 +303,16 @@ private Q_SLOTS:
         QTemporaryDir elsewhere;
         const QString part = folder.filePath(u"clip.flv.part"_s);
         const QString outside = elsewhere.filePath(u"precious"_s);
-        const QByteArray details = PartInfo{.total = total, .done = {{0, 400}}}.toJson();
+        const QByteArray details = Disk::PartInfo{.total = total, .done = {{0, 400}}}.toJson();
         const QByteArray precious = partIsLink ? QByteArray(400, 'p') : details;
         writeAll(outside, precious);
-        writeAll(partIsLink ? partInfoPath(part) : part, partIsLink ? details : QByteArray(400, 'k'));
-        QVERIFY(QFile::link(outside, partIsLink ? part : partInfoPath(part)));
+        writeAll(partIsLink ? Disk::partInfoPath(part) : part, partIsLink ? details : QByteArray(400, 'k'));
+        QVERIFY(QFile::link(outside, partIsLink ? part : Disk::partInfoPath(part)));
         QString note;
         QString error;
         qint64 kept = 0;
         {
-            PartFile file;
+            Disk::PartFile file;
             QVERIFY(file.open(part, {}, &note, &error));
             QVERIFY2(note.endsWith(u"it is a symbolic link; starting over"_s), qPrintable(note));
             QCOMPARE(file.keptSize(), 0);
@@ -318,7 +321,7 @@ private Q_SLOTS:
         }
         QCOMPARE(kept, 300);
         QVERIFY(readAll(outside) == precious);
-        QVERIFY(!QFileInfo(part).isSymLink() && !QFileInfo(partInfoPath(part)).isSymLink());
+        QVERIFY(!QFileInfo(part).isSymLink() && !QFileInfo(Disk::partInfoPath(part)).isSymLink());
         QCOMPARE(readAll(part), QByteArray(300, 'v'));
     }
 
@@ -346,7 +349,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         QTemporaryDir elsewhere;
         const QString part = folder.filePath(u"clip.flv.part"_s);
-        const QString lock = partLockPath(part);
+        const QString lock = Disk::partLockPath(part);
         const QString outside = elsewhere.filePath(u"precious"_s);
         writeAll(outside, "precious");
         if (lockIs == u"stale")
@@ -358,7 +361,7 @@ private Q_SLOTS:
         QString note;
         QString why;
         {
-            PartFile file;
+            Disk::PartFile file;
             QCOMPARE(file.open(part, {}, &note, &why), opened);
             if (!opened) {
                 QVERIFY2(why.contains(lock) && why.contains(error), qPrintable(why));
@@ -393,12 +396,13 @@ private Q_SLOTS:
         QTemporaryDir folder;
         QTemporaryDir elsewhere;
         const QString part = folder.filePath(u"clip.flv.part"_s);
-        const QString foreignAt = atPart ? part : partInfoPath(part);
+        const QString foreignAt = atPart ? part : Disk::partInfoPath(part);
         const QString outside = elsewhere.filePath(u"precious"_s);
-        const QByteArray details = PartInfo{.total = total, .etag = R"("v1")", .done = {{0, 400}}}.toJson();
+        const QByteArray details =
+            Disk::PartInfo{.total = total, .etag = R"("v1")", .done = {{0, 400}}}.toJson();
         const QByteArray precious = atPart ? QByteArray(400, 'p') : details;
         if (atPart)
-            writeAll(partInfoPath(part), details);
+            writeAll(Disk::partInfoPath(part), details);
         else
             writeAll(part, QByteArray(400, 'k'));
         if (kind == u"hard link") {
@@ -413,7 +417,7 @@ private Q_SLOTS:
         QString note;
         QString error;
         {
-            PartFile file;
+            Disk::PartFile file;
             QVERIFY2(file.open(part, {}, &note, &error), qPrintable(error));
             QVERIFY2(note.contains(u"starting over"_s), qPrintable(note));
             QCOMPARE(file.keptSize(), 0);
@@ -449,22 +453,23 @@ private Q_SLOTS:
         QFETCH(QString, videoName);
         QFETCH(bool, shortened);
         QTemporaryDir folder;
-        const QString part = partPathFor(folder.filePath(videoName));
+        const QString part = Disk::partPathFor(folder.filePath(videoName));
         const QString fullName = videoName + u".part"_s;
         QCOMPARE(QFileInfo(part).fileName() != fullName, shortened);
-        QVERIFY(QFileInfo(partLockPath(part)).fileName().toUtf8().size() <= 255);
-        QVERIFY(partPathFor(folder.filePath(videoName + u'y')) != part);
+        QVERIFY(QFileInfo(Disk::partLockPath(part)).fileName().toUtf8().size() <= 255);
+        QVERIFY(Disk::partPathFor(folder.filePath(videoName + u'y')) != part);
         QString note;
         QString error;
         qint64 kept = 0;
         {
-            PartFile file;
+            Disk::PartFile file;
             QVERIFY2(file.open(part, {.name = fullName}, &note, &error), qPrintable(error));
             writeAnswer(file, 300, {});
             QVERIFY2(file.keep(&kept, &error), qPrintable(error));
         }
         QCOMPARE(kept, 300);
-        const std::optional<PartInfo> info = PartInfo::fromJson(readAll(partInfoPath(part)));
+        const std::optional<Disk::PartInfo> info =
+            Disk::PartInfo::fromJson(readAll(Disk::partInfoPath(part)));
         QVERIFY(info);
         QCOMPARE(info->name, fullName);
     }
@@ -489,14 +494,14 @@ private Q_SLOTS:
         QFETCH(QList<PartStep>, steps);
         QTemporaryDir folder;
         const QString path = folder.filePath(u"clip.flv.part"_s);
-        PartFile part;
+        Disk::PartFile part;
         QString note;
         QString error;
         QVERIFY2(part.open(path, {.detailsInterval = std::chrono::milliseconds(0)}, &note, &error),
                  qPrintable(error));
         part.begin(total, R"("v1")", {});
         QByteArray body(total, '\0'); // what the part must hold where the details say
-        QList<PartInfo::Range> written;
+        QList<Disk::PartInfo::Range> written;
         for (const PartStep &step : steps) {
             if (step.kind == PartStep::Write) {
                 const QByteArray bytes(step.end - step.first, char('a' + written.size() % 26));
@@ -510,9 +515,10 @@ private Q_SLOTS:
                     QVERIFY2(part.startOver(&error), qPrintable(error));
                 written.clear();
             }
-            const std::optional<PartInfo> info = PartInfo::fromJson(readAll(partInfoPath(path)));
+            const std::optional<Disk::PartInfo> info =
+                Disk::PartInfo::fromJson(readAll(Disk::partInfoPath(path)));
             QVERIFY(info);
-            QCOMPARE(info->done, RangeSet(written).ranges());
+            QCOMPARE(info->done, Disk::RangeSet(written).ranges());
             const QByteArray held = readAll(path);
             for (const auto &[first, end] : info->done)
                 QCOMPARE(held.mid(first, end - first), body.mid(first, end - first));

@@ -14,7 +14,7 @@
 
 using namespace Qt::StringLiterals;
 
-Q_DECLARE_METATYPE(SavePolicy::ExistingFile::Verdict)
+Q_DECLARE_METATYPE(Disk::SavePolicy::ExistingFile::Verdict)
 
 namespace {
 
@@ -46,7 +46,7 @@ void TestSavePolicy::folderOfTheUserHasNoFallback()
     QTemporaryDir scratch;
     QVERIFY(writeFile(scratch.filePath(u"plain"_s)));
     const QString folder = scratch.filePath(u"plain/videos"_s);
-    SavePolicy policy(folder, true);
+    Disk::SavePolicy policy(folder, true);
     QString notice;
     QString error;
     QVERIFY(policy.chooseFolder(&notice, &error).isEmpty());
@@ -62,7 +62,7 @@ void TestSavePolicy::orphanedSpoolsGoOncePerFolder()
     QVERIFY(writeFile(orphan));
     const QString keptVideo = scratch.filePath(u"3_7_9_5_3.flv"_s);
     QVERIFY(writeFile(keptVideo));
-    SavePolicy policy(scratch.path(), true);
+    Disk::SavePolicy policy(scratch.path(), true);
     QString notice;
     QString error;
 
@@ -84,24 +84,24 @@ void TestSavePolicy::liveSpoolsStayWhateverTheirId()
 {
     QTemporaryDir scratch;
     QString error;
-    std::unique_ptr<SpoolFile> live = SpoolFile::create(scratch.path(), &error);
+    std::unique_ptr<Disk::SpoolFile> live = Disk::SpoolFile::create(scratch.path(), &error);
     QVERIFY2(live, qPrintable(error));
     QVERIFY(live->append("half a video", 12, &error));
     const QString orphan = scratch.filePath(orphanName);
     QVERIFY(QFile::rename(live->fileName(), orphan));
 
-    removeOrphanedSpools(scratch.path());
+    Disk::removeOrphanedSpools(scratch.path());
     QVERIFY(QFile::exists(orphan));
     QVERIFY(live->append(" and more", 9, &error));
 
     live.reset();
-    removeOrphanedSpools(scratch.path());
+    Disk::removeOrphanedSpools(scratch.path());
     QVERIFY(!QFile::exists(orphan));
 }
 
 void TestSavePolicy::onlyAVideoIsAlreadySaved_data()
 {
-    using Verdict = SavePolicy::ExistingFile::Verdict;
+    using Verdict = Disk::SavePolicy::ExistingFile::Verdict;
     QTest::addColumn<QString>("there"); // what lies at the video's name
     QTest::addColumn<bool>("replace");
     QTest::addColumn<Verdict>("verdict");
@@ -134,7 +134,7 @@ void TestSavePolicy::onlyAVideoIsAlreadySaved_data()
 // it is refused, naming what it is, and --force-overwrites replaces only what a file may replace.
 void TestSavePolicy::onlyAVideoIsAlreadySaved()
 {
-    using Verdict = SavePolicy::ExistingFile::Verdict;
+    using Verdict = Disk::SavePolicy::ExistingFile::Verdict;
     QFETCH(QString, there);
     QFETCH(bool, replace);
     QFETCH(Verdict, verdict);
@@ -158,7 +158,7 @@ void TestSavePolicy::onlyAVideoIsAlreadySaved()
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
 #endif
 
-    const SavePolicy::ExistingFile existing = SavePolicy::lookAtName(path, replace);
+    const Disk::SavePolicy::ExistingFile existing = Disk::SavePolicy::lookAtName(path, replace);
     QCOMPARE(existing.verdict, verdict);
     QCOMPARE(existing.refusal,
              cause.isEmpty() ? QString() : u"Cannot save the video as \"%1\": %2"_s.arg(path, cause));

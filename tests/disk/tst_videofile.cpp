@@ -125,7 +125,7 @@ void TestVideoFile::timestampName()
 {
     QFETCH(QDateTime, when);
     QFETCH(QString, name);
-    QCOMPARE(timestampFileName(when, "flv"_L1), name);
+    QCOMPARE(Disk::timestampFileName(when, "flv"_L1), name);
 }
 
 void TestVideoFile::candidateName_data()
@@ -145,7 +145,7 @@ void TestVideoFile::candidateName()
     QFETCH(QString, fileName);
     QFETCH(int, n);
     QFETCH(QString, candidate);
-    QCOMPARE(candidateFileName(fileName, n), candidate);
+    QCOMPARE(Disk::candidateFileName(fileName, n), candidate);
 }
 
 void TestVideoFile::downloadFolderPath_data()
@@ -162,16 +162,16 @@ void TestVideoFile::downloadFolderPath()
 {
     QFETCH(QString, programFolder);
     QFETCH(QString, folder);
-    QCOMPARE(downloadFolder(programFolder), folder);
+    QCOMPARE(Disk::downloadFolder(programFolder), folder);
 }
 
 void TestVideoFile::prepareCreatesMissingParents()
 {
     const QString folder = m_dir->filePath(u"a/b/download"_s);
     QString error;
-    QVERIFY2(prepareFolder(folder, &error), qPrintable(error));
+    QVERIFY2(Disk::prepareFolder(folder, &error), qPrintable(error));
     QVERIFY(QFileInfo(folder).isDir());
-    QVERIFY2(prepareFolder(folder, &error), qPrintable(error));
+    QVERIFY2(Disk::prepareFolder(folder, &error), qPrintable(error));
     // The write probe leaves nothing behind.
     QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
@@ -182,7 +182,7 @@ void TestVideoFile::prepareRefusesPathUnderFile()
     QVERIFY(writeFile(file, "x"));
     for (const QString &folder : {file, file + u"/download"_s}) {
         QString error;
-        QVERIFY(!prepareFolder(folder, &error));
+        QVERIFY(!Disk::prepareFolder(folder, &error));
         QCOMPARE(error, u"Cannot create the folder \"%1\": Not a directory"_s.arg(folder));
     }
 }
@@ -195,14 +195,14 @@ void TestVideoFile::prepareRefusesReadOnlyFolder()
     QVERIFY(QDir().mkdir(folder));
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
     QString error;
-    const bool prepared = prepareFolder(folder, &error);
+    const bool prepared = Disk::prepareFolder(folder, &error);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(!prepared);
     QCOMPARE(error, u"Cannot write in the folder \"%1\": Permission denied"_s.arg(folder));
 
     const QString below = folder + u"/sub"_s;
     QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-    const bool created = prepareFolder(below, &error);
+    const bool created = Disk::prepareFolder(below, &error);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QVERIFY(!created);
     QCOMPARE(error, u"Cannot create the folder \"%1\": Permission denied"_s.arg(below));
@@ -226,7 +226,7 @@ void TestVideoFile::systemProgramFolders()
 {
     QFETCH(QString, folder);
     QFETCH(bool, among);
-    QCOMPARE(liesAmongSystemPrograms(folder), among);
+    QCOMPARE(Disk::liesAmongSystemPrograms(folder), among);
 }
 
 // As root every folder can be written: an installed program still saves into the user's downloads
@@ -235,7 +235,7 @@ void TestVideoFile::systemProgramFolderFallsBack()
 {
     const QString link = m_dir->filePath(u"bin"_s);
     QVERIFY(QFile::link(u"/usr/bin"_s, link));
-    QVERIFY(liesAmongSystemPrograms(link + u"/download"_s));
+    QVERIFY(Disk::liesAmongSystemPrograms(link + u"/download"_s));
 
     const bool systemFolderExisted = QFileInfo::exists(u"/usr/bin/download"_s);
     const QByteArray savedHome = qgetenv("HOME");
@@ -244,7 +244,7 @@ void TestVideoFile::systemProgramFolderFallsBack()
     qunsetenv("XDG_CONFIG_HOME"); // the user's download folder follows HOME
     QString notice;
     QString error;
-    const QString chosen = chooseDownloadFolder(link + u"/download"_s, &notice, &error);
+    const QString chosen = Disk::chooseDownloadFolder(link + u"/download"_s, &notice, &error);
     qputenv("HOME", savedHome);
     if (!savedConfig.isNull())
         qputenv("XDG_CONFIG_HOME", savedConfig);
@@ -261,7 +261,7 @@ void TestVideoFile::commitKeepsBodyByteExact()
     const QByteArray data = body(100 * 1024 + 552);
     QString error;
     {
-        VideoFile video;
+        Disk::VideoFile video;
         QVERIFY2(video.create(m_dir->path(), u"3_7_9_5_3.flv"_s, &error), qPrintable(error));
         QCOMPARE(video.path(), m_dir->filePath(u"3_7_9_5_3.flv"_s));
         for (qint64 at = 0; at < data.size(); at += chunkSize)
@@ -289,7 +289,7 @@ void TestVideoFile::reserveKeepsExactlyTheBody()
     QFETCH(qint64, bodySize);
     const QByteArray data = body(bodySize);
     QString error;
-    VideoFile video;
+    Disk::VideoFile video;
     QVERIFY2(video.create(m_dir->path(), u"3_7_9_5_3.flv"_s, &error), qPrintable(error));
     video.reserve(reserved);
     QCOMPARE(QFileInfo(video.path()).size(), 0);
@@ -313,11 +313,11 @@ void TestVideoFile::takenNamesGetNextNumber()
     const QString taken = m_dir->filePath(u"3_7_9_5_3.flv"_s);
     QVERIFY(writeFile(taken, "earlier video"));
     QString error;
-    VideoFile running;
+    Disk::VideoFile running;
     QVERIFY2(running.create(m_dir->path(), u"3_7_9_5_3.flv"_s, &error), qPrintable(error));
     QCOMPARE(running.path(), m_dir->filePath(u"3_7_9_5_3-2.flv"_s));
 
-    VideoFile video;
+    Disk::VideoFile video;
     QVERIFY2(video.create(m_dir->path(), u"3_7_9_5_3.flv"_s, &error), qPrintable(error));
     QCOMPARE(video.path(), m_dir->filePath(u"3_7_9_5_3-3.flv"_s));
     QVERIFY(video.write("new"));
@@ -333,7 +333,7 @@ void TestVideoFile::createInMissingFolderFails()
 {
     const QString folder = m_dir->filePath(u"missing"_s);
     QString error;
-    VideoFile video;
+    Disk::VideoFile video;
     QVERIFY(!video.create(folder, u"1_1_0_0_0.flv"_s, &error));
     QCOMPARE(error, u"Cannot create the file \"%1/1_1_0_0_0.flv\": No such file or directory"_s.arg(folder));
     QVERIFY(!video.write("x"));
@@ -343,7 +343,7 @@ void TestVideoFile::createInMissingFolderFails()
 void TestVideoFile::failedWriteRemovesFile()
 {
     QString error;
-    VideoFile video;
+    Disk::VideoFile video;
     QVERIFY2(video.create(m_dir->path(), u"3_7_9_5_3.flv"_s, &error), qPrintable(error));
     const QString path = video.path();
     const QByteArray data = body(100 * 1024);
@@ -369,7 +369,7 @@ void TestVideoFile::destructionWithoutCommitRemovesFile()
 {
     QString path;
     {
-        VideoFile video;
+        Disk::VideoFile video;
         QString error;
         QVERIFY2(video.create(m_dir->path(), u"3_7_9_5_3.flv"_s, &error), qPrintable(error));
         QVERIFY(video.write(body(5000)));
@@ -400,7 +400,7 @@ void TestVideoFile::placeFileSkipsTakenNames()
     };
     QString error;
     QString finalPath;
-    QVERIFY2(placeFile(moveTo, folder, u"3_7_9_5_3.flv"_s, &error, &finalPath), qPrintable(error));
+    QVERIFY2(Disk::placeFile(moveTo, folder, u"3_7_9_5_3.flv"_s, &error, &finalPath), qPrintable(error));
     QCOMPARE(tried, QStringList({u"3_7_9_5_3.flv"_s, u"3_7_9_5_3-2.flv"_s, u"3_7_9_5_3-3.flv"_s}));
     QCOMPARE(finalPath, folder + u"/3_7_9_5_3-3.flv"_s);
     QCOMPARE(readAll(finalPath), "complete body");
@@ -417,7 +417,7 @@ void TestVideoFile::placeFileStopsAtOtherFailures()
     };
     QString error;
     QString finalPath;
-    QVERIFY(!placeFile(moveTo, m_dir->path(), u"3_7_9_5_3.flv"_s, &error, &finalPath));
+    QVERIFY(!Disk::placeFile(moveTo, m_dir->path(), u"3_7_9_5_3.flv"_s, &error, &finalPath));
     QCOMPARE(attempts, 1);
     QCOMPARE(error, u"Cannot move the body: Invalid cross-device link"_s);
     QVERIFY(finalPath.isEmpty());

@@ -7,7 +7,7 @@
 
 #include <map>
 
-using Ranges = QList<PiecePlan::Range>;
+using Ranges = QList<Download::PiecePlan::Range>;
 constexpr qint64 MiB = 1024 * 1024;
 
 class TestPiecePlan final : public QObject
@@ -49,11 +49,11 @@ private Q_SLOTS:
         QFETCH(int, connections);
         QFETCH(Ranges, pieces);
         QFETCH(Ranges, ends);
-        PiecePlan plan(total, done);
+        Download::PiecePlan plan(total, done);
         Ranges handed;
         QList<int> ids;
         for (int connection = 0; connection < connections; ++connection) {
-            if (const std::optional<PiecePlan::Piece> piece = plan.take()) {
+            if (const std::optional<Download::PiecePlan::Piece> piece = plan.take()) {
                 handed.append({piece->first, piece->end});
                 ids.append(piece->id);
             }
@@ -71,10 +71,10 @@ private Q_SLOTS:
     // only what remains of it is split, never what already arrived.
     void splitWhileUnderWay()
     {
-        PiecePlan plan(10 * MiB);
-        const PiecePlan::Piece first = *plan.take();
+        Download::PiecePlan plan(10 * MiB);
+        const Download::PiecePlan::Piece first = *plan.take();
         QCOMPARE(plan.accept(first.id, 6 * MiB), 6 * MiB);
-        const PiecePlan::Piece second = *plan.take();
+        const Download::PiecePlan::Piece second = *plan.take();
         QCOMPARE(second.first, 8 * MiB);
         QCOMPARE(plan.end(first.id), 8 * MiB);
         QCOMPARE(plan.accept(first.id, 3 * MiB), 2 * MiB);
@@ -90,14 +90,14 @@ private Q_SLOTS:
     // A connection that fails leaves what it fetched done and hands the rest out again, first.
     void givenBackIsHandedOutAgain()
     {
-        PiecePlan plan(8 * MiB);
-        const PiecePlan::Piece first = *plan.take();
-        const PiecePlan::Piece second = *plan.take();
+        Download::PiecePlan plan(8 * MiB);
+        const Download::PiecePlan::Piece first = *plan.take();
+        const Download::PiecePlan::Piece second = *plan.take();
         plan.accept(second.id, MiB);
         plan.giveBack(second.id);
         QVERIFY(plan.finished(second.id));
         QCOMPARE(plan.accept(second.id, MiB), 0); // a late byte of a piece given back counts for nothing
-        const PiecePlan::Piece again = *plan.take();
+        const Download::PiecePlan::Piece again = *plan.take();
         QCOMPARE(again.first, 5 * MiB);
         QCOMPARE(again.end, 8 * MiB);
         QCOMPARE(plan.done(), (Ranges{{4 * MiB, 5 * MiB}}));
@@ -122,7 +122,7 @@ private Q_SLOTS:
         QFETCH(qint64, total);
         QFETCH(Ranges, done);
         QFETCH(int, connections);
-        PiecePlan plan(total, done);
+        Download::PiecePlan plan(total, done);
         qint64 fetched = plan.doneBytes();
         const qint64 heldBefore = fetched;
         std::map<int, qint64> slotPiece; // connection -> piece id, 0 when free
@@ -133,7 +133,7 @@ private Q_SLOTS:
             QVERIFY(++rounds < 100'000);
             for (auto &[slot, id] : slotPiece) {
                 if (id == 0 || plan.finished(int(id))) {
-                    const std::optional<PiecePlan::Piece> piece = plan.take();
+                    const std::optional<Download::PiecePlan::Piece> piece = plan.take();
                     id = piece ? piece->id : 0;
                 }
                 if (id != 0)

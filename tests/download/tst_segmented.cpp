@@ -35,7 +35,7 @@ class TestSegmented final : public QObject
     Q_OBJECT
 
     const QByteArray m_video = makeRangedVideo();
-    Network m_network;
+    Net::Network m_network;
 
     // The token step, "/get_video" redirected to "/file/clip.flv", which `file` answers; the n-th
     // request for it (0 for the first) is `earlier`.
@@ -47,7 +47,7 @@ class TestSegmented final : public QObject
     }
 
     // Runs `download`, observed by `record`, until its one result, which it gives.
-    static VideoDownloadResult run(VideoDownload &download, DownloadRecord &record)
+    static Download::VideoDownloadResult run(Download::VideoDownload &download, DownloadRecord &record)
     {
         download.addObserver(record);
         download.start();
@@ -55,7 +55,7 @@ class TestSegmented final : public QObject
             return {.cause = u"no single result"_s};
         QTest::qWait(50);
         return record.results.size() == 1 ? record.results[0]
-                                          : VideoDownloadResult{.cause = u"two results"_s};
+                                          : Download::VideoDownloadResult{.cause = u"two results"_s};
     }
 
 private Q_SLOTS:
@@ -141,14 +141,14 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const QString path = folder.filePath(u"clip.flv"_s);
         DownloadRecord record;
-        VideoDownload download(
+        Download::VideoDownload download(
             m_network, server.baseAddress(), segVideoId,
             {.timeout = 2s, .firstRetryPause = 10ms, .bytesPerSecond = rate, .connections = 4});
         download.setDestination(path);
-        const VideoDownloadResult result = run(download, record);
+        const Download::VideoDownloadResult result = run(download, record);
         QVERIFY2(result.succeeded(), qPrintable(result.cause));
         QCOMPARE(readWhole(path), video);
-        QVERIFY(!QFile::exists(VideoDownload::partPathIn(folder.path(), segVideoId)));
+        QVERIFY(!QFile::exists(Download::VideoDownload::partPathIn(folder.path(), segVideoId)));
         if (!lostBecause.isEmpty()) {
             const QString told = record.remarks.join(u'\n');
             QVERIFY2(told.contains(lostBecause), qPrintable(told));
@@ -176,11 +176,11 @@ private Q_SLOTS:
         QTemporaryDir folder;
         const QString path = folder.filePath(u"clip.flv"_s);
         DownloadRecord record;
-        VideoDownload download(
+        Download::VideoDownload download(
             m_network, server.baseAddress(), segVideoId,
             {.timeout = 1s, .minimumRate = 1 << 20, .tries = 1, .bytesPerSecond = 2 << 20, .connections = 4});
         download.setDestination(path);
-        const VideoDownloadResult result = run(download, record);
+        const Download::VideoDownloadResult result = run(download, record);
         QVERIFY2(result.succeeded(), qPrintable(result.cause));
         QCOMPARE(readWhole(path), video);
         QVERIFY2(record.remarks.isEmpty(), qPrintable(record.remarks.value(0)));
@@ -213,11 +213,11 @@ private Q_SLOTS:
         });
         QTemporaryDir folder;
         const QString path = folder.filePath(u"clip.flv"_s);
-        const QString partPath = VideoDownload::partPathIn(folder.path(), segVideoId);
+        const QString partPath = Download::VideoDownload::partPathIn(folder.path(), segVideoId);
         {
             DownloadRecord record;
-            VideoDownload download(m_network, server.baseAddress(), segVideoId,
-                                   {.timeout = 20s, .connections = 4});
+            Download::VideoDownload download(m_network, server.baseAddress(), segVideoId,
+                                             {.timeout = 20s, .connections = 4});
             download.setDestination(path);
             download.addObserver(record);
             download.start();
@@ -226,12 +226,12 @@ private Q_SLOTS:
                 !record.progressTold.isEmpty() && record.progressTold.last().first >= 4 * 256 * 1024, 20'000);
             download.interrupt();
             QCOMPARE(record.results.size(), 1);
-            const VideoDownloadResult result = record.results[0];
-            QCOMPARE(result.outcome, VideoDownloadResult::Outcome::Interrupted);
+            const Download::VideoDownloadResult result = record.results[0];
+            QCOMPARE(result.outcome, Download::VideoDownloadResult::Outcome::Interrupted);
         }
-        QFile infoFile(partInfoPath(partPath));
+        QFile infoFile(Disk::partInfoPath(partPath));
         QVERIFY(infoFile.open(QIODevice::ReadOnly));
-        const std::optional<PartInfo> info = PartInfo::fromJson(infoFile.readAll());
+        const std::optional<Disk::PartInfo> info = Disk::PartInfo::fromJson(infoFile.readAll());
         QVERIFY(info);
         QCOMPARE(info->done.size(), 4);
         QCOMPARE(info->etag, rangedTag);
@@ -242,10 +242,10 @@ private Q_SLOTS:
         slow = false;
         const qsizetype before = server.requestsFor("/file/clip.flv").size();
         DownloadRecord againRecord;
-        VideoDownload again(m_network, server.baseAddress(), segVideoId,
-                            {.timeout = 20s, .connections = connections});
+        Download::VideoDownload again(m_network, server.baseAddress(), segVideoId,
+                                      {.timeout = 20s, .connections = connections});
         again.setDestination(path);
-        const VideoDownloadResult result = run(again, againRecord);
+        const Download::VideoDownloadResult result = run(again, againRecord);
         QVERIFY2(result.succeeded(), qPrintable(result.cause));
         QCOMPARE(readWhole(path), video);
         // Nothing done is asked for again.

@@ -129,7 +129,7 @@ class TestVideoDownload final : public QObject
     Q_OBJECT
 
     const QByteArray m_video = makeVideo();
-    Network m_network;
+    Net::Network m_network;
 
     // Serves the token step and the video's answers in the order given, the last one for every later
     // request.
@@ -141,7 +141,7 @@ class TestVideoDownload final : public QObject
         });
     }
 
-    static VideoDownloadOptions quick(VideoDownloadOptions options = {})
+    static Download::VideoDownloadOptions quick(Download::VideoDownloadOptions options = {})
     {
         options.timeout = 5s;
         options.firstRetryPause = 10ms;
@@ -150,14 +150,14 @@ class TestVideoDownload final : public QObject
 
     // Runs a download, observed by `record`, until its one result, which it hands over: the body goes
     // with the caller's copy.
-    static VideoDownloadResult finish(DownloadRecord &record, const std::function<void()> &begin)
+    static Download::VideoDownloadResult finish(DownloadRecord &record, const std::function<void()> &begin)
     {
         begin();
         if (!record.waitForResult(20'000) || record.results.size() != 1)
             return {.cause = u"no single result"_s};
         QTest::qWait(50); // nothing more comes
         return record.results.size() == 1 ? std::exchange(record.results[0], {})
-                                          : VideoDownloadResult{.cause = u"two results"_s};
+                                          : Download::VideoDownloadResult{.cause = u"two results"_s};
     }
 
 private Q_SLOTS:
@@ -237,25 +237,26 @@ private Q_SLOTS:
         HostileServer server;
         serve(server, answers);
         QTemporaryDir folder;
-        const QString part = VideoDownload::partPathIn(folder.path(), videoId);
+        const QString part = Download::VideoDownload::partPathIn(folder.path(), videoId);
         QCOMPARE(part, folder.filePath(u"clip.flv.part"_s));
         if (kept > 0) {
             writeAll(part, m_video.first(kept));
-            PartInfo info{.name = u"clip.flv.part"_s, .total = videoSize, .etag = etag, .done = {{0, kept}}};
+            Disk::PartInfo info{
+                .name = u"clip.flv.part"_s, .total = videoSize, .etag = etag, .done = {{0, kept}}};
             if (details == "current")
-                writeAll(partInfoPath(part), info.toJson());
+                writeAll(Disk::partInfoPath(part), info.toJson());
             else if (details == "earlier")
-                writeAll(partInfoPath(part), "{\"total\": 100007, \"validator\": \"\\\"v1\\\"\"}");
+                writeAll(Disk::partInfoPath(part), "{\"total\": 100007, \"validator\": \"\\\"v1\\\"\"}");
             QFile file(part);
             QVERIFY(file.open(QIODevice::ReadWrite));
             QVERIFY(file.setFileTime(QDateTime::currentDateTime().addDays(-ageDays),
                                      QFileDevice::FileModificationTime));
         }
         const QString destination = folder.filePath(u"saved.flv"_s);
-        VideoDownloadResult result;
+        Download::VideoDownloadResult result;
         DownloadRecord record;
         {
-            VideoDownload download(
+            Download::VideoDownload download(
                 m_network, server.baseAddress(), videoId,
                 quick({.tries = 3, .continueKept = continueKept, .longestPartAge = 7 * 24h}));
             download.setDestination(destination);
@@ -290,14 +291,15 @@ private Q_SLOTS:
         }
         QVERIFY(readAll(part) == m_video.first(partLeft));
         if (details != "none" || kept == 0) {
-            const std::optional<PartInfo> info = PartInfo::fromJson(readAll(partInfoPath(part)));
+            const std::optional<Disk::PartInfo> info =
+                Disk::PartInfo::fromJson(readAll(Disk::partInfoPath(part)));
             QVERIFY(info);
             QCOMPARE(info->total, videoSize);
             QCOMPARE(info->etag, etag);
         } else {
             QVERIFY(result.foreignPart);
             QVERIFY2(result.cause.contains(part), qPrintable(result.cause));
-            QVERIFY(!QFile::exists(partInfoPath(part)));
+            QVERIFY(!QFile::exists(Disk::partInfoPath(part)));
         }
     }
 
@@ -316,11 +318,11 @@ private Q_SLOTS:
         serve(server, {u"empty"_s});
         QTemporaryDir folder;
         DownloadRecord record;
-        VideoDownload download(m_network, server.baseAddress(), videoId,
-                               quick({.acceptEmptyBody = accepted}));
+        Download::VideoDownload download(m_network, server.baseAddress(), videoId,
+                                         quick({.acceptEmptyBody = accepted}));
         download.setDestination(folder.filePath(u"saved.flv"_s));
         download.addObserver(record);
-        const VideoDownloadResult result = finish(record, [&] { download.start(); });
+        const Download::VideoDownloadResult result = finish(record, [&] { download.start(); });
         QCOMPARE(result.succeeded(), accepted);
         QCOMPARE(QFileInfo::exists(folder.filePath(u"saved.flv"_s)), accepted);
         QCOMPARE(rangesAsked(server).size(), 1); // an empty answer is not tried again
@@ -337,7 +339,7 @@ private Q_SLOTS:
         server.answer("/get_video", stalled);
         QTemporaryDir folder;
         DownloadRecord record;
-        VideoDownload download(m_network, server.baseAddress(), videoId, quick());
+        Download::VideoDownload download(m_network, server.baseAddress(), videoId, quick());
         download.setPartFolder(folder.path());
         download.addObserver(record);
         download.start();
@@ -345,15 +347,16 @@ private Q_SLOTS:
                                  10'000);
         download.interrupt();
         QCOMPARE(record.results.size(), 1);
-        const VideoDownloadResult result = record.results[0];
-        QCOMPARE(result.outcome, VideoDownloadResult::Outcome::Interrupted);
+        const Download::VideoDownloadResult result = record.results[0];
+        QCOMPARE(result.outcome, Download::VideoDownloadResult::Outcome::Interrupted);
         QCOMPARE(result.kept, cutAt);
-        const QString part = VideoDownload::partPathIn(folder.path(), videoId);
+        const QString part = Download::VideoDownload::partPathIn(folder.path(), videoId);
         QCOMPARE(result.partPath, part);
         QVERIFY(readAll(part) == m_video.first(cutAt));
-        const std::optional<PartInfo> info = PartInfo::fromJson(readAll(partInfoPath(part)));
+        const std::optional<Disk::PartInfo> info =
+            Disk::PartInfo::fromJson(readAll(Disk::partInfoPath(part)));
         QVERIFY(info);
-        QCOMPARE(info->done, (QList<PartInfo::Range>{{0, cutAt}}));
+        QCOMPARE(info->done, (QList<Disk::PartInfo::Range>{{0, cutAt}}));
         download.interrupt();
         QCOMPARE(record.results.size(), 1);
     }
@@ -366,15 +369,16 @@ private Q_SLOTS:
         HostileServer server;
         serve(server, {u"rest"_s});
         QTemporaryDir folder;
-        const QString part = VideoDownload::partPathIn(folder.path(), videoId);
+        const QString part = Download::VideoDownload::partPathIn(folder.path(), videoId);
         writeAll(part, m_video.first(cutAt));
-        writeAll(partInfoPath(part),
-                 PartInfo{.total = videoSize, .etag = etag, .done = {{0, cutAt}}}.toJson());
+        writeAll(Disk::partInfoPath(part),
+                 Disk::PartInfo{.total = videoSize, .etag = etag, .done = {{0, cutAt}}}.toJson());
 
-        TokenPage resolver(m_network);
-        QList<TokenPageEnd> reached;
-        connect(&resolver, &TokenPage::ended, this, [&reached](const TokenPageEnd &end) { reached << end; });
-        resolver.load(VideoService::videoPageAddress(server.baseAddress(), videoId));
+        Download::TokenPage resolver(m_network);
+        QList<Download::TokenPageEnd> reached;
+        connect(&resolver, &Download::TokenPage::ended, this,
+                [&reached](const Download::TokenPageEnd &end) { reached << end; });
+        resolver.load(Resolve::VideoService::videoPageAddress(server.baseAddress(), videoId));
         QVERIFY(QTest::qWaitFor([&reached] { return !reached.isEmpty(); }, 10'000));
         QTest::qWait(50); // nothing more comes
         QCOMPARE(reached.size(), 1);
@@ -383,12 +387,14 @@ private Q_SLOTS:
         QCOMPARE(reached[0].token, u"tok123"_s);
 
         DownloadRecord record;
-        auto download = std::make_unique<VideoDownload>(m_network, server.baseAddress(), videoId, quick());
+        auto download =
+            std::make_unique<Download::VideoDownload>(m_network, server.baseAddress(), videoId, quick());
         download->setPartFolder(folder.path());
         download->addObserver(record);
-        const QUrl video(VideoService::videoFileAddress(server.baseAddress(), videoId, *reached[0].token));
+        const QUrl video(
+            Resolve::VideoService::videoFileAddress(server.baseAddress(), videoId, *reached[0].token));
         QCOMPARE(video, QUrl(server.baseAddress() + u"/get_video?video_id=clip&t=tok123"_s));
-        VideoDownloadResult result = finish(record, [&] { download->fetchVideo(video); });
+        Download::VideoDownloadResult result = finish(record, [&] { download->fetchVideo(video); });
         download.reset(); // the body outlives the download
         QVERIFY2(result.succeeded(), qPrintable(result.cause));
         QCOMPARE(rangesAsked(server), QStringList{u"bytes=40000-"_s});
@@ -398,7 +404,7 @@ private Q_SLOTS:
         for (QByteArray chunk; !(chunk = result.body->read(1024)).isEmpty();)
             copied += chunk;
         QVERIFY(copied == m_video);
-        QVERIFY(!QFile::exists(partInfoPath(part)));
+        QVERIFY(!QFile::exists(Disk::partInfoPath(part)));
         result.body.reset();
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  QStringList());
@@ -412,12 +418,12 @@ private Q_SLOTS:
         serve(server, {u"503"_s, u"whole"_s});
         QTemporaryDir folder;
         DownloadRecord record;
-        VideoDownload download(m_network, server.baseAddress(), videoId, quick());
+        Download::VideoDownload download(m_network, server.baseAddress(), videoId, quick());
         download.setPartFolder(folder.path());
         download.addObserver(record);
-        const VideoDownloadResult result = finish(record, [&] {
+        const Download::VideoDownloadResult result = finish(record, [&] {
             download.fetchVideo(
-                QUrl(VideoService::videoFileAddress(server.baseAddress(), videoId, u"old"_s)));
+                QUrl(Resolve::VideoService::videoFileAddress(server.baseAddress(), videoId, u"old"_s)));
         });
         QVERIFY2(result.succeeded(), qPrintable(result.cause));
         QCOMPARE(server.requestsFor("/v/" + videoId.toLatin1()).size(), 1);

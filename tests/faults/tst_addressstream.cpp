@@ -238,7 +238,7 @@ class TestAddressStream : public QObject
     std::mutex m_mutex;
     std::vector<std::string> m_targets; // every request target, recorded before it is answered
     TestHooks m_hooks;
-    Network m_network;
+    Net::Network m_network;
     std::unique_ptr<Form1> m_form;
     bool m_downloadingAtMessage = false;
 

@@ -250,7 +250,8 @@ private Q_SLOTS:
         const QDateTime now = QDateTime::currentDateTime();
         QStringList taken;
         for (int second = -1; second <= 60; ++second) {
-            QFile file(output.filePath(timestampFileName(now.addSecs(second), VideoService::videoExtension)));
+            QFile file(output.filePath(
+                Disk::timestampFileName(now.addSecs(second), Resolve::VideoService::videoExtension)));
             QVERIFY(file.open(QIODevice::WriteOnly) && file.write("taken") == 5);
             taken << QFileInfo(file).fileName();
         }
@@ -259,9 +260,10 @@ private Q_SLOTS:
         QCOMPARE(run.causes, QStringList());
         QCOMPARE(run.stdoutLines.size(), 1);
         const QString savedName = QFileInfo(run.stdoutLines[0]).fileName();
-        QVERIFY2(std::any_of(taken.cbegin(), taken.cend(),
-                             [&](const QString &name) { return candidateFileName(name, 2) == savedName; }),
-                 qPrintable(savedName));
+        QVERIFY2(
+            std::any_of(taken.cbegin(), taken.cend(),
+                        [&](const QString &name) { return Disk::candidateFileName(name, 2) == savedName; }),
+            qPrintable(savedName));
         QVERIFY(fileContents(run.stdoutLines[0]) == m_clip);
         QCOMPARE(entriesIn(output.path()).size(), taken.size() + 1);
         for (const QString &name : taken)

@@ -57,12 +57,12 @@ constexpr qsizetype servedChunkSize = 4096;
 const QByteArray videoId = "clip";
 const QByteArray token = "tok123";
 // The part a cut download keeps, and its details: "clip.flv.part", ".clip.flv.part.info".
-const QString partName = partPathFor(QString::fromLatin1(videoId) + u".flv"_s);
-const QStringList keptPart{partInfoPath(partName), partName};
+const QString partName = Disk::partPathFor(QString::fromLatin1(videoId) + u".flv"_s);
+const QStringList keptPart{Disk::partInfoPath(partName), partName};
 
 constexpr int headlessTries = 2;
 // The window tries a passing failure as often as the command line does by default.
-constexpr int windowTries = defaultTries;
+constexpr int windowTries = Download::defaultTries;
 // Short, so that a client waiting for bytes that never come gives up quickly.
 const QString headlessTimeout = u"1.5"_s;
 constexpr std::chrono::seconds windowTimeout{2};
@@ -309,7 +309,7 @@ public:
 
 private:
     QTemporaryDir m_program;
-    Network m_network;
+    Net::Network m_network;
     Form1 m_form;
 };
 
@@ -658,8 +658,8 @@ private Q_SLOTS:
                  qPrintable(describe(run)));
         QCOMPARE(run.stdoutLines, QStringList());
         QCOMPARE(entriesIn(output.path()), keptPart);
-        const std::optional<PartInfo> details =
-            PartInfo::fromJson(fileBytes(output.filePath(partInfoPath(partName))));
+        const std::optional<Disk::PartInfo> details =
+            Disk::PartInfo::fromJson(fileBytes(output.filePath(Disk::partInfoPath(partName))));
         QVERIFY(details);
         const QByteArray kept = fileBytes(output.filePath(partName));
         for (const auto &[first, end] : details->done)

@@ -29,7 +29,7 @@ namespace {
 
 constexpr qint64 videoSize = 100'007;
 const QByteArray videoId = "clip";
-const QString partName = partPathFor(QString::fromLatin1(videoId) + u".flv"_s);
+const QString partName = Disk::partPathFor(QString::fromLatin1(videoId) + u".flv"_s);
 constexpr int tries = 2;
 
 HostileAnswer videoAnswer(const QByteArrayList &fields, QByteArrayView body,
@@ -154,7 +154,7 @@ private Q_SLOTS:
         const QStringList left = entriesIn(output.path());
         if (left.isEmpty())
             return;
-        QCOMPARE(left, (QStringList{partInfoPath(partName), partName}));
+        QCOMPARE(left, (QStringList{Disk::partInfoPath(partName), partName}));
         const QByteArray part = fileBytes(output.filePath(partName));
         QVERIFY(!part.isEmpty() && m_video.startsWith(part));
     }
@@ -189,7 +189,7 @@ private Q_SLOTS:
         QTemporaryDir program;
         const QString downloads = program.filePath(u"download"_s);
         TestHooks hooks;
-        Network network({}, {.authorityFile = trusted ? m_certificates->authorityFile() : QString()});
+        Net::Network network({}, {.authorityFile = trusted ? m_certificates->authorityFile() : QString()});
         Form1 form({.network = &network,
                     .service = server.baseAddress(),
                     .programFolder = program.path(),

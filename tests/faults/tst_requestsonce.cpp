@@ -65,7 +65,7 @@ class TestRequestsOnce final : public QObject
     {
         QTemporaryDir program;
         TestHooks hooks;
-        Network network;
+        Net::Network network;
         Form1 form({.network = &network,
                     .service = service,
                     .programFolder = program.path(),

@@ -163,7 +163,7 @@ class TestWindowFaults : public WindowTest
     // The part of the video `id` and its details, as the download folder lists them.
     QStringList partFiles(const QString &id) const
     {
-        const QString part = QFileInfo(VideoDownload::partPathIn(downloadFolder(), id)).fileName();
+        const QString part = QFileInfo(Download::VideoDownload::partPathIn(downloadFolder(), id)).fileName();
         return {u'.' + part + u".info"_s, part};
     }
 
@@ -256,7 +256,8 @@ private Q_SLOTS:
             verifyFailed(QRegularExpression(QRegularExpression::anchoredPattern(windowMessage)),
                          partKept ? id : QString());
             if (partKept) {
-                const QByteArray arrived = fileContents(VideoDownload::partPathIn(downloadFolder(), id));
+                const QByteArray arrived =
+                    fileContents(Download::VideoDownload::partPathIn(downloadFolder(), id));
                 QVERIFY(!arrived.isEmpty() && arrived == m_clip.first(arrived.size()));
             }
             return;
@@ -436,7 +437,7 @@ private Q_SLOTS:
     void spoolThatCannotBeReadBack()
     {
         connect(&form().Inet1, &Inet::progress, this, [this](qint64 received, qint64 total) {
-            const QString part = VideoDownload::partPathIn(downloadFolder(), u"clip"_s);
+            const QString part = Download::VideoDownload::partPathIn(downloadFolder(), u"clip"_s);
             if (received == total && QFileInfo::exists(part))
                 QFile::resize(part, total / 2);
         });
@@ -444,7 +445,7 @@ private Q_SLOTS:
         // The message names the part the system's way: with backslashes on Windows.
         const QString cause = u"Cannot read back the video from \"%1\": it ended after %2 of %3 bytes"_s
                                   .arg(QRegularExpression::escape(QDir::toNativeSeparators(
-                                      VideoDownload::partPathIn(downloadFolder(), u"clip"_s))))
+                                      Download::VideoDownload::partPathIn(downloadFolder(), u"clip"_s))))
                                   .arg(clipSize / 2)
                                   .arg(clipSize);
         verifyFailed(QRegularExpression(u"\\A"_s + QRegularExpression::escape(messages::downloadFailed({})) +

@@ -134,12 +134,12 @@ int portWithNothingListening()
 struct Fixture
 {
     // Runs one request to its end and returns its one result; `ends` counts every finished().
-    FetchResult fetch(FetchRequest request)
+    Net::FetchResult fetch(Net::FetchRequest request)
     {
-        Fetch job(network, std::move(request));
-        FetchResult result{.cause = u"no end within 20 s"_s};
+        Net::Fetch job(network, std::move(request));
+        Net::FetchResult result{.cause = u"no end within 20 s"_s};
         ends = 0;
-        QObject::connect(&job, &Fetch::finished, &job, [this, &result](const FetchResult &end) {
+        QObject::connect(&job, &Net::Fetch::finished, &job, [this, &result](const Net::FetchResult &end) {
             ++ends;
             result = end;
         });
@@ -149,7 +149,7 @@ struct Fixture
         QTest::qWait(20); // room for a second end that must not come
         return result;
     }
-    FetchResult fetch(const QString &url, std::chrono::milliseconds timeout = 5s, bool drained = false)
+    Net::FetchResult fetch(const QString &url, std::chrono::milliseconds timeout = 5s, bool drained = false)
     {
         return fetch({.url = QUrl(url),
                       .timeout = timeout,
@@ -162,16 +162,16 @@ struct Fixture
     }
     // A new spool for the next request's body, holding `held` already (as a try that was cut would
     // leave it); body() is that spool.
-    BodySink *spoolSink(const QByteArray &held = {})
+    Net::BodySink *spoolSink(const QByteArray &held = {})
     {
         sink = std::make_unique<SpoolSink>(spoolDirectory.path(), held);
         return sink.get();
     }
-    std::unique_ptr<SpoolFile> &body() { return sink->spool(); }
+    std::unique_ptr<Disk::SpoolFile> &body() { return sink->spool(); }
 
     QTemporaryDir spoolDirectory;
     std::unique_ptr<SpoolSink> sink;
-    Network network;
+    Net::Network network;
     int ends = 0;
 };
 
@@ -209,12 +209,12 @@ void TestFetch::everyHopIsRequestedOnce()
     SingleUseService service(video);
     Fixture fixture;
 
-    const FetchResult page = fixture.fetch(service.baseAddress() + u"/v/abc"_s, 5s, true);
+    const Net::FetchResult page = fixture.fetch(service.baseAddress() + u"/v/abc"_s, 5s, true);
     QVERIFY2(page.succeeded(), qPrintable(page.cause));
     QCOMPARE(page.finalUrl.toString(), service.baseAddress() + u"/player?video_id=abc&t=tok1"_s);
     QCOMPARE(page.bodyEnd, 0); // nobody keeps it: it is never read
 
-    FetchResult file = fixture.fetch(service.baseAddress() + u"/get_video?video_id=abc&t=tok1"_s);
+    Net::FetchResult file = fixture.fetch(service.baseAddress() + u"/get_video?video_id=abc&t=tok1"_s);
     QVERIFY2(file.succeeded(), qPrintable(file.cause));
     QCOMPARE(file.finalUrl.toString(), service.baseAddress() + u"/stream/abc?t=tok1"_s);
     QCOMPARE(spooled(*fixture.body()), video);
@@ -240,7 +240,7 @@ void TestFetch::keptAliveConnectionIsNeverReused()
     });
     Fixture fixture;
 
-    FetchResult result = fixture.fetch(server.address(u"/first"_s));
+    Net::FetchResult result = fixture.fetch(server.address(u"/first"_s));
     QVERIFY2(result.succeeded(), qPrintable(result.cause));
     QCOMPARE(spooled(*fixture.body()), QByteArray("video"));
     QStringList targets;
@@ -289,9 +289,9 @@ void TestFetch::redirectionRules()
     QFETCH(int, hop);
     QFETCH(QString, target);
     QFETCH(QString, refusal);
-    const QUrl to = redirectionTarget(QUrl(from), location.toUtf8());
+    const QUrl to = Net::redirectionTarget(QUrl(from), location.toUtf8());
     QCOMPARE(to.toString(), target);
-    QCOMPARE(redirectionRefusal(QUrl(from), to, hop), refusal);
+    QCOMPARE(Net::redirectionRefusal(QUrl(from), to, hop), refusal);
 }
 
 void TestFetch::redirectionsEndToEnd_data()
@@ -348,7 +348,7 @@ void TestFetch::redirectionsEndToEnd()
     server.start();
     Fixture fixture;
 
-    FetchResult result = fixture.fetch(server.baseAddress() + path);
+    Net::FetchResult result = fixture.fetch(server.baseAddress() + path);
     QCOMPARE(result.cause, cause);
     QCOMPARE(result.finalUrl.toString(), server.baseAddress() + finalPath);
     QCOMPARE(server.requestTargets(), requested);
@@ -420,7 +420,7 @@ void TestFetch::failuresGiveCauseAndWhetherItMayPass()
     const int closedPort = portWithNothingListening();
     const QString url =
         path.isEmpty() ? u"http://127.0.0.1:%1/video"_s.arg(closedPort) : server.baseAddress() + path;
-    FetchResult result = fixture.fetch(url, 300ms);
+    Net::FetchResult result = fixture.fetch(url, 300ms);
     QCOMPARE(result.cause, path.isEmpty() ? cause.arg(closedPort) : cause);
     QCOMPARE(result.passing, passing);
     fixture.sink.reset(); // what arrived is kept for a retry until dropped
@@ -478,8 +478,8 @@ void TestFetch::framingFailures()
     });
     Fixture fixture;
 
-    FetchResult result = fixture.fetch(server.address(u"/video"_s));
-    QCOMPARE(result.outcome, FetchResult::Outcome::Failed);
+    Net::FetchResult result = fixture.fetch(server.address(u"/video"_s));
+    QCOMPARE(result.outcome, Net::FetchResult::Outcome::Failed);
     QCOMPARE(result.cause, cause);
     QCOMPARE(result.passing, passing);
     QCOMPARE(fixture.ends, 1);
@@ -508,7 +508,7 @@ void TestFetch::statusesThatMayPass()
     });
     Fixture fixture;
 
-    const FetchResult result = fixture.fetch(server.address(u"/video"_s));
+    const Net::FetchResult result = fixture.fetch(server.address(u"/video"_s));
     QCOMPARE(result.cause, u"HTTP %1 Reason"_s.arg(status));
     QCOMPARE(result.status, status);
     QCOMPARE(result.passing, passing);
@@ -530,8 +530,8 @@ void TestFetch::rangeAnswers_data()
         return answer("206 Partial Content",
                       QList<QByteArray>{"Content-Range: " + range, "Content-Length: 10"} + more, rest);
     };
-    const int continued = int(RangeAnswer::Continued);
-    const int refused = int(RangeAnswer::Refused);
+    const int continued = int(Net::RangeAnswer::Continued);
+    const int refused = int(Net::RangeAnswer::Refused);
     QTest::newRow("same ETag") << tag << partial("bytes 10-19/20", {"ETag: " + tag}) << tag << continued
                                << part + rest;
     QTest::newRow("another ETag") << tag << partial("bytes 10-19/20", {"ETag: \"v2\""}) << tag << refused
@@ -552,7 +552,7 @@ void TestFetch::rangeAnswers_data()
         << QByteArray("\"v1\"\r\nX-Injected: 1") << partial("bytes 10-19/20", {}) << QByteArray() << continued
         << part + rest;
     QTest::newRow("200 starts over") << tag << answer("200 OK", {"Content-Length: 20"}, rest + rest) << tag
-                                     << int(RangeAnswer::Restarted) << rest + rest;
+                                     << int(Net::RangeAnswer::Restarted) << rest + rest;
     QTest::newRow("416") << tag << answer("416 Range Not Satisfiable", {"Content-Length: 0"}, {}) << tag
                          << refused << part;
 }
@@ -567,14 +567,14 @@ void TestFetch::rangeAnswers()
     ScriptedServer server([&reply](const ScriptedServer::Request &) { return ScriptedServer::Reply{reply}; });
     Fixture fixture;
 
-    FetchResult result = fixture.fetch({.url = QUrl(server.address(u"/video"_s)),
-                                        .timeout = 5s,
-                                        .sink = fixture.spoolSink("0123456789"),
-                                        .resume = {.from = 10, .validator = validator, .total = 20}});
+    Net::FetchResult result = fixture.fetch({.url = QUrl(server.address(u"/video"_s)),
+                                             .timeout = 5s,
+                                             .sink = fixture.spoolSink("0123456789"),
+                                             .resume = {.from = 10, .validator = validator, .total = 20}});
     QCOMPARE(int(result.range), range);
     QCOMPARE(result.succeeded(),
-             range == int(RangeAnswer::Continued) || range == int(RangeAnswer::Restarted));
-    QCOMPARE(result.passing, range == int(RangeAnswer::Refused));
+             range == int(Net::RangeAnswer::Continued) || range == int(Net::RangeAnswer::Restarted));
+    QCOMPARE(result.passing, range == int(Net::RangeAnswer::Refused));
     QVERIFY(fixture.body());
     if (result.succeeded())
         QCOMPARE(spooled(*fixture.body()), body);
@@ -595,13 +595,13 @@ void TestFetch::cancelHandsOverTheBodySoFar()
     server.serveStalledBody("/endless", gate);
     server.start();
     Fixture fixture;
-    Fetch job(
+    Net::Fetch job(
         fixture.network,
         {.url = QUrl(server.baseAddress() + u"/endless"_s), .timeout = 5s, .sink = fixture.spoolSink()});
-    QList<FetchResult> ends;
+    QList<Net::FetchResult> ends;
     qint64 received = 0;
-    connect(&job, &Fetch::finished, this, [&ends](const FetchResult &end) { ends << end; });
-    connect(&job, &Fetch::progress, this, [&received](qint64 bytes, qint64) { received = bytes; });
+    connect(&job, &Net::Fetch::finished, this, [&ends](const Net::FetchResult &end) { ends << end; });
+    connect(&job, &Net::Fetch::progress, this, [&received](qint64 bytes, qint64) { received = bytes; });
     job.start();
     QTRY_COMPARE_WITH_TIMEOUT(received, 256 * 1024, 10'000);
 
@@ -611,8 +611,8 @@ void TestFetch::cancelHandsOverTheBodySoFar()
     job.cancel(); // harmless once ended
     QTest::qWait(20);
     QCOMPARE(ends.size(), 1);
-    FetchResult result = ends.takeFirst();
-    QCOMPARE(result.outcome, FetchResult::Outcome::Cancelled);
+    Net::FetchResult result = ends.takeFirst();
+    QCOMPARE(result.outcome, Net::FetchResult::Outcome::Cancelled);
     QVERIFY(result.cause.isEmpty());
     QCOMPARE(result.expectedSize, 1024 * 1024 * 1024);
     QCOMPARE(result.bodyEnd, 256 * 1024);
@@ -637,10 +637,10 @@ void TestFetch::rateLimitHoldsTheBodyBack()
     QElapsedTimer clock;
     clock.start();
 
-    FetchResult result = fixture.fetch({.url = QUrl(server.baseAddress() + u"/video"_s),
-                                        .timeout = 5s,
-                                        .sink = fixture.spoolSink(),
-                                        .rate = std::make_shared<RateBudget>(100 * 1024)});
+    Net::FetchResult result = fixture.fetch({.url = QUrl(server.baseAddress() + u"/video"_s),
+                                             .timeout = 5s,
+                                             .sink = fixture.spoolSink(),
+                                             .rate = std::make_shared<Net::RateBudget>(100 * 1024)});
     QVERIFY2(result.succeeded(), qPrintable(result.cause));
     QVERIFY2(clock.elapsed() >= 1000, qPrintable(QString::number(clock.elapsed())));
     QCOMPARE(spooled(*fixture.body()), video);
@@ -679,7 +679,7 @@ void TestFetch::webPagesAreRefused()
     server.start();
     Fixture fixture;
 
-    FetchResult result = fixture.fetch(server.baseAddress() + u"/video"_s);
+    Net::FetchResult result = fixture.fetch(server.baseAddress() + u"/video"_s);
     if (refused) {
         QCOMPARE(result.cause, u"The service sent a web page instead of the video"_s);
         QVERIFY(!result.passing);
@@ -708,7 +708,7 @@ void TestFetch::spooledBodyMovesWithoutOverwriting()
         existing.write("older video");
     }
 
-    FetchResult result = fixture.fetch(server.baseAddress() + u"/video"_s);
+    Net::FetchResult result = fixture.fetch(server.baseAddress() + u"/video"_s);
     QVERIFY2(result.succeeded(), qPrintable(result.cause));
     QString error;
     QVERIFY(!fixture.body()->moveTo(taken, &error));

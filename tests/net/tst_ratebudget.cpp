@@ -16,7 +16,7 @@ namespace {
 struct FakeClock
 {
     std::shared_ptr<double> now = std::make_shared<double>(0);
-    RateBudget::Clock clock() const
+    Net::RateBudget::Clock clock() const
     {
         return [now = now] { return *now; };
     }
@@ -26,10 +26,10 @@ struct FakeClock
 // A transfer under the budget: each resume hands over again the piece it paused on, as curl does.
 struct Transfer
 {
-    Transfer(const std::shared_ptr<RateBudget> &budget, QString name, std::vector<QString> *resumed,
+    Transfer(const std::shared_ptr<Net::RateBudget> &budget, QString name, std::vector<QString> *resumed,
              qint64 piece)
         : name(std::move(name)), piece(piece),
-          ticket(std::make_unique<RateBudget::Ticket>(budget, [this, resumed] {
+          ticket(std::make_unique<Net::RateBudget::Ticket>(budget, [this, resumed] {
               resumed->push_back(this->name);
               paused = !ticket->admit(this->piece);
           }))
@@ -43,7 +43,7 @@ struct Transfer
     QString name;
     qint64 piece;
     bool paused = false;
-    std::unique_ptr<RateBudget::Ticket> ticket;
+    std::unique_ptr<Net::RateBudget::Ticket> ticket;
 };
 
 } // namespace
@@ -57,7 +57,7 @@ private Q_SLOTS:
     void pausedTransfersGoOnInTurn()
     {
         FakeClock time;
-        auto budget = std::make_shared<RateBudget>(8000, time.clock()); // holds 1000 bytes at most
+        auto budget = std::make_shared<Net::RateBudget>(8000, time.clock()); // holds 1000 bytes at most
         std::vector<QString> resumed;
         Transfer a(budget, u"a"_s, &resumed, 1000), b(budget, u"b"_s, &resumed, 1000),
             c(budget, u"c"_s, &resumed, 1000);
@@ -103,7 +103,7 @@ private Q_SLOTS:
         QFETCH(qint64, rate);
         QFETCH(qint64, piece);
         FakeClock time;
-        auto budget = std::make_shared<RateBudget>(rate, time.clock());
+        auto budget = std::make_shared<Net::RateBudget>(rate, time.clock());
         std::vector<QString> resumed;
         Transfer transfer(budget, u"t"_s, &resumed, piece);
         time.advance(3'600'000);
@@ -119,7 +119,7 @@ private Q_SLOTS:
     void endedTransferIsNotResumed()
     {
         FakeClock time;
-        auto budget = std::make_shared<RateBudget>(8000, time.clock());
+        auto budget = std::make_shared<Net::RateBudget>(8000, time.clock());
         std::vector<QString> resumed;
         Transfer a(budget, u"a"_s, &resumed, 2000);
         auto gone = std::make_unique<Transfer>(budget, u"gone"_s, &resumed, 1000);
@@ -137,7 +137,7 @@ private Q_SLOTS:
     void budgetOutlivesItsMaker()
     {
         FakeClock time;
-        auto budget = std::make_shared<RateBudget>(8000, time.clock());
+        auto budget = std::make_shared<Net::RateBudget>(8000, time.clock());
         std::vector<QString> resumed;
         Transfer a(budget, u"a"_s, &resumed, 2000);
         QVERIFY(a.take());

@@ -81,7 +81,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, value);
         QFETCH(QDateTime, now);
         QFETCH(qint64, pauseMs);
-        const std::optional<milliseconds> pause = retryAfterPause(value, now);
+        const std::optional<milliseconds> pause = Net::retryAfterPause(value, now);
         QCOMPARE(pause.has_value(), pauseMs >= 0);
         if (pause)
             QCOMPARE(pause->count(), pauseMs);
@@ -106,7 +106,7 @@ private Q_SLOTS:
         QFETCH(qint64, firstMs);
         QFETCH(int, failedAttempts);
         QFETCH(qint64, pauseMs);
-        QCOMPARE(retryPause(milliseconds(firstMs), failedAttempts).count(), pauseMs);
+        QCOMPARE(Net::retryPause(milliseconds(firstMs), failedAttempts).count(), pauseMs);
     }
 };
 

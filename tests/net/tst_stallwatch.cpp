@@ -10,7 +10,7 @@
 using namespace std::chrono_literals;
 
 using Arrivals = QList<std::pair<qint64, qint64>>; // (time in ms, bytes), after a restart at 0
-Q_DECLARE_METATYPE(StallWatch::Verdict)
+Q_DECLARE_METATYPE(Net::StallWatch::Verdict)
 
 class TestStallWatch final : public QObject
 {
@@ -22,8 +22,8 @@ private Q_SLOTS:
         QTest::addColumn<Arrivals>("arrivals");
         QTest::addColumn<qint64>("now"); // when the verdict is asked for, after the last arrival
         QTest::addColumn<qint64>("deadline");
-        QTest::addColumn<StallWatch::Verdict>("verdict");
-        using Verdict = StallWatch::Verdict;
+        QTest::addColumn<Net::StallWatch::Verdict>("verdict");
+        using Verdict = Net::StallWatch::Verdict;
         const auto every100ms = [](qint64 from, qint64 to, qint64 bytes) {
             Arrivals arrivals;
             for (qint64 at = from; at <= to; at += 100)
@@ -60,8 +60,8 @@ private Q_SLOTS:
         QFETCH(Arrivals, arrivals);
         QFETCH(qint64, now);
         QFETCH(qint64, deadline);
-        QFETCH(StallWatch::Verdict, verdict);
-        StallWatch watch(1s, floor);
+        QFETCH(Net::StallWatch::Verdict, verdict);
+        Net::StallWatch watch(1s, floor);
         watch.restart(0);
         for (const auto &[at, bytes] : arrivals)
             watch.received(bytes, at);
@@ -72,12 +72,12 @@ private Q_SLOTS:
     // The head of the final answer counts afresh: what came before it is forgotten.
     void restartForgetsTheStart()
     {
-        StallWatch watch(1s, 1024);
+        Net::StallWatch watch(1s, 1024);
         watch.restart(0);
         watch.received(1, 500);
         watch.restart(900);
         QCOMPARE(watch.deadline(), 1900);
-        QCOMPARE(watch.verdict(1900), StallWatch::Verdict::Idle);
+        QCOMPARE(watch.verdict(1900), Net::StallWatch::Verdict::Idle);
     }
 };
 

@@ -42,11 +42,12 @@ QByteArray videoAnswer(const QByteArrayList &fields, QByteArrayView body)
 }
 
 // Runs one request to its end on `network` and returns its result.
-FetchResult fetch(Network &network, FetchRequest request)
+Net::FetchResult fetch(Net::Network &network, Net::FetchRequest request)
 {
-    Fetch job(network, std::move(request));
-    std::optional<FetchResult> result;
-    QObject::connect(&job, &Fetch::finished, &job, [&result](const FetchResult &end) { result = end; });
+    Net::Fetch job(network, std::move(request));
+    std::optional<Net::FetchResult> result;
+    QObject::connect(&job, &Net::Fetch::finished, &job,
+                     [&result](const Net::FetchResult &end) { result = end; });
     job.start();
     if (!QTest::qWaitFor([&result] { return result.has_value(); }, 20'000))
         return {.cause = u"no end within 20 s"_s};
@@ -69,7 +70,7 @@ class TestTls final : public QObject
     QTemporaryDir m_spool;
     QByteArray m_video = patternBody(videoSize);
 
-    TrustSettings trust(Trust from) const
+    Net::TrustSettings trust(Trust from) const
     {
         switch (from) {
         case Trust::Bundle:
@@ -163,7 +164,8 @@ private Q_SLOTS:
         for (const QString &variable : environment)
             variables.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
         QString refusal;
-        const TrustSettings trust = readTrustSettings(given(cacert), given(capath), variables, &refusal);
+        const Net::TrustSettings trust =
+            Net::readTrustSettings(given(cacert), given(capath), variables, &refusal);
         QVERIFY2(error.isEmpty() ? refusal.isEmpty() : refusal.startsWith(error), qPrintable(refusal));
         if (!error.isEmpty())
             return;
@@ -202,10 +204,10 @@ private Q_SLOTS:
         HostileServer hostile(m_certificates->server(server));
         hostile.answer("/video",
                        {.bytes = videoAnswer({"Content-Length: " + QByteArray::number(videoSize)}, m_video)});
-        Network network({}, this->trust(trust));
+        Net::Network network({}, this->trust(trust));
         const QUrl url(hostile.baseAddress() + u"/video"_s);
         SpoolSink sink(m_spool.path());
-        const FetchResult result = fetch(network, {.url = url, .timeout = 10s, .sink = &sink});
+        const Net::FetchResult result = fetch(network, {.url = url, .timeout = 10s, .sink = &sink});
         if (cause.isEmpty()) {
             QVERIFY2(result.succeeded(), qPrintable(result.cause));
             QVERIFY(spooled(*sink.spool()) == m_video);
@@ -256,16 +258,16 @@ private Q_SLOTS:
         if (sent >= 0)
             answer.sendOnly = answer.bytes.indexOf("\r\n\r\n") + 4 + sent;
         hostile.answer("/video", answer);
-        Network network({}, trust(Trust::Bundle));
+        Net::Network network({}, trust(Trust::Bundle));
         SpoolSink sink(m_spool.path());
-        const FetchResult result =
+        const Net::FetchResult result =
             fetch(network, {.url = QUrl(hostile.baseAddress() + u"/video"_s), .timeout = 10s, .sink = &sink});
         if (saved) {
             QVERIFY2(result.succeeded(), qPrintable(result.cause));
             QVERIFY(spooled(*sink.spool()) == m_video);
             return;
         }
-        QCOMPARE(result.outcome, FetchResult::Outcome::Failed);
+        QCOMPARE(result.outcome, Net::FetchResult::Outcome::Failed);
         QCOMPARE(result.cause, messages::lengthlessBodyMayBeCut());
         QVERIFY(!result.passing);
         QVERIFY(sink.spool());
@@ -293,14 +295,15 @@ private Q_SLOTS:
         SpoolSink part(m_spool.path(), m_video.first(keptSize));
         QVERIFY2(part.spool(), qPrintable(part.error()));
 
-        Network network({}, trust(Trust::Bundle));
-        const FetchResult result = fetch(network, {.url = QUrl(nginx->baseAddress() + u"/videos/clip.flv"_s),
-                                                   .timeout = 10s,
-                                                   .sink = &part,
-                                                   .resume = {.from = keptSize, .total = videoSize}});
+        Net::Network network({}, trust(Trust::Bundle));
+        const Net::FetchResult result =
+            fetch(network, {.url = QUrl(nginx->baseAddress() + u"/videos/clip.flv"_s),
+                            .timeout = 10s,
+                            .sink = &part,
+                            .resume = {.from = keptSize, .total = videoSize}});
         QVERIFY2(result.succeeded(), qPrintable(result.cause));
         QCOMPARE(result.status, 206);
-        QCOMPARE(result.range, RangeAnswer::Continued);
+        QCOMPARE(result.range, Net::RangeAnswer::Continued);
         QVERIFY(spooled(*part.spool()) == m_video);
         QCOMPARE(nginx->requests(), QStringList{u"GET /videos/clip.flv 206 bytes=%1-"_s.arg(keptSize)});
         QCOMPARE(nginx->protocols(), QStringList{u"HTTP/2.0"_s});

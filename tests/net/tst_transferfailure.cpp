@@ -6,7 +6,7 @@
 
 #include <cerrno>
 
-Q_DECLARE_METATYPE(TransferState)
+Q_DECLARE_METATYPE(Net::TransferState)
 
 using namespace Qt::StringLiterals;
 
@@ -14,7 +14,7 @@ class TestTransferFailure : public QObject
 {
     Q_OBJECT
 
-    static TransferState state(const QString &url, const QString &proxy = {})
+    static Net::TransferState state(const QString &url, const QString &proxy = {})
     {
         return {.url = QUrl(url), .proxy = QUrl(proxy)};
     }
@@ -67,51 +67,51 @@ private Q_SLOTS:
     void namesWhatWasTried_data()
     {
         QTest::addColumn<int>("code");
-        QTest::addColumn<TransferState>("state");
+        QTest::addColumn<Net::TransferState>("state");
         QTest::addColumn<QString>("cause");
         QTest::addColumn<bool>("passing");
         const QString target = u"http://me:secret@127.0.0.1:8767/v/abc"_s;
         const QString proxy = u"http://me:secret@proxy.test:3128"_s;
-        TransferState refused = state(target);
+        Net::TransferState refused = state(target);
         refused.systemError = ECONNREFUSED;
         QTest::newRow("refused") << int(CURLE_COULDNT_CONNECT) << refused
                                  << u"Connection refused (127.0.0.1:8767)"_s << true;
-        TransferState unreachable = state(u"https://host.test/v/abc"_s);
+        Net::TransferState unreachable = state(u"https://host.test/v/abc"_s);
         unreachable.systemError = ENETUNREACH;
         QTest::newRow("network unreachable")
             << int(CURLE_COULDNT_CONNECT) << unreachable
             << u"Cannot connect (host.test:443): Network is unreachable"_s << true;
         QTest::newRow("host not found") << int(CURLE_COULDNT_RESOLVE_HOST) << state(u"http://host.test/x"_s)
                                         << u"Host not found (host.test:80)"_s << false;
-        TransferState proxyRefused = state(target, proxy);
+        Net::TransferState proxyRefused = state(target, proxy);
         proxyRefused.systemError = ECONNREFUSED;
         QTest::newRow("proxy refused")
             << int(CURLE_COULDNT_CONNECT) << proxyRefused
             << u"Proxy not reachable (proxy.test:3128): Connection refused"_s << true;
         QTest::newRow("proxy not found") << int(CURLE_COULDNT_RESOLVE_PROXY) << state(target, proxy)
                                          << u"Proxy host not found (proxy.test:3128)"_s << false;
-        TransferState tunnel = state(target, proxy);
+        Net::TransferState tunnel = state(target, proxy);
         tunnel.proxyAnswer = 407;
         QTest::newRow("proxy refuses the tunnel")
             << int(CURLE_RECV_ERROR) << tunnel
             << u"Proxy refused the connection with HTTP 407 (proxy.test:3128)"_s << false;
         // Through an HTTP proxy, an end before any answer is the proxy's, at CONNECT or not; through
         // SOCKS, whose tunnel is made by then, the server's.
-        const TransferState toProxy = state(u"https://127.0.0.1:8767/v/abc"_s, proxy);
+        const Net::TransferState toProxy = state(u"https://127.0.0.1:8767/v/abc"_s, proxy);
         QTest::newRow("proxy closes at CONNECT")
             << int(CURLE_RECV_ERROR) << toProxy << u"The proxy closed the connection (proxy.test:3128)"_s
             << true;
         QTest::newRow("proxy closes before passing an answer on")
             << int(CURLE_GOT_NOTHING) << state(target, proxy)
             << u"The proxy closed the connection (proxy.test:3128)"_s << true;
-        TransferState tunnelMade = toProxy;
+        Net::TransferState tunnelMade = toProxy;
         tunnelMade.proxyAnswer = 200;
         QTest::newRow("server closes behind the tunnel")
             << int(CURLE_GOT_NOTHING) << tunnelMade << u"The server closed the connection"_s << true;
         QTest::newRow("server closes behind SOCKS")
             << int(CURLE_GOT_NOTHING) << state(target, u"socks5h://127.0.0.1:1080"_s)
             << u"The server closed the connection"_s << true;
-        TransferState socks = state(target, u"socks5h://me:secret@127.0.0.1:1080"_s);
+        Net::TransferState socks = state(target, u"socks5h://me:secret@127.0.0.1:1080"_s);
         socks.proxyError = CURLPX_REPLY_CONNECTION_REFUSED;
         QTest::newRow("socks target refused")
             << int(CURLE_PROXY) << socks
@@ -120,7 +120,7 @@ private Q_SLOTS:
         QTest::newRow("socks target not found")
             << int(CURLE_PROXY) << socks
             << u"Proxy failed (127.0.0.1:1080): Host not found (127.0.0.1:8767)"_s << false;
-        TransferState connecting = state(target);
+        Net::TransferState connecting = state(target);
         connecting.curlText = u"Connection timed out after 300001 milliseconds"_s;
         QTest::newRow("curl's time-out while connecting")
             << int(CURLE_OPERATION_TIMEDOUT) << connecting
@@ -128,7 +128,7 @@ private Q_SLOTS:
         // What is wrong with a certificate, from OpenSSL's verdict, else from the words of curl (which
         // checks the host name itself) or of Schannel; else curl's words as they are.
         const auto certificate = [](long verdict, const QString &curlText) {
-            TransferState tls = state(u"https://host.test/x"_s);
+            Net::TransferState tls = state(u"https://host.test/x"_s);
             tls.certificateVerdict = verdict;
             tls.curlText = curlText;
             return tls;
@@ -162,7 +162,7 @@ private Q_SLOTS:
             << notTrusted + u"SSL certificate problem: unsupported certificate purpose"_s << false;
         // curl stops at its bounds on an answer's head with a receive error, or claims to be out of
         // memory for one line too long; a receive error within bounds is the body's framing.
-        TransferState answered = state(target);
+        Net::TransferState answered = state(target);
         answered.connected = true;
         answered.answer = 200;
         answered.headBytes = 307'755;
@@ -188,10 +188,10 @@ private Q_SLOTS:
     void namesWhatWasTried()
     {
         QFETCH(int, code);
-        QFETCH(TransferState, state);
+        QFETCH(Net::TransferState, state);
         QFETCH(QString, cause);
         QFETCH(bool, passing);
-        const TransferFailure failure = describeTransferFailure(CURLcode(code), state);
+        const Net::TransferFailure failure = Net::describeTransferFailure(CURLcode(code), state);
         QCOMPARE(failure.cause, cause);
         QCOMPARE(failure.passing, passing);
     }
@@ -199,9 +199,9 @@ private Q_SLOTS:
     // Running out of time while connecting is a failure to reach the host, or the proxy.
     void timeOut_data()
     {
-        QTest::addColumn<TransferState>("state");
+        QTest::addColumn<Net::TransferState>("state");
         QTest::addColumn<QString>("cause");
-        TransferState connected = state(u"http://h:81/"_s);
+        Net::TransferState connected = state(u"http://h:81/"_s);
         connected.connected = true;
         QTest::newRow("connected") << connected << u"Timed out after 1.5 s"_s;
         QTest::newRow("connecting") << state(u"http://h:81/"_s)
@@ -212,9 +212,9 @@ private Q_SLOTS:
 
     void timeOut()
     {
-        QFETCH(TransferState, state);
+        QFETCH(Net::TransferState, state);
         QFETCH(QString, cause);
-        const TransferFailure failure = describeTimeOut(std::chrono::milliseconds(1500), state);
+        const Net::TransferFailure failure = Net::describeTimeOut(std::chrono::milliseconds(1500), state);
         QCOMPARE(failure.cause, cause);
         QVERIFY(failure.passing);
     }
@@ -231,10 +231,11 @@ private Q_SLOTS:
     void everyCodeHasACause()
     {
         QFETCH(bool, throughProxy);
-        const TransferState hop = state(u"http://me:secret@host.test/v/abc"_s,
-                                        throughProxy ? u"http://me:secret@proxy.test:3128"_s : QString());
+        const Net::TransferState hop =
+            state(u"http://me:secret@host.test/v/abc"_s,
+                  throughProxy ? u"http://me:secret@proxy.test:3128"_s : QString());
         for (int code = CURLE_UNSUPPORTED_PROTOCOL; code < CURL_LAST; ++code) {
-            const QString cause = describeTransferFailure(CURLcode(code), hop).cause;
+            const QString cause = Net::describeTransferFailure(CURLcode(code), hop).cause;
             QVERIFY2(!cause.isEmpty(), qPrintable(QString::number(code)));
             QVERIFY2(!cause.contains(u"secret"_s), qPrintable(cause));
         }

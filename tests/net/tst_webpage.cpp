@@ -59,9 +59,9 @@ private Q_SLOTS:
         QTest::newRow("zero bytes then markup") << QByteArray("\0\0\0<html>", 8) << false;
         QTest::newRow("empty") << QByteArray() << false;
         QTest::newRow("markup past the limit")
-            << QByteArray(webPageSniffLimit, ' ') + QByteArray("<html>") << false;
+            << QByteArray(Net::webPageSniffLimit, ' ') + QByteArray("<html>") << false;
         QTest::newRow("comment past the limit")
-            << "<!--" + QByteArray(webPageSniffLimit, '-') + "--><html>" << false;
+            << "<!--" + QByteArray(Net::webPageSniffLimit, '-') + "--><html>" << false;
     }
 
     // A whole body is told at once, and its answer is final.
@@ -69,7 +69,8 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, body);
         QFETCH(bool, isPage);
-        QCOMPARE(sniffWebPage(body, true), isPage ? WebPageSniff::WebPage : WebPageSniff::NotWebPage);
+        QCOMPARE(Net::sniffWebPage(body, true),
+                 isPage ? Net::WebPageSniff::WebPage : Net::WebPageSniff::NotWebPage);
     }
 
     // Arriving a byte at a time, a body is told no earlier than its bytes allow, and every answer that
@@ -79,15 +80,16 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, body);
         QFETCH(bool, isPage);
-        const WebPageSniff expected = isPage ? WebPageSniff::WebPage : WebPageSniff::NotWebPage;
+        const Net::WebPageSniff expected =
+            isPage ? Net::WebPageSniff::WebPage : Net::WebPageSniff::NotWebPage;
         for (qsizetype size = 0; size <= body.size(); ++size) {
-            const WebPageSniff verdict = sniffWebPage(QByteArrayView(body).first(size), false);
-            if (verdict == WebPageSniff::NeedMore)
+            const Net::WebPageSniff verdict = Net::sniffWebPage(QByteArrayView(body).first(size), false);
+            if (verdict == Net::WebPageSniff::NeedMore)
                 continue;
             QVERIFY2(verdict == expected, qPrintable(u"told after %1 bytes"_s.arg(size)));
             return;
         }
-        QCOMPARE(sniffWebPage(body, true), expected);
+        QCOMPARE(Net::sniffWebPage(body, true), expected);
     }
 };
 

@@ -99,7 +99,7 @@ void TestHeadlessAddress::readsArgument()
     QFETCH(QString, videoId);
     QFETCH(QString, service);
     QFETCH(QString, refusal);
-    const HeadlessAddress address = parseHeadlessAddress(argument);
+    const Resolve::HeadlessAddress address = Resolve::parseHeadlessAddress(argument);
     QCOMPARE(address.videoId, videoId);
     QCOMPARE(address.service, service);
     QCOMPARE(address.refusal, refusal);

@@ -51,7 +51,7 @@ void TestToken::extractsToken()
     QFETCH(bool, found);
     QFETCH(QString, token);
 
-    const std::optional<QString> extracted = VideoService::extractToken(address);
+    const std::optional<QString> extracted = Resolve::VideoService::extractToken(address);
     QCOMPARE(extracted.has_value(), found);
     if (found)
         QCOMPARE(*extracted, token);
@@ -59,11 +59,12 @@ void TestToken::extractsToken()
 
 void TestToken::fileAddressKeepsPlainValues()
 {
-    QCOMPARE(VideoService::videoFileAddress(u"http://127.0.0.1:8080"_s, u"dQw4w9WgXcQ"_s, u"vjVQa1PpcFO"_s),
+    QCOMPARE(Resolve::VideoService::videoFileAddress(u"http://127.0.0.1:8080"_s, u"dQw4w9WgXcQ"_s,
+                                                     u"vjVQa1PpcFO"_s),
              u"http://127.0.0.1:8080/get_video?video_id=dQw4w9WgXcQ&t=vjVQa1PpcFO"_s);
-    QCOMPARE(VideoService::videoFileAddress(u"http://h/"_s, u"a-b_c"_s, u""_s),
+    QCOMPARE(Resolve::VideoService::videoFileAddress(u"http://h/"_s, u"a-b_c"_s, u""_s),
              u"http://h/get_video?video_id=a-b_c&t="_s);
-    QCOMPARE(VideoService::videoFileAddress(u"http://h"_s, u"a%2Fb"_s, u"x/y?z%3D"_s),
+    QCOMPARE(Resolve::VideoService::videoFileAddress(u"http://h"_s, u"a%2Fb"_s, u"x/y?z%3D"_s),
              u"http://h/get_video?video_id=a%2Fb&t=x/y?z%3D"_s);
 }
 
@@ -90,7 +91,7 @@ void TestToken::fileAddressHoldsExactlyTwoParameters()
     QFETCH(QString, decodedId);
     QFETCH(QString, decodedToken);
 
-    const QUrl url(VideoService::videoFileAddress(u"http://127.0.0.1:8080"_s, videoId, token),
+    const QUrl url(Resolve::VideoService::videoFileAddress(u"http://127.0.0.1:8080"_s, videoId, token),
                    QUrl::StrictMode);
     QVERIFY2(url.isValid(), qPrintable(url.errorString()));
     QCOMPARE(url.host(), u"127.0.0.1"_s);
@@ -152,14 +153,15 @@ void TestToken::choosesServiceAddress()
 
     QProcessEnvironment variables;
     if (!environment.isEmpty())
-        variables.insert(serviceEnvironmentVariable, environment);
-    const ServiceSetting setting = serviceAddress(given ? std::optional(option) : std::nullopt, variables);
+        variables.insert(Resolve::serviceEnvironmentVariable, environment);
+    const Resolve::ServiceSetting setting =
+        Resolve::serviceAddress(given ? std::optional(option) : std::nullopt, variables);
     QCOMPARE(setting.error, error);
     QCOMPARE(setting.address, address);
     // Which setting chose the service, as -v tells when it wins over an address's own.
     const QString givenBy = !error.isEmpty()         ? QString()
                             : given                  ? u"--service"_s
-                            : !environment.isEmpty() ? serviceEnvironmentVariable
+                            : !environment.isEmpty() ? Resolve::serviceEnvironmentVariable
                                                      : QString();
     QCOMPARE(setting.givenBy, givenBy);
 }

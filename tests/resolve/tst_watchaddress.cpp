@@ -69,7 +69,7 @@ void TestWatchAddress::parsesWatchAddress()
     QFETCH(QString, refusal);
     QFETCH(QString, videoId);
 
-    const WatchAddress parsed = parseWatchAddress(text);
+    const Resolve::WatchAddress parsed = Resolve::parseWatchAddress(text);
     QCOMPARE(parsed.refusal, refusal);
     QCOMPARE(parsed.accepted(), refusal.isEmpty());
     QCOMPARE(parsed.videoId, videoId);
@@ -96,7 +96,7 @@ void TestWatchAddress::pageAddressKeepsPlainIds()
     QFETCH(QString, videoId);
     QFETCH(QString, address);
 
-    QCOMPARE(VideoService::videoPageAddress(service, videoId), address);
+    QCOMPARE(Resolve::VideoService::videoPageAddress(service, videoId), address);
 }
 
 void TestWatchAddress::pageAddressHoldsIdAsOneSegment_data()
@@ -127,7 +127,8 @@ void TestWatchAddress::pageAddressHoldsIdAsOneSegment()
     QFETCH(QString, videoId);
     QFETCH(QString, segment);
 
-    const QUrl url(VideoService::videoPageAddress(u"http://127.0.0.1:8080"_s, videoId), QUrl::StrictMode);
+    const QUrl url(Resolve::VideoService::videoPageAddress(u"http://127.0.0.1:8080"_s, videoId),
+                   QUrl::StrictMode);
     QVERIFY2(url.isValid(), qPrintable(url.errorString()));
     QCOMPARE(url.scheme(), u"http"_s);
     QCOMPARE(url.host(), u"127.0.0.1"_s);

@@ -204,7 +204,7 @@ private Q_SLOTS:
             ++foldersOpened;
             return true;
         };
-        Network network;
+        Net::Network network;
         Form1 form({.network = &network,
                     .service = m_service->baseAddress(),
                     .programFolder = program.path(),

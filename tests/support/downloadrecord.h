@@ -10,16 +10,16 @@
 
 #include <utility>
 
-class DownloadRecord final : public DownloadObserver
+class DownloadRecord final : public Download::DownloadObserver
 {
 public:
     QList<std::pair<qint64, qint64>> progressTold; // received, total
     QStringList remarks;
-    QList<VideoDownloadResult> results;
+    QList<Download::VideoDownloadResult> results;
 
     void progress(qint64 received, qint64 total) override { progressTold.append({received, total}); }
     void remark(const QString &text) override { remarks.append(text); }
-    void ended(const VideoDownloadResult &result) override { results.append(result); }
+    void ended(const Download::VideoDownloadResult &result) override { results.append(result); }
 
     // Until the first result, at most `milliseconds`; whether one came.
     bool waitForResult(int milliseconds)

@@ -15,33 +15,33 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::optional<PartInfo> readDetails(const QString &partPath)
+std::optional<Disk::PartInfo> readDetails(const QString &partPath)
 {
     if (!QFileInfo::exists(partPath))
         return std::nullopt;
-    return PartInfo::fromJson(fileBytes(partInfoPath(partPath)));
+    return Disk::PartInfo::fromJson(fileBytes(Disk::partInfoPath(partPath)));
 }
 
-qsizetype filledRanges(const std::optional<PartInfo> &details)
+qsizetype filledRanges(const std::optional<Disk::PartInfo> &details)
 {
     if (!details)
         return 0;
     return std::count_if(details->done.cbegin(), details->done.cend(),
-                         [](const PartInfo::Range &range) { return range.second > range.first; });
+                         [](const Disk::PartInfo::Range &range) { return range.second > range.first; });
 }
 
 } // namespace
 
-std::optional<PartInfo> interruptOnceKept(QProcess &process, int signal, const QString &partPath, int ranges,
-                                          const QByteArray &video, std::chrono::milliseconds wait,
-                                          QString *error)
+std::optional<Disk::PartInfo> interruptOnceKept(QProcess &process, int signal, const QString &partPath,
+                                                int ranges, const QByteArray &video,
+                                                std::chrono::milliseconds wait, QString *error)
 {
     // Polled: the details are replaced whole, about once a second, by the process under test.
     const QDeadlineTimer deadline(wait);
     while (filledRanges(readDetails(partPath)) < ranges && !deadline.hasExpired() &&
            process.state() == QProcess::Running)
         QTest::qWait(50);
-    const std::optional<PartInfo> seen = readDetails(partPath);
+    const std::optional<Disk::PartInfo> seen = readDetails(partPath);
     if (filledRanges(seen) < ranges) {
         *error = u"no details naming %1 filled ranges beside %2 within %3 ms (the process %4); in its "
                  u"folder: %5"_s.arg(ranges)
@@ -56,7 +56,7 @@ std::optional<PartInfo> interruptOnceKept(QProcess &process, int signal, const Q
         *error = u"the process did not end within 10 s of signal %1"_s.arg(signal);
         return std::nullopt;
     }
-    const std::optional<PartInfo> details = readDetails(partPath);
+    const std::optional<Disk::PartInfo> details = readDetails(partPath);
     if (!details) {
         *error = u"no details beside %1 after signal %2"_s.arg(partPath).arg(signal);
         return std::nullopt;

@@ -15,6 +15,6 @@
 // non-empty ranges, then sends `signal` to `process` (POSIX) and waits for its end. The details that
 // end left; nothing, with *error saying what was seen, when they did not come in time, the process
 // did not end, or what they name is not the video's bytes in the part.
-std::optional<PartInfo> interruptOnceKept(QProcess &process, int signal, const QString &partPath, int ranges,
-                                          const QByteArray &video, std::chrono::milliseconds wait,
-                                          QString *error);
+std::optional<Disk::PartInfo> interruptOnceKept(QProcess &process, int signal, const QString &partPath,
+                                                int ranges, const QByteArray &video,
+                                                std::chrono::milliseconds wait, QString *error);

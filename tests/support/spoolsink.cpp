@@ -3,7 +3,7 @@
 #include "disk/spoolfile.h"
 
 SpoolSink::SpoolSink(const QString &folder, const QByteArray &held)
-    : m_spool(SpoolFile::create(folder, &m_error))
+    : m_spool(Disk::SpoolFile::create(folder, &m_error))
 {
     if (m_spool && !held.isEmpty() && !m_spool->append(held.constData(), held.size(), &m_error))
         m_spool.reset();
@@ -24,7 +24,7 @@ bool SpoolSink::startOver(QString *error)
     return m_spool->clear(error);
 }
 
-QByteArray spooled(SpoolFile &body)
+QByteArray spooled(Disk::SpoolFile &body)
 {
     QString error;
     if (!body.finishWriting(&error))

@@ -9,9 +9,11 @@
 
 #include <memory>
 
+namespace Disk {
 class SpoolFile;
+}
 
-class SpoolSink final : public BodySink
+class SpoolSink final : public Net::BodySink
 {
 public:
     // A new spool in `folder` that holds `held` already (what an earlier try left); null spool(),
@@ -23,13 +25,13 @@ public:
     bool startOver(QString *error) override;
 
     // The spool, to be read or moved; it goes with the sink unless taken.
-    std::unique_ptr<SpoolFile> &spool() { return m_spool; }
+    std::unique_ptr<Disk::SpoolFile> &spool() { return m_spool; }
     QString error() const { return m_error; }
 
 private:
-    std::unique_ptr<SpoolFile> m_spool;
+    std::unique_ptr<Disk::SpoolFile> m_spool;
     QString m_error;
 };
 
 // Every byte the spool holds, read from its first; empty after a failure, which a test then sees.
-QByteArray spooled(SpoolFile &body);
+QByteArray spooled(Disk::SpoolFile &body);
