@@ -17,7 +17,10 @@
 #include <csignal>
 
 #ifdef Q_OS_WIN
+// mingw's C++ library defines it already; without it, windows.h's min and max macros break std::min.
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 #else
 #include <unistd.h>
@@ -586,10 +589,10 @@ private Q_SLOTS:
 
     void fullDiskSaysWhatWasKept()
     {
-        QFETCH(bool, full);
 #ifdef Q_OS_WIN
         QSKIP("mounts a small tmpfs, which Windows has not (docs/windows.md)");
 #else
+        QFETCH(bool, full);
         if (::geteuid() != 0)
             QSKIP("mounting a small file system needs root");
         QTemporaryDir disk;
