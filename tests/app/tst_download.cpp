@@ -91,6 +91,8 @@ class TestDownload : public WindowTest
     }
 
     QStringList savedFiles() const { return QDir(downloadFolder()).entryList(QDir::Files | QDir::Hidden); }
+    // A body under way is written into its part from the first byte.
+    QStringList partFiles() const { return QDir(downloadFolder()).entryList({u"*.part"_s}, QDir::Files); }
     // The spool lies beside the video; nothing may go to the temporary folder.
     QStringList spoolFiles() const
     {
@@ -303,7 +305,7 @@ private Q_SLOTS:
         makeForm(server.baseAddress());
         form().txtURL->setText(server.baseAddress() + u"/watch?v=abc"_s);
         QTest::mouseClick(form().imgDownload, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!spoolFiles().isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!partFiles().isEmpty(), 10000);
         QCOMPARE(form().Label1->Caption(), u"Downloading..."_s);
 
         QTest::mouseClick(form().imgDownload, Qt::LeftButton);
@@ -511,7 +513,7 @@ private Q_SLOTS:
         const QString id = u"x_throttle-65536__clip"_s;
         form().txtURL->setText(m_service->baseAddress() + u"/watch?v="_s + id);
         QTest::mouseClick(form().imgDownload, Qt::LeftButton);
-        QTRY_VERIFY(!spoolFiles().isEmpty());
+        QTRY_VERIFY(!partFiles().isEmpty());
         m_hooks.answer = MessageBoxAnswer::Cancel;
         QTest::mouseClick(form().imgEnd, Qt::LeftButton);
         QCOMPARE(m_hooks.endProgramCalls, 0);
